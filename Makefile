@@ -1,0 +1,46 @@
+# The two set-up commands: `make demo` and `make test`.
+PREFIX ?= /usr/local
+BUILD ?= build
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+DEMO_DIR ?= $(HOME)/.cache/kiralo-demo
+
+# Debian 12 packages the build, the tests and the demo need.
+PACKAGES = cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
+           liballegro4-dev libchafa-dev libglib2.0-dev \
+           tmux zip unzip arj libarchive-tools xvfb x11-apps xterm \
+           clang libclang-rt-14-dev man-db groff-base
+
+SUDO = $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
+
+.PHONY: all deps build test demo install clean
+
+all: build
+
+deps:
+	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:" $$missing; \
+	  $(SUDO) apt-get update && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y $$missing; \
+	fi
+
+build: deps
+	cmake -S . -B $(BUILD) -DKIRALO_WERROR=ON
+	cmake --build $(BUILD) -j $(JOBS)
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+demo: build
+	rm -rf "$(DEMO_DIR)"
+	mkdir -p "$(DEMO_DIR)"
+	cp -R demo/. "$(DEMO_DIR)/"
+	@if [ -x "$(DEMO_DIR)/make-demo-data" ]; then cd "$(DEMO_DIR)" && ./make-demo-data; fi
+	cd "$(DEMO_DIR)" && "$(CURDIR)/$(BUILD)/kiralo"
+
+install: build
+	install -d "$(DESTDIR)$(PREFIX)/bin" "$(DESTDIR)$(PREFIX)/share/man/man6"
+	install -m 755 $(BUILD)/kiralo "$(DESTDIR)$(PREFIX)/bin/kiralo"
+	install -m 644 docs/kiralo.6 "$(DESTDIR)$(PREFIX)/share/man/man6/kiralo.6"
+
+clean:
+	rm -rf $(BUILD)

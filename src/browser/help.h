@@ -1,0 +1,3 @@
+#pragma once
+// The two pages of the key summary (F1).
+void showhelp();

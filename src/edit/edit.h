@@ -1,0 +1,19 @@
+// The text field editor and the dialogs that change the database.
+#pragma once
+#include <cstdint>
+
+// Edits text (room for at least maxlength + 1 bytes) at column, row;
+// returns 27 (Escape), 72 (Up) or 80 (Down or Return).
+std::uint8_t editfield(std::uint8_t column, std::uint8_t row, std::uint8_t attribute, char* text,
+                       int maxlength);
+
+int addgame();                 // new index, or 3000
+int editgame(int index);       // new index, or 3000
+int deletegame(int index);     // index to select + 1, or 0
+bool askyesno();
+
+int savedefaults(int index);   // 1 when the defaults were replaced
+int globalset(int index);      // 1 when the copy was made
+
+void editfeoptions();
+void editmameoptions();

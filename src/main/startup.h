@@ -1,0 +1,11 @@
+// Program entry, start-up and shut-down.
+#pragma once
+
+// The whole program: start-up, the main loop, shut-down. Never returns.
+[[noreturn]] void kiralomain();
+
+// Copies the source file to the destination byte for byte; silent.
+void backupini(const char* source, const char* destination);
+
+// The closing lines printed at the normal end.
+extern const char* const closinglines;

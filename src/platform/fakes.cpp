@@ -1,0 +1,84 @@
+#include "platform/fakes.h"
+
+#include "platform/clock.h"
+
+namespace platform {
+
+namespace {
+void throwexit(int status) { throw processexit(status); }
+}  // namespace
+
+faketerminal::faketerminal() {
+    for (std::size_t i = 0; i < shown.size(); i += 2) {
+        shown[i] = ' ';
+        shown[i + 1] = 0x07;
+    }
+    useterminal(this);
+    setinstantdelays(true);
+    setexithook(throwexit);
+}
+
+faketerminal::~faketerminal() {
+    useterminal(nullptr);
+    setexithook(nullptr);
+}
+
+void faketerminal::show(const unsigned char* cells) {
+    for (int i = 0; i < screenbytes; ++i) shown[i] = cells[i];
+    ++shows;
+}
+
+void faketerminal::enterfullscreen() {
+    fullscreen = true;
+    for (std::size_t i = 0; i < shown.size(); i += 2) {
+        shown[i] = ' ';
+        shown[i + 1] = 0x07;
+    }
+}
+
+void faketerminal::leavefullscreen() { fullscreen = false; }
+void faketerminal::setcursor(bool visible) { cursorvisible = visible; }
+
+bool faketerminal::keywaiting() { return !pending.empty(); }
+
+int faketerminal::readkeycode() {
+    if (pending.empty()) waitforinput(0);
+    int c = pending.front();
+    pending.pop_front();
+    return c;
+}
+
+void faketerminal::waitforinput(int) {
+    if (!pending.empty()) return;
+    if (onempty && onempty(*this) && !pending.empty()) return;
+    throw outofkeys();
+}
+
+void faketerminal::print(std::string_view text) { printed.append(text); }
+void faketerminal::suspend() { ++suspends; fullscreen = false; }
+void faketerminal::resume() { fullscreen = true; }
+void faketerminal::restore() { fullscreen = false; }
+
+void faketerminal::type(std::string_view text) {
+    for (unsigned char c : text) pending.push_back(c);
+}
+
+void faketerminal::press(int scancode) {
+    pending.push_back(0);
+    pending.push_back(scancode);
+}
+
+void faketerminal::keys(std::initializer_list<int> codes) {
+    for (int c : codes) pending.push_back(c);
+}
+
+unsigned char faketerminal::ch(int col, int row) const { return shown[(row * 80 + col) * 2]; }
+unsigned char faketerminal::attr(int col, int row) const { return shown[(row * 80 + col) * 2 + 1]; }
+
+std::string faketerminal::text(int row, int col, int count) const {
+    std::string out;
+    for (int i = 0; i < count && col + i < 80; ++i) out.push_back(static_cast<char>(ch(col + i, row)));
+    return out;
+}
+
+}  // namespace platform

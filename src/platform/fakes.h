@@ -1,0 +1,80 @@
+// In-memory doubles of the display and the keyboard, for tests that drive
+// dialogs and the main loop with scripted keys and read the cells back.
+#pragma once
+#include <array>
+#include <deque>
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/terminal.h"
+
+namespace platform {
+
+// Thrown when a test runs out of scripted keys: the test fails at once
+// instead of hanging.
+struct outofkeys : std::runtime_error {
+    outofkeys() : std::runtime_error("the scripted keyboard ran out of keys") {}
+};
+
+// Thrown in place of ending the process, while a fake terminal is in use.
+struct processexit : std::runtime_error {
+    int status;
+    explicit processexit(int s) : std::runtime_error("exitprocess"), status(s) {}
+};
+
+// Key codes for scripting: an extended key is 0 and its scan code.
+namespace key {
+constexpr int up = 72, down = 80, left = 75, right = 77, home = 71, end = 79;
+constexpr int pgup = 73, pgdn = 81, insert = 82, del = 83;
+constexpr int f1 = 59, f2 = 60, f3 = 61, f4 = 62, f5 = 63, f6 = 64, f7 = 65,
+              f8 = 66, f9 = 67, f10 = 68;
+constexpr int enter = 13, ctrlenter = 10, tab = 9, escape = 27, backspace = 8;
+}  // namespace key
+
+class faketerminal : public terminal {
+public:
+    faketerminal();
+    ~faketerminal() override;
+
+    void show(const unsigned char* cells) override;
+    void enterfullscreen() override;
+    void leavefullscreen() override;
+    void setcursor(bool visible) override;
+    bool keywaiting() override;
+    int readkeycode() override;
+    void waitforinput(int milliseconds) override;
+    void print(std::string_view text) override;
+    void suspend() override;
+    void resume() override;
+    void restore() override;
+
+    // Scripting.
+    void type(std::string_view text);        // ordinary keys
+    void press(int scancode);                // one extended key
+    void keys(std::initializer_list<int> codes);  // raw key codes
+    std::size_t keysleft() const { return pending.size(); }
+
+    // Reading back what was last shown.
+    unsigned char ch(int col, int row) const;
+    unsigned char attr(int col, int row) const;
+    std::string text(int row, int col = 0, int count = 80) const;
+    const std::array<unsigned char, screenbytes>& cells() const { return shown; }
+
+    std::string printed;    // everything printed on the console
+    int shows = 0;          // number of show() calls
+    bool fullscreen = false;
+    bool cursorvisible = true;
+    int suspends = 0;
+    // Called when the scripted keys run out, before outofkeys is thrown;
+    // lets a test add keys at that point instead (return true to go on).
+    bool (*onempty)(faketerminal&) = nullptr;
+
+private:
+    std::array<unsigned char, screenbytes> shown{};
+    std::deque<int> pending;
+    terminal* previous = nullptr;
+};
+
+}  // namespace platform

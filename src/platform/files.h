@@ -1,0 +1,59 @@
+// DOS-style file services on POSIX. Every path given here is a DOS path:
+// backslashes or slashes, relative to the current folder or absolute; each
+// existing component is found without regard to letter case, a new one is
+// made with the letters given.
+#pragma once
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// The native path for a DOS path: every backslash a '/', each component
+// that exists matched case-insensitively (an existing ROMS/PACMAN.ZIP
+// answers to roms\pacman.zip).
+std::string nativepath(std::string_view dospath);
+
+// Opens a file like std::fopen ("rb", "wb", ...); nullptr on failure.
+std::FILE* openfile(std::string_view dospath, const char* mode);
+
+bool exists(std::string_view dospath);            // file or folder
+bool isdirectory(std::string_view dospath);
+bool isreadonly(std::string_view dospath);        // owner write bit clear
+long filelength(std::string_view dospath);        // -1 when missing
+bool makedir(std::string_view dospath);
+bool changedir(std::string_view dospath);
+bool removedir(std::string_view dospath);
+bool renamefile(std::string_view from, std::string_view to);
+bool removefile(std::string_view dospath);
+std::string currentdir();                         // native, absolute
+
+// Replaces the file's contents safely: writes a temporary file in the same
+// folder, flushes it to the disk, gives it the old file's permission bits
+// and renames it over the file. On failure the old file is untouched and
+// the temporary file removed. A read-only file is refused.
+bool replacefile(std::string_view dospath, std::string_view contents);
+
+// A directory entry with its DOS attributes.
+struct direntry {
+    std::string name;
+    bool directory = false;
+    bool readonly = false;   // owner write bit clear
+    bool hidden = false;     // the name starts with '.'
+};
+
+// Does the DOS wild-card pattern match the name, without regard to case?
+// "*.*" matches every name, "pacman.*" matches "pacman" and "pacman.zip"
+// but not "pacmanx.zip", '?' is one character.
+bool dosmatch(std::string_view pattern, std::string_view name);
+
+// The entries of a folder that match the pattern in the last component of
+// the DOS path ("roms\pacman.*"); "." and ".." never; hidden entries only
+// when asked for.
+std::vector<direntry> findfiles(std::string_view dospattern, bool withhidden = false);
+
+// Every entry of a folder, read once (for answering many lookups).
+std::vector<direntry> listfolder(std::string_view dosfolder, bool withhidden = false);
+
+}  // namespace platform

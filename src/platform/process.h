@@ -1,0 +1,38 @@
+// Running programs directly, without a shell: every word is one argument,
+// so no character of a name, title or folder can change what runs.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+struct runoptions {
+    // A DOS path in the current folder that receives the output; empty
+    // leaves the output on the terminal.
+    std::string outputfile;
+    bool errorstoo = true;        // standard error into the same file
+    bool discarderrors = false;   // standard error to /dev/null instead
+    bool terminalinput = false;   // standard input the terminal, else /dev/null
+};
+
+struct runresult {
+    bool started = false;   // false: no such program, or not executable
+    int status = -1;        // the exit code when it ended normally
+    int signal = 0;         // the signal that killed it, or 0
+};
+
+// Runs the program with the words as its arguments (words[0] is the
+// program: a path, or a bare name looked up on the PATH), waits for it,
+// and gives its end. SIGINT and SIGQUIT are ignored by the caller while
+// the child runs and set back to their defaults in the child.
+runresult runprogram(const std::vector<std::string>& words, const runoptions& options);
+
+// A program looked up in the current folder (any letter case, with or
+// without ".exe", executable), else on the PATH; empty when not found.
+std::string findprogram(std::string_view name);
+
+// Is there an executable file of this exact DOS path?
+bool isexecutable(std::string_view dospath);
+
+}  // namespace platform

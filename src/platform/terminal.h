@@ -1,0 +1,65 @@
+// The 80x25 cell display, the keyboard and the console: the one way the
+// program reaches the terminal. The real terminal and the in-memory double
+// both implement this interface.
+#pragma once
+#include <string_view>
+
+namespace platform {
+
+constexpr int screencols = 80;
+constexpr int screenrows = 25;
+constexpr int screenbytes = screencols * screenrows * 2;
+
+class terminal {
+public:
+    virtual ~terminal() = default;
+
+    // Puts all 2000 cells (character in code page 437, then PC attribute)
+    // on the display.
+    virtual void show(const unsigned char* cells) = 0;
+    // Enters the full-screen mode (cleared); the cells shown from then on
+    // stand there. After leavefullscreen() at the end it is not entered again.
+    virtual void enterfullscreen() = 0;
+    // Leaves the full-screen mode for good: later console lines stand on the
+    // normal screen.
+    virtual void leavefullscreen() = 0;
+    virtual void setcursor(bool visible) = 0;
+
+    // Keyboard: a stream of PC key codes. An ordinary key is its character,
+    // an extended key a 0 followed by its scan code.
+    virtual bool keywaiting() = 0;
+    // Pre: keywaiting() is true. Returns 0 to 255.
+    virtual int readkeycode() = 0;
+    // Blocks (without using the processor) until a key is waiting, the
+    // display was redrawn after a resize, or the time has passed.
+    virtual void waitforinput(int milliseconds) = 0;
+
+    // Plain console output (prompts and closing lines).
+    virtual void print(std::string_view text) = 0;
+
+    // The pair of steps around a child program that uses the terminal:
+    // suspend leaves the full screen (cursor shown, normal modes, the
+    // child's output visible); resume comes back and redraws.
+    virtual void suspend() = 0;
+    virtual void resume() = 0;
+
+    // Undoes every terminal mode; safe to call twice.
+    virtual void restore() = 0;
+};
+
+// The terminal in use; the real one unless a test installed a double.
+terminal& term();
+void useterminal(terminal* t);
+
+// Starts the real terminal (raw keyboard, Ctrl-C as a character, handlers
+// that restore the terminal on every way out). Called once at start-up.
+void startconsole();
+
+// Restores the terminal and ends the process with the status.
+[[noreturn]] void exitprocess(int status);
+
+// Tests replace the end of the process (they throw instead).
+using exithook = void (*)(int status);
+void setexithook(exithook hook);
+
+}  // namespace platform

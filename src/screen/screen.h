@@ -1,0 +1,60 @@
+// The 80x25 shadow buffer, the drawing primitives, the colour schemes and
+// the one saved screen. Every primitive writes into screenbuf and then
+// shows the whole buffer.
+#pragma once
+#include <cstdint>
+
+using u8 = std::uint8_t;
+
+// 2000 cells in row order, character (code page 437) then attribute.
+extern unsigned char* screenbuf;
+
+extern const u8 colourschemes[3][12];
+// Attribute n of the scheme chosen by feoptions.colourscheme.
+u8 schemeattr(int n);
+
+void initscreen();
+void closescreen();
+void updatescreen();
+void textmode();
+void hidecursor();
+void showcursor();
+void pushscreen();
+void popscreen();
+
+void clearscreen(u8 attribute);
+void putcell(u8 column, u8 row, unsigned char character, u8 attribute);
+void puttext(u8 column, u8 row, const char* text, u8 count, u8 attribute);
+void centretext(u8 row, const char* text, u8 count, u8 attribute);
+void centrelist(u8 row, const char* text, u8 count, u8 attribute);
+void clearoptionarea(u8 attribute);
+void clearlistarea(u8 attribute);
+void drawbar(u8 row, u8 attribute);
+void markvalue(u8 attribute, u8 row);
+
+void drawcounter(int position, int count, u8 attribute);
+void drawpercent(int value, u8 row, u8 attribute);
+void drawbeam(int whole, int tenths, u8 row, u8 attribute);
+
+void markyesno(int state, u8 row, u8 on, u8 off, u8 first, u8 second, u8 third);
+void markonoff(int state, u8 row, u8 on, u8 off, u8 first, u8 second);
+void markscheme(int state, u8 row, u8 on, u8 off);
+void markrescan(int state, u8 row, u8 on, u8 off);
+void markdepth(int state, u8 row, u8 on, u8 off);
+void markvgafreq(unsigned char code, u8 row, u8 on, u8 off);
+void markrotflip(unsigned char code, u8 row, u8 on, u8 off);
+
+// Convenience for drawing C++ strings (count = the text's length, at most 255).
+#include <string_view>
+void puttext(u8 column, u8 row, std::string_view text, u8 attribute);
+void centretext(u8 row, std::string_view text, u8 attribute);
+
+// A full-screen message: the screen cleared to scheme attribute 5, each
+// line centred on its row in its scheme attribute, then waitkey.
+#include <initializer_list>
+struct messageline {
+    u8 row;
+    std::string_view text;
+    int scheme;  // scheme attribute number, 5 or 6
+};
+void messagescreen(std::initializer_list<messageline> lines);

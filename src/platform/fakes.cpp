@@ -39,19 +39,26 @@ void faketerminal::enterfullscreen() {
 void faketerminal::leavefullscreen() { fullscreen = false; }
 void faketerminal::setcursor(bool visible) { cursorvisible = visible; }
 
-bool faketerminal::keywaiting() { return !pending.empty(); }
+bool faketerminal::keywaiting() { return !arrived.empty(); }
 
 int faketerminal::readkeycode() {
-    if (pending.empty()) waitforinput(0);
-    int c = pending.front();
-    pending.pop_front();
+    if (arrived.empty()) waitforinput(0);
+    int c = arrived.front();
+    arrived.pop_front();
     return c;
 }
 
 void faketerminal::waitforinput(int) {
-    if (!pending.empty()) return;
-    if (onempty && onempty(*this) && !pending.empty()) return;
-    throw outofkeys();
+    if (!arrived.empty()) return;
+    if (pending.empty() && !(onempty && onempty(*this) && !pending.empty())) throw outofkeys();
+    // One whole key arrives: an extended key is its 0 and its scan code.
+    int c = pending.front();
+    pending.pop_front();
+    arrived.push_back(c);
+    if (c == 0 && !pending.empty()) {
+        arrived.push_back(pending.front());
+        pending.pop_front();
+    }
 }
 
 void faketerminal::print(std::string_view text) { printed.append(text); }
@@ -70,6 +77,15 @@ void faketerminal::press(int scancode) {
 
 void faketerminal::keys(std::initializer_list<int> codes) {
     for (int c : codes) pending.push_back(c);
+}
+
+void faketerminal::typeahead(std::string_view text) {
+    for (unsigned char c : text) arrived.push_back(c);
+}
+
+void faketerminal::pressahead(int scancode) {
+    arrived.push_back(0);
+    arrived.push_back(scancode);
 }
 
 unsigned char faketerminal::ch(int col, int row) const { return shown[(row * 80 + col) * 2]; }

@@ -50,11 +50,17 @@ public:
     void resume() override;
     void restore() override;
 
-    // Scripting.
+    // Scripting. Scripted keys are typed one whole key at a time, each
+    // when the program waits for input (waitforinput), as a user types
+    // them while the program waits; so keywaiting() is false until the
+    // program waits, and waitkey() never discards a scripted key.
     void type(std::string_view text);        // ordinary keys
     void press(int scancode);                // one extended key
-    void keys(std::initializer_list<int> codes);  // raw key codes
-    std::size_t keysleft() const { return pending.size(); }
+    void keys(std::initializer_list<int> codes);  // raw key codes (0 + scan code for extended)
+    // Keys that were typed before the program looks: waiting at once.
+    void typeahead(std::string_view text);
+    void pressahead(int scancode);
+    std::size_t keysleft() const { return pending.size() + arrived.size(); }
 
     // Reading back what was last shown.
     unsigned char ch(int col, int row) const;
@@ -73,7 +79,8 @@ public:
 
 private:
     std::array<unsigned char, screenbytes> shown{};
-    std::deque<int> pending;
+    std::deque<int> pending;   // typed later, one key per wait
+    std::deque<int> arrived;   // typed, waiting to be read
     terminal* previous = nullptr;
 };
 

@@ -34,7 +34,8 @@ demo: build
 	rm -rf "$(DEMO_DIR)"
 	mkdir -p "$(DEMO_DIR)"
 	cp -R demo/. "$(DEMO_DIR)/"
-	@if [ -x "$(DEMO_DIR)/make-demo-data" ]; then cd "$(DEMO_DIR)" && ./make-demo-data; fi
+	cd "$(DEMO_DIR)" && ./make-demo-data "$(CURDIR)/$(BUILD)/kiralo-demodata"
+	@echo "The demo runs in $(DEMO_DIR) (a fresh copy each time; the repository is never touched)."
 	cd "$(DEMO_DIR)" && "$(CURDIR)/$(BUILD)/kiralo"
 
 install: build

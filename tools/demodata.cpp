@@ -1,0 +1,135 @@
+// Writes the data of the demo folder that is easier made by a program than
+// kept in the repository: the database kiralo.ini (through the program's own
+// writer, so it is exactly the current format) and the PCX screenshots.
+// Run in the scratch copy of the demo folder.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "db/gamedb.h"
+#include "db/inifile.h"
+
+namespace {
+
+struct demogame {
+    const char* name;
+    const char* base;
+    const char* title;
+    const char* sample;
+    const char* extra;
+    char compress;     // slot 3
+    char soundcard;    // slot 2
+    const char* tweaks;  // further "slot=code" changes, e.g. "12=D 18=170"
+};
+
+const demogame demogames[] = {
+    {"astrogon", "!none", "Astro Gondola", "!none", "!none", 'y', '0', ""},
+    {"astrogoj", "astrogon", "Astro Gondola (Japan)", "!none", "!none", 'y', '0', ""},
+    {"bubbly", "!none", "Bubbly Caves", "!none", "!none", 'a', '0', "7=y"},
+    {"cometrun", "!none", "Comet Runner", "!none", "!none", 'n', '0', "4=v 9=0"},
+    {"dinobowl", "!none", "Dino Bowling", "dinobowl", "!none", 'y', '1', "14=A"},
+    {"frogleap", "!none", "Frog Leap", "!none", "!none", 'a', '0', "1=z"},
+    {"galaxor", "!none", "Galaxor", "!none", "-speed 1.5 -nothrottle", 'n', '0', "19=y"},
+    {"hopper", "!none", "Hopper Hotel", "!none", "!none", 'y', '0', ""},
+    {"jetpack", "!none", "Jet Pack Jamboree", "!none", "!none", 'y', '0', "12=I"},
+    {"kraken", "!none", "Kraken of the Deep", "!none", "!none", 'y', '0', "12=D"},
+    {"lunarlob", "!none", "Lunar Lobster", "!none", "!none", 'n', '0', "18=170 20=B 21=5"},
+    {"moleman", "!none", "Mole Man", "!none", "!none", 'y', '0', ""},
+    {"molemana", "moleman", "Mole Man (set 2)", "!none", "!none", 'y', '0', ""},
+};
+
+void applytweaks(gameoptions& options, const char* tweaks) {
+    const char* p = tweaks;
+    while (*p) {
+        int slot = 0, used = 0;
+        char code[8] = {};
+        if (std::sscanf(p, "%d=%7s%n", &slot, code, &used) != 2) break;
+        if (slot >= 0 && slot < optionslots) {
+            // A number stands for a byte value (Flicker), a letter for itself.
+            options[slot] = (code[0] >= '0' && code[0] <= '9' && code[1])
+                                ? static_cast<unsigned char>(std::atoi(code))
+                                : static_cast<unsigned char>(code[0]);
+        }
+        p += used;
+        while (*p == ' ') ++p;
+    }
+}
+
+void writedatabase() {
+    resetgamedb();
+    for (const demogame& g : demogames) {
+        int i = gamedb.count;
+        gamerecord& r = gamedb.records[i];
+        setfield(r.name, g.name);
+        setfield(r.base, g.base);
+        setfield(r.title, g.title);
+        setfield(r.sample, g.sample);
+        setfield(r.exe, "MAME");
+        setfield(r.extra, g.extra);
+        r.optindex = i;
+        gamedb.options[i] = gamedb.defaults;
+        gamedb.options[i][3] = static_cast<unsigned char>(g.compress);
+        gamedb.options[i][2] = static_cast<unsigned char>(g.soundcard);
+        applytweaks(gamedb.options[i], g.tweaks);
+        ++gamedb.count;
+    }
+    sortgames();
+    if (!writeini()) std::fprintf(stderr, "demodata: could not write kiralo.ini\n");
+}
+
+// A 256-colour PCX picture: run-length encoded rows and the palette at the end.
+void writepcx(const std::string& path, int width, int height, int seed) {
+    std::vector<unsigned char> out(128, 0);
+    out[0] = 10;  // manufacturer
+    out[1] = 5;   // version
+    out[2] = 1;   // run-length encoding
+    out[3] = 8;   // bits per pixel
+    auto put16 = [&](int at, int v) { out[at] = v & 0xFF; out[at + 1] = (v >> 8) & 0xFF; };
+    put16(8, width - 1);
+    put16(10, height - 1);
+    put16(12, 72);
+    put16(14, 72);
+    out[65] = 1;  // planes
+    int bytesperline = width + (width & 1);
+    put16(66, bytesperline);
+    put16(68, 1);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < bytesperline; ++x) {
+            // Stripes and a disc, different for each game.
+            int dx = x - width / 2, dy = y - height / 2;
+            int r = (width < height ? width : height) / 3;
+            unsigned char colour = static_cast<unsigned char>(
+                dx * dx + dy * dy < r * r ? 200 + (seed % 40) : ((x + y + seed * 7) / 16) % 64);
+            if (colour >= 0xC0) {
+                out.push_back(0xC1);
+            }
+            out.push_back(colour);
+        }
+    }
+    out.push_back(12);
+    for (int i = 0; i < 256; ++i) {
+        out.push_back(static_cast<unsigned char>((i * 4 + seed * 20) & 0xFF));
+        out.push_back(static_cast<unsigned char>((i * 3) & 0xFF));
+        out.push_back(static_cast<unsigned char>(255 - (i & 0xFF)));
+    }
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return;
+    std::fwrite(out.data(), 1, out.size(), f);
+    std::fclose(f);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string what = argc > 1 ? argv[1] : "all";
+    if (what == "all" || what == "ini") writedatabase();
+    if (what == "all" || what == "pcx") {
+        writepcx("pcx/astrogon.pcx", 256, 224, 1);
+        writepcx("pcx/bubbly.pcx", 320, 240, 2);
+        writepcx("pcxstore/galaxor.pcx", 224, 256, 3);
+        writepcx("pcxstore/dinobowl.pcx", 300, 220, 4);
+    }
+    return 0;
+}

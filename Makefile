@@ -27,8 +27,18 @@ build: deps
 	cmake -S . -B $(BUILD) -DKIRALO_WERROR=ON
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The whole suite: the normal build, the same tests under AddressSanitizer
+# and UndefinedBehaviorSanitizer, and a short run of every fuzz target.
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cmake -S . -B $(BUILD)-asan -DKIRALO_WERROR=ON -DKIRALO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+	cmake --build $(BUILD)-asan -j $(JOBS)
+	cd $(BUILD)-asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+	  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+	CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -DKIRALO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD)-fuzz -j $(JOBS)
+	cd $(BUILD)-fuzz && ctest --output-on-failure -j $(JOBS)
 
 demo: build
 	rm -rf "$(DEMO_DIR)"
@@ -44,4 +54,4 @@ install: build
 	install -m 644 docs/kiralo.6 "$(DESTDIR)$(PREFIX)/share/man/man6/kiralo.6"
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz

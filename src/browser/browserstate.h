@@ -1,0 +1,40 @@
+// The main loop's own state and the steps its keys are made of.
+#pragma once
+#include <cstdint>
+
+constexpr int listlines = 21;     // lines of the game list
+constexpr int firstlistrow = 2;   // screen row of the first list line
+constexpr int prefixlength = 40;  // characters of the type-ahead search
+
+struct browserstate {
+    int top = 0;              // game on the first list line
+    std::uint8_t row = firstlistrow;  // screen row of the bar
+    char searchprefix[prefixlength + 1] = {};
+    bool finished = false;    // Escape was pressed
+
+    int selection() const { return top + row - firstlistrow; }
+    void clearprefix() { searchprefix[0] = 0; }
+};
+
+// The full redraw of the main screen at the current position.
+void redraw(browserstate& state);
+// Hands one key to its operation.
+void dispatch(browserstate& state, bool extended, unsigned char code);
+
+// Moving through the list.
+void moveup(browserstate& state);
+void movedown(browserstate& state);
+void pageup(browserstate& state);
+void pagedown(browserstate& state);
+// Makes game index the selection after the list was drawn from top.
+void moveselection(browserstate& state, int index);
+
+// The type-ahead search with one more character (upper case).
+void searchlist(browserstate& state, unsigned char character);
+// Runs a random available game and selects it; nothing when none is available.
+void runrandomgame(browserstate& state);
+
+// F10: the notice, the rescan unless it is EXTRA, the save, the redraw.
+void savewithnotice(browserstate& state);
+// End: edits the selected game and carries its stored files to a new name.
+void editselected(browserstate& state);

@@ -1,0 +1,186 @@
+#include <cctype>
+
+#include "browser/browser.h"
+#include "browser/browserstate.h"
+#include "browser/help.h"
+#include "browser/optioneditor.h"
+#include "browser/optionpages.h"
+#include "autoadd/autoadd.h"
+#include "db/gamedb.h"
+#include "db/inifile.h"
+#include "edit/edit.h"
+#include "launch/launch.h"
+#include "main/keyboard.h"
+#include "screen/screen.h"
+#include "view/view.h"
+
+namespace {
+
+// What a key does to the type-ahead search.
+enum class prefix { cleared, kept, own };
+
+struct keyaction {
+    unsigned char code;
+    void (*run)(browserstate&);
+    prefix search;
+};
+
+bool available(int index) { return gamedb.count > 0 && optionsof(index)[availslot] == 'y'; }
+
+// Operations that draw over the main screen and leave it as it was.
+template <void (*operation)(int)>
+void overscreen(browserstate& state) {
+    pushscreen();
+    operation(state.selection());
+    popscreen();
+}
+
+void help(browserstate&) {
+    pushscreen();
+    showhelp();
+    popscreen();
+}
+
+void mameoptions(browserstate&) {
+    pushscreen();
+    editmameoptions();
+    saveini();
+    popscreen();
+}
+
+// Dialogs that report by a non-zero result that the database changed.
+template <int (*dialog)(int)>
+void changeandredraw(browserstate& state) {
+    if (dialog(state.selection()) != 0) saveini();
+    redraw(state);
+}
+
+void runselected(browserstate& state) {
+    if (!available(state.selection())) return;  // the search goes on
+    rungame(state.selection());
+    textmode();
+    hidecursor();
+    state.clearprefix();
+    redraw(state);
+}
+
+void addgames(browserstate& state) {
+    if (autoadd()) saveini();
+    redraw(state);
+}
+
+void frontendoptions(browserstate& state) {
+    bool wasoff = gamedb.feoptions.rescanmode == 0;
+    editfeoptions();
+    saveini();
+    if (wasoff != (gamedb.feoptions.rescanmode == 0)) checkgame(-1);
+    redraw(state);
+}
+
+void insertgame(browserstate& state) {
+    int added = addgame();
+    if (added >= 0 && added < maxgames) {
+        saveini();
+        selectgame(state.top, state.row, added);
+    }
+    redraw(state);
+}
+
+void removegame(browserstate& state) {
+    int next = deletegame(state.selection());
+    if (next != 0) {
+        saveini();
+        selectgame(state.top, state.row, next - 1);
+    }
+    redraw(state);
+}
+
+void firstpage(browserstate& state) {
+    setoptionpage(1);
+    showoptions(state.selection());
+}
+
+void secondpage(browserstate& state) {
+    setoptionpage(2);
+    showoptions(state.selection());
+}
+
+void leave(browserstate& state) { state.finished = true; }
+
+const keyaction ordinarykeys[] = {
+    {13, runselected, prefix::own},
+    {10, runrandomgame, prefix::cleared},
+    {9, changeandredraw<editoptions>, prefix::cleared},
+    {27, leave, prefix::cleared},
+};
+
+const keyaction extendedkeys[] = {
+    {scan::f1, help, prefix::cleared},
+    {scan::f2, addgames, prefix::cleared},
+    {scan::f3, changeandredraw<globalset>, prefix::cleared},
+    {scan::f4, overscreen<clearsettings>, prefix::cleared},
+    {scan::f5, overscreen<showgameinfo>, prefix::cleared},
+    {scan::f6, overscreen<showpicture>, prefix::cleared},
+    {scan::f7, frontendoptions, prefix::cleared},
+    {scan::f8, mameoptions, prefix::cleared},
+    {scan::f9, overscreen<showcmdline>, prefix::cleared},
+    {scan::f10, savewithnotice, prefix::cleared},
+    {scan::home, changeandredraw<savedefaults>, prefix::cleared},
+    {scan::up, moveup, prefix::cleared},
+    {scan::pgup, pageup, prefix::cleared},
+    {scan::left, firstpage, prefix::kept},
+    {scan::right, secondpage, prefix::kept},
+    {scan::end, editselected, prefix::cleared},
+    {scan::down, movedown, prefix::cleared},
+    {scan::pgdn, pagedown, prefix::cleared},
+    {scan::insert, insertgame, prefix::cleared},
+    {scan::del, removegame, prefix::cleared},
+};
+
+template <std::size_t N>
+const keyaction* findkey(const keyaction (&table)[N], unsigned char code) {
+    for (const keyaction& action : table)
+        if (action.code == code) return &action;
+    return nullptr;
+}
+
+bool searchkey(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ';
+}
+
+}  // namespace
+
+void dispatch(browserstate& state, bool extended, unsigned char code) {
+    if (!extended) code = static_cast<unsigned char>(std::toupper(code));
+    if (!extended && searchkey(code)) {
+        searchlist(state, code);
+        return;
+    }
+    const keyaction* action = extended ? findkey(extendedkeys, code) : findkey(ordinarykeys, code);
+    if (!action || action->search == prefix::cleared) state.clearprefix();
+    if (action) action->run(state);
+}
+
+void redraw(browserstate& state) {
+    drawmainscreen();
+    drawlist(state.top);
+    if (gamedb.count <= 0) {
+        drawbar(state.row, schemeattr(3));
+        return;
+    }
+    drawbar(state.row, barattribute(state.selection()));
+    showoptions(state.selection());
+}
+
+void browse() {
+    browserstate state;
+    textmode();
+    hidecursor();
+    redraw(state);
+    while (!state.finished) {
+        if (gamedb.count <= 0) drawbar(state.row, schemeattr(3));
+        drawcounter(state.selection() + 1, gamedb.count, schemeattr(3));
+        keypress key = getkey();
+        dispatch(state, key.extended != 0, key.code);
+    }
+}

@@ -1,0 +1,77 @@
+#include <string>
+
+#include "browser/browser.h"
+#include "browser/browserstate.h"
+#include "db/gamedb.h"
+#include "db/inifile.h"
+#include "edit/edit.h"
+#include "launch/launch.h"
+#include "platform/clock.h"
+#include "screen/screen.h"
+
+namespace {
+
+constexpr unsigned char rescanextra = 2;
+constexpr int compressslot = 3;
+
+void drawsavenotice() {
+    const char* const lines[4] = {
+        "\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4"
+        "\xC4\xC4\xBF",
+        "\xB3    Saving INI File    \xB3",
+        "\xB3      Please Wait      \xB3",
+        "\xC0\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4"
+        "\xC4\xC4\xD9",
+    };
+    for (int i = 0; i < 4; ++i) puttext(28, static_cast<u8>(8 + i), lines[i], 25, schemeattr(1));
+}
+
+// A fixed-width name field as text, also when its terminating NUL is lost.
+template <std::size_t N>
+std::string fieldtext(const char (&field)[N]) {
+    std::size_t length = 0;
+    while (length < N && field[length]) ++length;
+    return std::string(field, length);
+}
+
+bool packed(int index) { return optionsof(index)[compressslot] != 'n'; }
+
+// Carries the game's stored settings, high scores and ROM files over to its
+// new name; the stores are opened under the old name first.
+void renamestored(const std::string& oldname, const std::string& newname, int index) {
+    if (packed(index)) {
+        unpacksettings("hi", oldname.c_str());
+        unpacksettings("cfg", oldname.c_str());
+    }
+    if (!renamesettings(oldname.c_str(), newname.c_str(), index)) {
+        messagescreen({{8, "Failed to rename config, high score and ROM files!", 6},
+                       {10, "Check free disk space and file attributes!", 6}});
+        return;
+    }
+    if (packed(index)) {
+        repacksettings("hi", oldname.c_str(), newname.c_str());
+        repacksettings("cfg", oldname.c_str(), newname.c_str());
+    }
+}
+
+}  // namespace
+
+void savewithnotice(browserstate& state) {
+    drawsavenotice();
+    platform::delay(1000);
+    if (gamedb.feoptions.rescanmode != rescanextra) checkgame(-1);
+    saveini();
+    redraw(state);
+}
+
+void editselected(browserstate& state) {
+    int selection = state.selection();
+    std::string oldname = gamedb.count > 0 ? fieldtext(gamedb.records[selection].name) : "";
+    int edited = editgame(selection);
+    if (edited >= 0 && edited < maxgames && edited < gamedb.count) {
+        std::string newname = fieldtext(gamedb.records[edited].name);
+        if (saveini()) renamestored(oldname, newname, edited);
+        selectgame(state.top, state.row, edited);
+    }
+    redraw(state);
+}

@@ -1,17 +1,22 @@
 // The database file kiralo.ini: its reader, its writer and the conversion
 // of files of the previous format.
 #pragma once
+#include <cstddef>
 #include <cstdio>
+
+// The line buffer of readfield: the longest value with its line end.
+constexpr std::size_t fieldbuffersize = 82;
 
 // Fills gamedb from the open file; ends the program on failure.
 void readini(std::FILE* file);
-// Reads the next field of the marker into the buffer (at least 82 bytes);
-// false at the end of the file.
+// Reads the next field of the marker into the buffer (fieldbuffersize
+// bytes); a longer line is cut. False at the end of the file.
 bool readfield(unsigned char marker, char* buffer, std::FILE* file);
 // The console prompt for an unreadable file; never returns.
 [[noreturn]] void readerror(std::FILE* file);
 
-// Writes gamedb to kiralo.ini; true when the whole file was written.
+// Writes gamedb to kiralo.ini, replacing the file only once the whole new
+// file is on the disk; true when it was.
 bool writeini();
 // writeini with the failure screen; returns its result.
 bool saveini();

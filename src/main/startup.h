@@ -9,3 +9,8 @@ void backupini(const char* source, const char* destination);
 
 // The closing lines printed at the normal end.
 extern const char* const closinglines;
+
+// The answer to a console prompt: polls until an ordinary key whose upper
+// case is one of the choices arrives and returns that upper-case letter;
+// extended keys and every other key are ignored.
+char consolechoice(const char* choices);

@@ -1,0 +1,40 @@
+// Pieces of the database file format shared by the reader, the writer and
+// the conversion of files of the previous format.
+#pragma once
+#include <cstdio>
+
+#include "db/gamedb.h"
+
+// The option line holds the slots in this order: slot 8 (Mouse) comes after
+// slot 12, and slots 9 to 12 move one place forward.
+constexpr int slotofposition[optionslots] = {0, 1, 2,  3,  4,  5,  6,  7,  9,  10, 11, 12, 8,
+                                             13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
+
+// Codes read from an option line; positions from the terminating 'x' on
+// hold 'x' (missing).
+constexpr int codepositions = 40;
+constexpr unsigned char endofcodes = 'x';
+struct optioncodes {
+    unsigned char code[codepositions];
+};
+
+enum class recordkind { game, defaults, settings };
+
+// Counts the records (the '%' bytes that begin a line) and rewinds.
+int countrecords(std::FILE* file);
+// Reads and discards bytes up to and including the next byte equal to marker.
+bool skippast(std::FILE* file, unsigned char marker);
+// Reads the option codes up to the first 'x'.
+bool readcodes(std::FILE* file, optioncodes& codes);
+// Lower-cases the key in place (A to Z only) and tells the kind of record.
+recordkind kindofkey(char* key);
+
+// Places a game's or the default record's codes in their slots and repairs
+// them; only the first `used` positions are taken from the line.
+void storegamecodes(const optioncodes& codes, int used, gameoptions& block);
+// Reads the settings codes; only the first `used` positions are taken.
+void storesettings(const optioncodes& codes, int used, feoptions& settings);
+
+// The end for a file of too many records: closes it, tells the user, ends
+// the program with status 2.
+[[noreturn]] void toomanyentries(std::FILE* file);

@@ -1,0 +1,83 @@
+// Option codes as they are stored: placement of the file positions in their
+// slots, and the repairs that bring codes of older versions up to date.
+#include "db/inifileparts.h"
+
+namespace {
+
+// One repair: a code from low to high either becomes value or has value
+// added. A slot's repairs apply in table order, each to the result of the
+// one before.
+struct repair {
+    int slot;
+    unsigned char low, high;
+    bool add;
+    unsigned char value;
+};
+
+constexpr repair repairs[] = {
+    {4, 'y', 'y', false, 'v'},  {4, 'b', 'b', false, 'v'},  {4, 'l', 'l', false, 'v'},
+    {7, 't', 't', false, 'n'},  {7, '4', '4', false, 'y'},  {7, 'm', 'm', false, 'n'},
+    {8, 'z', 'z', false, 'y'},
+    {9, 'x', 'x', false, '0'},
+    {10, 'x', 'x', false, 'y'},
+    {11, 'x', 'x', false, 'n'},
+    {12, 'x', 'x', false, 'A'}, {12, 'n', 'n', false, 'A'}, {12, 0, 64, true, 33},
+    {12, 'l', 'l', false, 'I'}, {12, 'r', 'r', false, 'E'},
+    {13, 'x', 'x', false, 'n'},
+    {14, 'x', 'x', false, 'A'}, {14, 0, 64, true, 33},      {14, 101, 164, true, 33},
+    {15, 'x', 'x', false, 'a'},
+    {16, 'x', 'x', false, 'y'},
+    {17, 'x', 'x', false, 'n'},
+    {18, 'x', 'x', false, 150},
+    {19, 'x', 'x', false, 'n'},
+    {20, 'x', 'x', false, 'A'},
+    {21, 'x', 'x', false, '0'},
+    {22, 'x', 'x', false, 'y'},
+    {23, 'x', 'x', false, 'n'},
+    {24, 'x', 'x', false, 'y'},
+};
+
+// How each settings code is read: a digit (the code less '0') or the byte
+// itself, and the value when the code is missing.
+struct settingcode {
+    unsigned char feoptions::*member;
+    bool digit;
+    unsigned char missing;
+};
+
+constexpr settingcode settingcodes[] = {
+    {&feoptions::colourscheme, true, 0},   {&feoptions::flashing, false, 'n'},
+    {&feoptions::cheats, true, 0},         {&feoptions::logdebug, false, 'n'},
+    {&feoptions::rescanmode, true, 3},     {&feoptions::unsafevidmodes, true, 1},
+};
+
+}  // namespace
+
+void storegamecodes(const optioncodes& codes, int used, gameoptions& block) {
+    for (int position = 0; position < optionslots; ++position) {
+        block[slotofposition[position]] = position < used ? codes.code[position] : endofcodes;
+    }
+    for (const repair& r : repairs) {
+        unsigned char& code = block[r.slot];
+        if (code >= r.low && code <= r.high) code = r.add ? static_cast<unsigned char>(code + r.value) : r.value;
+    }
+    // A code still missing would end the option line early when the file is
+    // read again; it takes the slot's built-in value.
+    for (int slot = 0; slot < optionslots; ++slot) {
+        if (block[slot] == endofcodes) block[slot] = builtindefaults[slot];
+    }
+}
+
+void storesettings(const optioncodes& codes, int used, feoptions& settings) {
+    int position = 0;
+    for (const settingcode& s : settingcodes) {
+        unsigned char code = position < used ? codes.code[position] : endofcodes;
+        ++position;
+        if (code == endofcodes) {
+            settings.*s.member = s.missing;
+        } else {
+            settings.*s.member = s.digit ? static_cast<unsigned char>(code - '0') : code;
+        }
+    }
+    if (settings.colourscheme > 2) settings.colourscheme = 0;
+}

@@ -1,0 +1,63 @@
+// Program entry and its last word: the console start, the backup and the
+// opening of the database file, the main loop, and the closing lines.
+#include <cstdio>
+
+#include "browser/browser.h"
+#include "db/gamedb.h"
+#include "db/inifile.h"
+#include "main/startup.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/terminal.h"
+#include "screen/screen.h"
+
+namespace {
+
+constexpr const char* inifile = "kiralo.ini";
+constexpr const char* backupfile = "kirini.bak";
+
+[[noreturn]] void endstartup(const char* message) {
+    platform::term().print(message);
+    closescreen();
+    platform::exitprocess(1);
+}
+
+// kiralo.ini cannot be opened: offer an empty one. Returns it open for
+// reading, or ends the program.
+std::FILE* missingfileprompt() {
+    platform::terminal& t = platform::term();
+    t.print("\n\nCan't open KIRALO.INI! File is missing or broken....\n");
+    t.print("\nOptions :\n  (C)reate a New File\n  (E)xit back to DOS\n\n");
+    if (consolechoice("CE") == 'E') endstartup("\n\nOkay, exiting. Please read documentation.\n\n");
+    std::FILE* file = platform::openfile(inifile, "wb");
+    if (file) {
+        std::fclose(file);
+        file = platform::openfile(inifile, "rb");
+    }
+    if (!file) endstartup("\n\nFailed to create a new file. Disk full?\n\n");
+    return file;
+}
+
+[[noreturn]] void shutdown() {
+    closescreen();
+    textmode();
+    showcursor();
+    platform::term().print(closinglines);
+    platform::exitprocess(0);
+}
+
+}  // namespace
+
+void kiralomain() {
+    platform::startconsole();
+    initscreen();
+    platform::seedrandom(static_cast<unsigned>(platform::calendartime() / 2));
+    backupini(inifile, backupfile);
+    std::FILE* file = platform::openfile(inifile, "rb");
+    if (!file) file = missingfileprompt();
+    readini(file);
+    std::fclose(file);
+    sortgames();
+    browse();
+    shutdown();
+}

@@ -1,0 +1,95 @@
+#include "browser/help.h"
+
+#include <string>
+
+#include "main/keyboard.h"
+#include "screen/screen.h"
+
+namespace {
+
+constexpr u8 boxcolumn = 20;
+constexpr u8 textcolumn = 27;
+
+struct helpline {
+    u8 row;
+    const char* text;
+    bool centred;
+};
+
+const helpline heading[] = {
+    {1, "KIRALO version 2.02", true},
+    {2, "A front-end for the MAME arcade emulator", true},
+    {3, "by the KIRALO developers", true},
+};
+
+const helpline firstpage[] = {
+    {6, "INSERT - Add a game", false},
+    {7, "DELETE - Delete a game", false},
+    {8, "END    - Edit a game", false},
+    {9, "HOME   - Set default values", false},
+    {10, "TAB    - Edit game options", false},
+    {12, "RETURN - Run current game", false},
+    {13, "CTL/RET- Run a random game", false},
+    {15, "ESCAPE - Exit KIRALO", false},
+};
+
+const helpline secondpage[] = {
+    {6, "F1     - Help Screen", false},
+    {7, "F2     - Auto-add games", false},
+    {8, "F3     - Global Set", false},
+    {9, "F4     - Clear Hi/Config", false},
+    {10, "F5     - Display README", false},
+    {11, "F6     - Display PCX", false},
+    {13, "F7     - KIRALO Options", false},
+    {14, "F8     - MAME Options", false},
+    {15, "F9     - View Command Line", false},
+    {16, "F10    - Update INI File", false},
+};
+
+const helpline footer[] = {
+    {18, "Arrow keys and PAGE UP/DOWN", true},
+    {19, "to move cursor/selection bar,", true},
+    {20, "LEFT/RIGHT to flip option pages.", true},
+    {22, "PRESS ANY KEY", true},
+};
+
+std::string boxline(unsigned char left, unsigned char middle, unsigned char right) {
+    std::string line(40, static_cast<char>(middle));
+    line.front() = static_cast<char>(left);
+    line.back() = static_cast<char>(right);
+    return line;
+}
+
+template <std::size_t N>
+void drawlines(const helpline (&lines)[N]) {
+    u8 attribute = schemeattr(5);
+    for (const helpline& line : lines) {
+        if (line.centred)
+            centretext(line.row, line.text, attribute);
+        else
+            puttext(textcolumn, line.row, line.text, attribute);
+    }
+}
+
+void clearinside(u8 first, u8 last) {
+    std::string side = boxline(0xB3, ' ', 0xB3);
+    for (u8 row = first; row <= last; ++row) puttext(boxcolumn, row, side, schemeattr(5));
+}
+
+}  // namespace
+
+void showhelp() {
+    u8 attribute = schemeattr(5);
+    puttext(boxcolumn, 0, boxline(0xDA, 0xC4, 0xBF), attribute);
+    clearinside(1, 23);
+    puttext(boxcolumn, 4, boxline(0xC3, 0xC4, 0xB4), attribute);
+    puttext(boxcolumn, 24, boxline(0xC0, 0xC4, 0xD9), attribute);
+    drawlines(heading);
+    drawlines(firstpage);
+    drawlines(footer);
+    waitkey();
+    clearinside(5, 23);
+    drawlines(secondpage);
+    drawlines(footer);
+    waitkey();
+}

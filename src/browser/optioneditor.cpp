@@ -1,0 +1,97 @@
+#include "browser/optioneditor.h"
+
+#include <string>
+
+#include "browser/optionpages.h"
+#include "browser/optionsteps.h"
+#include "browser/optiontable.h"
+#include "browser/optionvalues.h"
+#include "db/gamedb.h"
+#include "main/keyboard.h"
+#include "screen/screen.h"
+
+namespace {
+
+constexpr int vesaitem = 2;
+constexpr int videoslot = 4;
+constexpr int extraitem = 22;
+constexpr int extraslot = 19;
+
+void drawbanner() { puttext(46, 2, "Editing - TAB/ESC to finish!", 28, schemeattr(7)); }
+
+// The bottom row explains the item; Extra Opt shows the parameters once set.
+void drawhelpline(int index, int item) {
+    const gamerecord& record = gamedb.records[index];
+    std::string text = helplines[item];
+    if (item == extraitem && optionsof(index)[extraslot] != 'n' && !isunset(record.extra)) {
+        std::size_t length = 0;
+        while (length < sizeof record.extra - 1 && record.extra[length]) ++length;
+        text.assign(record.extra, length);
+    }
+    puttext(0, 24, std::string(80, ' '), schemeattr(1));
+    centretext(24, text, schemeattr(1));
+}
+
+// The page that holds the item is shown, with the game's values.
+void followpage(int index, int item) {
+    if (pageofitem(item) != optionpage) {
+        setoptionpage(0);
+        showoptions(index);
+    }
+}
+
+// Up (-1) or Down (+1) through the items of both pages. The Vesa Size is
+// passed over while the video mode gives it no effect.
+int moveitem(int index, int item, int direction) {
+    item = (item + direction + itemcount) % itemcount;
+    followpage(index, item);
+    if (item == vesaitem && vesaunused(optionsof(index)[videoslot])) item += direction;
+    return item;
+}
+
+enum class editkey { up, down, left, right, space, finish };
+
+// Waits for one of the editor's keys; every other key is passed over.
+editkey readeditkey() {
+    for (;;) {
+        keypress key = getkey();
+        if (key.extended) {
+            switch (key.code) {
+            case scan::up: return editkey::up;
+            case scan::down: return editkey::down;
+            case scan::left: return editkey::left;
+            case scan::right: return editkey::right;
+            default: continue;
+            }
+        }
+        if (key.code == ' ') return editkey::space;
+        if (key.code == 9 || key.code == 27) return editkey::finish;
+    }
+}
+
+}  // namespace
+
+int editoptions(int index) {
+    if (gamedb.count <= 0 || index < 0 || index >= gamedb.count) return 0;
+    int item = optionpage == 1 ? 0 : firstpage2item;
+    u8 marker = schemeattr(gamedb.feoptions.flashing == 'y' ? 8 : 9);
+    for (bool finished = false; !finished;) {
+        drawbanner();
+        drawhelpline(index, item);
+        markitem(item, optionsof(index), marker);
+        switch (readeditkey()) {
+        case editkey::up: item = moveitem(index, item, -1); break;
+        case editkey::down: item = moveitem(index, item, +1); break;
+        case editkey::left: stepoption(index, item, -1); break;
+        case editkey::right: stepoption(index, item, +1); break;
+        case editkey::space:
+            item = item >= firstpage2item ? 0 : firstpage2item;
+            setoptionpage(static_cast<std::uint8_t>(pageofitem(item)));
+            showoptions(index);
+            break;
+        case editkey::finish: finished = true; break;
+        }
+        showoptions(index);
+    }
+    return 1;
+}

@@ -1,0 +1,79 @@
+#include <cstring>
+#include <string>
+
+#include "edit/edit.h"
+#include "main/keyboard.h"
+#include "screen/screen.h"
+
+namespace {
+
+constexpr std::uint8_t endescape = 27, endup = 72, enddown = 80;
+
+// The field being edited. Cells past column 79 are not drawn, so a text
+// longer than its row never spills onto the next one.
+struct field {
+    int column;
+    std::uint8_t row;
+    std::uint8_t attribute;
+    std::size_t maxlength;
+    std::string text;
+
+    void draw(std::size_t position, unsigned char character, std::uint8_t colour) const {
+        int x = column + static_cast<int>(position);
+        if (x <= 79) putcell(static_cast<u8>(x), row, character, colour);
+    }
+    void drawcursor() const { draw(text.size(), ' ', schemeattr(0)); }
+
+    void blank() const {
+        for (std::size_t i = 0; i <= maxlength; ++i) draw(i, ' ', attribute);
+    }
+    void drawtext() const {
+        std::size_t room = column <= 79 ? static_cast<std::size_t>(80 - column) : 0;
+        std::size_t count = text.size() < room ? text.size() : room;
+        if (count > 255) count = 255;
+        if (count > 0)
+            puttext(static_cast<u8>(column), row, text.data(), static_cast<u8>(count), attribute);
+    }
+
+    void backspace() {
+        if (text.empty()) return;
+        draw(text.size(), ' ', attribute);
+        text.pop_back();
+    }
+    void append(unsigned char character) {
+        if (text.size() >= maxlength) return;
+        draw(text.size(), character, attribute);
+        text.push_back(static_cast<char>(character));
+    }
+
+    // The ending code of the key, or 0 when editing goes on.
+    std::uint8_t handle(keypress key) {
+        if (key.extended) return key.code == endup || key.code == enddown ? key.code : 0;
+        if (key.code == 13) return enddown;
+        if (key.code == 27) return endescape;
+        if (key.code == 8)
+            backspace();
+        else if (key.code >= 32)
+            append(key.code);
+        return 0;
+    }
+};
+
+}  // namespace
+
+std::uint8_t editfield(std::uint8_t column, std::uint8_t row, std::uint8_t attribute, char* text,
+                       int maxlength) {
+    field f{column, row, attribute, maxlength > 0 ? static_cast<std::size_t>(maxlength) : 0, text};
+    f.blank();
+    f.drawtext();
+    std::uint8_t ending = 0;
+    while (ending == 0) {
+        f.drawcursor();
+        ending = f.handle(getkey());
+    }
+    f.draw(f.text.size(), ' ', attribute);
+    // The text never grows past the longer of its length on entry and the
+    // maximum, both of which the caller's array holds.
+    std::memcpy(text, f.text.c_str(), f.text.size() + 1);
+    return ending;
+}

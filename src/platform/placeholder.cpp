@@ -5,32 +5,9 @@
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/process.h"
-#include "platform/realterminal.h"
 
 namespace platform {
 
-namespace {
-class stubterminal : public terminal {
-public:
-    void show(const unsigned char*) override {}
-    void enterfullscreen() override {}
-    void leavefullscreen() override {}
-    void setcursor(bool) override {}
-    bool keywaiting() override { return false; }
-    int readkeycode() override { return 27; }
-    void waitforinput(int) override {}
-    void print(std::string_view text) override { std::fwrite(text.data(), 1, text.size(), stdout); }
-    void suspend() override {}
-    void resume() override {}
-    void restore() override {}
-};
-}  // namespace
-
-terminal& realterminal() {
-    static stubterminal t;
-    return t;
-}
-void startconsole() {}
 void startgraphics() {}
 void endgraphics() {}
 

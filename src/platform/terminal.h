@@ -55,6 +55,13 @@ void useterminal(terminal* t);
 // that restore the terminal on every way out). Called once at start-up.
 void startconsole();
 
+// Installs the handlers that restore the terminal before the program ends
+// by a signal (TERM, HUP, INT, QUIT, PIPE and the crashes, which then end
+// it as the signal does by default) and that redraw on a resize.
+// startconsole() calls it; call it again after anything else installed
+// handlers of its own (the graphics library's start does).
+void installsignalhandlers();
+
 // Restores the terminal and ends the process with the status.
 [[noreturn]] void exitprocess(int status);
 

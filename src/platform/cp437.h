@@ -1,0 +1,18 @@
+// Code page 437, the PC's character set, and Unicode.
+#pragma once
+#include <string>
+
+namespace platform {
+
+// The character the PC showed for each byte: the glyphs of 1 to 31 and
+// 127, the letters, frames and graphics of 128 to 255. Byte 0 shows blank.
+extern const char32_t cp437tounicode[256];
+
+// The byte of a character typed (printable ASCII and 128 to 255 only);
+// -1 when the code page has no such character.
+int unicodetocp437(char32_t c);
+
+// Appends the UTF-8 form of the character.
+void appendutf8(std::string& out, char32_t c);
+
+}  // namespace platform

@@ -1,0 +1,89 @@
+#include "platform/display.h"
+
+#include "platform/colours.h"
+#include "platform/cp437.h"
+
+namespace platform {
+
+namespace {
+// Unchanged cells up to this many are written again rather than jumped
+// over: a cursor move costs more bytes.
+constexpr int shortgap = 4;
+constexpr int cellcount = screencols * screenrows;
+}  // namespace
+
+void celldisplay::resize(int newcolumns, int newrows) {
+    if (newcolumns == columns && newrows == rows) return;
+    columns = newcolumns;
+    rows = newrows;
+    valid = false;
+    noticeshown = false;
+}
+
+std::string celldisplay::notice() const {
+    return "\x1b[0m\x1b[H\x1b[2JKIRALO needs a terminal of at least 80x25\r\n(this one is " +
+           std::to_string(columns) + "x" + std::to_string(rows) + ")";
+}
+
+void celldisplay::moveto(std::string& out, int column, int row) {
+    int left = (columns - screencols) / 2;
+    int top = (rows - screenrows) / 2;
+    out += "\x1b[" + std::to_string(top + row + 1) + ";" + std::to_string(left + column + 1) + "H";
+}
+
+// Brings the cursor to the cell: by writing the few unchanged cells
+// between when they are in the attribute in effect, else by a move.
+void celldisplay::skipto(std::string& out, const unsigned char* cells, int cell) {
+    if (cursor == cell) return;
+    int gap = cell - cursor;
+    bool samerow = cursor >= 0 && cursor / screencols == cell / screencols;
+    if (samerow && gap > 0 && gap <= shortgap) {
+        bool sameattribute = true;
+        for (int i = cursor; i < cell; ++i) sameattribute = sameattribute && cells[i * 2 + 1] == attribute;
+        if (sameattribute) {
+            for (int i = cursor; i < cell; ++i) appendutf8(out, cp437tounicode[cells[i * 2]]);
+            cursor = cell;
+            return;
+        }
+    }
+    moveto(out, cell % screencols, cell / screencols);
+    cursor = cell;
+}
+
+std::string celldisplay::update(const unsigned char* cells) {
+    std::string out;
+    if (!fits()) {
+        if (!noticeshown) out = notice();
+        noticeshown = true;
+        valid = false;
+        attribute = -1;
+        cursor = -1;
+        return out;
+    }
+    bool everything = !valid;
+    if (everything) {
+        out = "\x1b[0;40m\x1b[2J";  // the surroundings black
+        attribute = -1;
+        cursor = -1;
+    }
+    for (int cell = 0; cell < cellcount; ++cell) {
+        unsigned char c = cells[cell * 2], a = cells[cell * 2 + 1];
+        if (!everything && sent[cell * 2] == c && sent[cell * 2 + 1] == a) continue;
+        skipto(out, cells, cell);
+        if (a != attribute) {
+            out += sgrfor(a, colours);
+            attribute = a;
+        }
+        appendutf8(out, cp437tounicode[c]);
+        sent[cell * 2] = c;
+        sent[cell * 2 + 1] = a;
+        // After the last column of the terminal the cursor waits to wrap.
+        int column = cell % screencols;
+        cursor = (column == screencols - 1) ? -1 : cell + 1;
+    }
+    valid = true;
+    noticeshown = false;
+    return out;
+}
+
+}  // namespace platform

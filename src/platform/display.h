@@ -1,0 +1,41 @@
+// The 80x25 cells on a terminal of any size: the bytes that bring the
+// terminal from what it shows to the new cells, sending only the cells
+// that changed. Pure: cells in, bytes out.
+#pragma once
+#include <array>
+#include <string>
+
+#include "platform/terminal.h"
+
+namespace platform {
+
+class celldisplay {
+public:
+    explicit celldisplay(int colours) : colours(colours) {}
+
+    // The terminal's size; a new size sends everything again.
+    void resize(int columns, int rows);
+    // The terminal was cleared or its contents are unknown.
+    void invalidate() { valid = false; }
+    bool fits() const { return columns >= screencols && rows >= screenrows; }
+
+    // Pre: cells holds 2000 cells, character then attribute. In a larger
+    // terminal the screen stands centred on black; in a smaller one a
+    // notice with the present size stands instead.
+    std::string update(const unsigned char* cells);
+
+private:
+    void moveto(std::string& out, int column, int row);
+    void skipto(std::string& out, const unsigned char* cells, int cell);
+    std::string notice() const;
+
+    int colours;
+    int columns = screencols, rows = screenrows;
+    bool valid = false;
+    bool noticeshown = false;
+    std::array<unsigned char, screenbytes> sent{};
+    int attribute = -1;       // the attribute in effect on the terminal
+    int cursor = -1;          // the cell the terminal's cursor stands on, -1 unknown
+};
+
+}  // namespace platform

@@ -1,0 +1,245 @@
+#include "platform/keydecoder.h"
+
+#include <array>
+
+#include "platform/cp437.h"
+
+namespace platform {
+
+namespace {
+
+constexpr unsigned char esc = 0x1B;
+constexpr std::size_t longestsequence = 32;
+
+struct lettercode {
+    char final;
+    unsigned char scan;
+};
+
+// ESC [ x and ESC O x (modifiers such as ESC [ 1 ; 5 A give the plain key).
+constexpr lettercode letterkeys[] = {
+    {'A', 72}, {'B', 80}, {'C', 77}, {'D', 75}, {'H', 71}, {'F', 79},
+    {'P', 59}, {'Q', 60}, {'R', 61}, {'S', 62},
+};
+
+struct numbercode {
+    int number;
+    unsigned char scan;
+};
+
+// ESC [ n ~ (both home/end pairs: 1/4 and 7/8).
+constexpr numbercode tildekeys[] = {
+    {1, 71},  {2, 82},  {3, 83},  {4, 79},  {5, 73},  {6, 81},  {7, 71},
+    {8, 79},  {11, 59}, {12, 60}, {13, 61}, {14, 62}, {15, 63}, {17, 64},
+    {18, 65}, {19, 66}, {20, 67}, {21, 68},
+};
+
+// The Linux console's ESC [ [ A to E.
+constexpr lettercode linuxkeys[] = {
+    {'A', 59}, {'B', 60}, {'C', 61}, {'D', 62}, {'E', 63},
+};
+
+// Ordinary keys the terminal reports as sequences (keypad Enter, ESC O M).
+constexpr lettercode ss3characters[] = {{'M', 13}};
+
+// One escape sequence made uniform: ESC [ and ESC O forms alike.
+struct sequence {
+    char introducer = '[';   // '[' or 'O'
+    bool privateform = false;  // parameters beginning < = > ? or intermediates
+    std::array<int, 4> params{};
+    int paramcount = 0;
+    char final = 0;
+};
+
+keymatch swallow(std::size_t length) { return {match::none, length, 0, {0, 0}}; }
+keymatch partial() { return {match::partial, 0, 0, {0, 0}}; }
+keymatch character(std::size_t length, unsigned char c) { return {match::complete, length, 1, {c, 0}}; }
+keymatch extended(std::size_t length, unsigned char scan) { return {match::complete, length, 2, {0, scan}}; }
+
+template <typename table>
+int lookup(const table& t, char final) {
+    for (const auto& e : t)
+        if (e.final == final) return e.scan;
+    return -1;
+}
+
+int lookupnumber(int number) {
+    for (const numbercode& e : tildekeys)
+        if (e.number == number) return e.scan;
+    return -1;
+}
+
+// A character with modifiers (xterm's CSI 27;m;c~ and kitty's CSI c;m u).
+keymatch modifiedcharacter(std::size_t length, int code, int modifiers) {
+    bool ctrl = modifiers > 0 && ((modifiers - 1) & 4);
+    if (code == 13) return character(length, ctrl ? 10 : 13);
+    if (code == 9 || code == 27 || code == 8) return character(length, static_cast<unsigned char>(code));
+    if (code == 127) return character(length, 8);
+    if (ctrl && ((code >= 'a' && code <= 'z') || (code >= '@' && code <= '_')))
+        return character(length, static_cast<unsigned char>(code & 0x1F));
+    if (code >= 32 && code < 127) return character(length, static_cast<unsigned char>(code));
+    int b = code > 127 ? unicodetocp437(static_cast<char32_t>(code)) : -1;
+    if (b < 0) return swallow(length);
+    return character(length, static_cast<unsigned char>(b));
+}
+
+keymatch lookupsequence(const sequence& s, std::size_t length) {
+    if (s.privateform) return swallow(length);
+    int first = s.paramcount > 0 ? s.params[0] : 0;
+    int second = s.paramcount > 1 ? s.params[1] : 1;
+    int scan = -1;
+    if (s.final == '~') {
+        if (first == 27 && s.paramcount >= 3) return modifiedcharacter(length, s.params[2], second);
+        scan = lookupnumber(first);
+    } else if (s.final == 'u' && s.introducer == '[') {
+        return modifiedcharacter(length, first, second);
+    } else {
+        scan = lookup(letterkeys, s.final);
+        if (scan < 0 && s.introducer == 'O') {
+            int c = lookup(ss3characters, s.final);
+            if (c >= 0) return character(length, static_cast<unsigned char>(c));
+        }
+    }
+    if (scan < 0) return swallow(length);
+    return extended(length, static_cast<unsigned char>(scan));
+}
+
+// Pre: ESC and the introducer ('[' or 'O') have just been read.
+keymatch matchsequence(std::string_view bytes, char introducer) {
+    sequence s;
+    s.introducer = introducer;
+    std::size_t i = 2;
+    bool innumber = false;
+    for (; i < bytes.size() && i < longestsequence; ++i) {
+        unsigned char c = static_cast<unsigned char>(bytes[i]);
+        if (c >= '0' && c <= '9') {
+            if (!innumber && s.paramcount < 4) ++s.paramcount;
+            innumber = true;
+            if (s.paramcount <= 4 && s.params[s.paramcount - 1] < 100000)
+                s.params[s.paramcount - 1] = s.params[s.paramcount - 1] * 10 + (c - '0');
+        } else if (c == ';' || c == ':') {
+            if (!innumber && s.paramcount < 4) ++s.paramcount;  // an empty parameter
+            innumber = false;
+        } else if (c >= 0x3C && c <= 0x3F) {
+            s.privateform = true;
+        } else if (c >= 0x20 && c <= 0x2F) {
+            s.privateform = true;
+        } else if (c >= 0x40 && c <= 0x7E) {
+            s.final = static_cast<char>(c);
+            return lookupsequence(s, i + 1);
+        } else {
+            return swallow(i);  // a stray byte ends the broken sequence; it is read afresh
+        }
+    }
+    if (i >= longestsequence) return swallow(i);
+    return partial();
+}
+
+// Pre: bytes[0] is ESC.
+keymatch matchescape(std::string_view bytes) {
+    if (bytes.size() < 2) return partial();
+    unsigned char next = static_cast<unsigned char>(bytes[1]);
+    if (next == '[') {
+        if (bytes.size() < 3) return partial();
+        if (bytes[2] != '[') return matchsequence(bytes, '[');
+        if (bytes.size() < 4) return partial();
+        int scan = lookup(linuxkeys, bytes[3]);
+        return scan < 0 ? swallow(4) : extended(4, static_cast<unsigned char>(scan));
+    }
+    if (next == 'O') {
+        if (bytes.size() < 3) return partial();
+        return matchsequence(bytes, 'O');
+    }
+    // Escape followed by a control key or a character that is not 7-bit
+    // printable: the Escape stands alone and the next byte is read afresh.
+    if (next < 0x20 || next >= 0x7F) return character(1, esc);
+    return swallow(2);  // Alt and a key: no PC code
+}
+
+// Pre: bytes[0] is 0x80 or above.
+keymatch matchutf8(std::string_view bytes) {
+    unsigned char lead = static_cast<unsigned char>(bytes[0]);
+    std::size_t length;
+    char32_t c;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        c = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        c = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        c = lead & 0x07;
+    } else {
+        return swallow(1);
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if (i >= bytes.size()) return partial();
+        unsigned char b = static_cast<unsigned char>(bytes[i]);
+        if ((b & 0xC0) != 0x80) return swallow(i);
+        c = (c << 6) | (b & 0x3F);
+    }
+    int cp = unicodetocp437(c);
+    if (cp < 128) return swallow(length);  // lacking, or an overlong ASCII form
+    return character(length, static_cast<unsigned char>(cp));
+}
+
+}  // namespace
+
+keymatch matchkey(std::string_view bytes) {
+    unsigned char c = static_cast<unsigned char>(bytes[0]);
+    if (c == esc) return matchescape(bytes);
+    if (c == 0x7F || c == 0x08) return character(1, 8);
+    if (c == 0) return swallow(1);  // would read as the start of an extended key
+    if (c >= 0x80) return matchutf8(bytes);
+    return character(1, c);
+}
+
+keymatch matchtimedout(std::string_view bytes) {
+    if (bytes.size() == 1 && static_cast<unsigned char>(bytes[0]) == esc) return character(1, esc);
+    return swallow(bytes.size());
+}
+
+void keydecoder::feed(std::string_view bytes, std::int64_t now) {
+    if (bytes.empty()) return;
+    held.append(bytes);
+    decode(false);
+    heldsince = now;  // the wait for the rest runs from the last byte
+}
+
+void keydecoder::tick(std::int64_t now) {
+    if (!held.empty() && now >= deadline()) decode(true);
+}
+
+void keydecoder::finish() {
+    if (!held.empty()) decode(true);
+}
+
+int keydecoder::takecode() {
+    if (codes.empty()) return 0;
+    int c = codes.front();
+    codes.pop_front();
+    return c;
+}
+
+void keydecoder::clear() {
+    held.clear();
+    codes.clear();
+}
+
+void keydecoder::decode(bool timedout) {
+    std::size_t at = 0;
+    while (at < held.size()) {
+        std::string_view rest(held.data() + at, held.size() - at);
+        keymatch m = matchkey(rest);
+        if (m.kind == match::partial) {
+            if (!timedout) break;
+            m = matchtimedout(rest);
+        }
+        for (int i = 0; i < m.count; ++i) codes.push_back(m.codes[i]);
+        at += m.length;
+    }
+    held.erase(0, at);
+}
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+// Terminal input bytes turned into PC key codes: an ordinary key is its
+// character (code page 437), an extended key a 0 and then its scan code.
+// Pure: bytes and the time they arrived go in, codes come out.
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+enum class match { complete, partial, none };
+
+// What the bytes at the start of the input are.
+//   complete: one key of `length` bytes, giving `count` codes;
+//   partial:  the start of a longer sequence, more bytes needed;
+//   none:     `length` bytes that are no key; they are swallowed whole.
+struct keymatch {
+    match kind = match::none;
+    std::size_t length = 0;
+    int count = 0;
+    unsigned char codes[2] = {0, 0};
+};
+
+// Pre: bytes is not empty.
+keymatch matchkey(std::string_view bytes);
+
+// The same for a partial sequence after the wait for its end ran out:
+// a lone Escape stands as Escape, anything else is swallowed.
+keymatch matchtimedout(std::string_view bytes);
+
+class keydecoder {
+public:
+    // How long an Escape waits for the rest of a sequence, in ms.
+    static constexpr int escapewait = 25;
+
+    void feed(std::string_view bytes, std::int64_t now);
+    // A partial sequence older than escapewait stands as what it is.
+    void tick(std::int64_t now);
+    // No more input: whatever is held stands now.
+    void finish();
+
+    bool haskey() const { return !codes.empty(); }
+    int takecode();
+    bool holding() const { return !held.empty(); }
+    // When a held partial sequence times out.
+    std::int64_t deadline() const { return heldsince + escapewait; }
+    void clear();
+
+private:
+    void decode(bool timedout);
+
+    std::string held;
+    std::int64_t heldsince = 0;
+    std::deque<unsigned char> codes;
+};
+
+}  // namespace platform

@@ -1,0 +1,212 @@
+// The terminal the program runs in: keys from standard input through the
+// decoder, cells to standard output through the display.
+#include "platform/realterminal.h"
+
+#include <errno.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/colours.h"
+#include "platform/display.h"
+#include "platform/keydecoder.h"
+#include "platform/signals.h"
+#include "platform/ttymodes.h"
+
+namespace platform {
+
+namespace {
+
+terminalkind kindfromenvironment() {
+    const char* name = std::getenv("TERM");
+    return kindofterminal(name ? name : "");
+}
+
+class ttyterminal : public terminal {
+public:
+    ttyterminal() : kind(kindfromenvironment()), display(kind.colours) {
+        showing = ::isatty(STDOUT_FILENO);
+        readsize();
+    }
+
+    void show(const unsigned char* cells) override {
+        for (int i = 0; i < screenbytes; ++i) current[i] = cells[i];
+        hascells = true;
+        draw();
+    }
+
+    void enterfullscreen() override {
+        if (finished || !showing) return;
+        if (!fullscreen) {
+            writeout(enterbytes());
+            markfullscreen(leavebytes());
+            fullscreen = true;
+        }
+        writeout(std::string("\x1b[0m\x1b[H\x1b[2J") + (cursorvisible ? "\x1b[?25h" : "\x1b[?25l"));
+        display.invalidate();
+    }
+
+    void leavefullscreen() override {
+        finished = true;
+        leave();
+    }
+
+    void setcursor(bool visible) override {
+        cursorvisible = visible;
+        if (fullscreen) writeout(visible ? "\x1b[?25h" : "\x1b[?25l");
+    }
+
+    bool keywaiting() override {
+        pump(0);
+        return decoder.haskey();
+    }
+
+    int readkeycode() override {
+        while (!decoder.haskey()) waitforinput(1000);
+        return decoder.takecode();
+    }
+
+    void waitforinput(int milliseconds) override {
+        std::int64_t until = millisecondsnow() + (milliseconds > 0 ? milliseconds : 0);
+        for (;;) {
+            std::int64_t now = millisecondsnow();
+            int timeout = static_cast<int>(until > now ? until - now : 0);
+            if (decoder.holding() && decoder.deadline() - now < timeout)
+                timeout = static_cast<int>(decoder.deadline() > now ? decoder.deadline() - now : 0);
+            if (pump(timeout) || decoder.haskey()) return;
+            if (inputended && !decoder.holding()) exitprocess(1);  // the keyboard is gone
+            if (millisecondsnow() >= until) return;
+        }
+    }
+
+    void print(std::string_view text) override { writeout(text); }
+
+    void suspend() override {
+        if (suspended) return;
+        suspended = true;
+        resumefullscreen = fullscreen;
+        leave();
+        leaverawmode();
+    }
+
+    void resume() override {
+        if (!suspended) return;
+        suspended = false;
+        enterrawmode();
+        decoder.clear();
+        readsize();
+        if (resumefullscreen && !finished) {
+            enterfullscreen();
+            draw();
+        }
+    }
+
+    void restore() override {
+        restoremodes();
+        fullscreen = false;
+    }
+
+private:
+    std::string enterbytes() const {
+        std::string s;
+        if (kind.alternatescreen) s += "\x1b[?1049h";
+        if (kind.modifyotherkeys) s += "\x1b[>4;1m";  // Ctrl+Return reported apart from Return
+        return s;
+    }
+
+    std::string leavebytes() const {
+        std::string s = "\x1b[0m\x1b[?25h";
+        if (kind.modifyotherkeys) s += "\x1b[>4m";
+        s += kind.alternatescreen ? "\x1b[?1049l" : "\x1b[H\x1b[2J";
+        return s;
+    }
+
+    void leave() {
+        if (!fullscreen) return;
+        fullscreen = false;
+        unmarkfullscreen();
+        writeout(leavebytes());
+    }
+
+    void readsize() {
+        winsize size{};
+        if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0)
+            display.resize(size.ws_col, size.ws_row);
+        else
+            display.resize(screencols, screenrows);
+    }
+
+    void draw() {
+        if (!fullscreen || !hascells) return;
+        std::string bytes = display.update(current);
+        if (!bytes.empty()) writeout(bytes);
+    }
+
+    // Takes in what arrived within the time: key bytes, a resize, the end
+    // of input. True when the display was redrawn after a resize.
+    bool pump(int timeout) {
+        pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {resizepipe(), POLLIN, 0}};
+        if (inputended) fds[0].fd = -1;
+        int n = ::poll(fds, 2, timeout);
+        bool redrawn = false;
+        if (n > 0 && (fds[1].revents & POLLIN) && takeresize()) {
+            readsize();
+            if (fullscreen) {
+                display.invalidate();
+                draw();
+                redrawn = true;
+            }
+        }
+        if (n > 0 && fds[0].revents) readinput();
+        decoder.tick(millisecondsnow());
+        return redrawn;
+    }
+
+    void readinput() {
+        char buffer[512];
+        ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n > 0) {
+            decoder.feed(std::string_view(buffer, static_cast<std::size_t>(n)), millisecondsnow());
+        } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+            inputended = true;
+            decoder.finish();
+        }
+    }
+
+    terminalkind kind;
+    celldisplay display;
+    keydecoder decoder;
+    unsigned char current[screenbytes]{};
+    bool hascells = false;
+    bool showing = false;      // standard output is a terminal
+    bool fullscreen = false;
+    bool finished = false;     // left for good
+    bool suspended = false;
+    bool resumefullscreen = false;
+    bool cursorvisible = true;
+    bool inputended = false;
+};
+
+void restoreatexit() { restoremodes(); }
+
+}  // namespace
+
+terminal& realterminal() {
+    static ttyterminal t;
+    return t;
+}
+
+void startconsole() {
+    enterrawmode();
+    installsignalhandlers();
+    static bool registered = false;
+    if (!registered) std::atexit(restoreatexit);
+    registered = true;
+    realterminal();
+}
+
+}  // namespace platform

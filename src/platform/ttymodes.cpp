@@ -1,0 +1,69 @@
+#include "platform/ttymodes.h"
+
+#include <errno.h>
+#include <signal.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+// Read by the signal handlers: plain data, set before they can run.
+termios original{};
+volatile sig_atomic_t rawon = 0;
+volatile sig_atomic_t fullscreenon = 0;
+char leave[128];
+std::size_t leavelength = 0;
+
+void writeraw(const char* bytes, std::size_t length) {
+    while (length > 0) {
+        ssize_t n = ::write(STDOUT_FILENO, bytes, length);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        bytes += n;
+        length -= static_cast<std::size_t>(n);
+    }
+}
+
+}  // namespace
+
+void enterrawmode() {
+    if (rawon || !::isatty(STDIN_FILENO)) return;
+    if (::tcgetattr(STDIN_FILENO, &original) != 0) return;
+    termios raw = original;
+    raw.c_iflag &= ~(IXON | ICRNL | INLCR | IGNCR | ISTRIP);
+    raw.c_lflag &= ~(ICANON | ECHO | ISIG | IEXTEN);
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    if (::tcsetattr(STDIN_FILENO, TCSADRAIN, &raw) == 0) rawon = 1;
+}
+
+void leaverawmode() {
+    if (!rawon) return;
+    rawon = 0;
+    ::tcsetattr(STDIN_FILENO, TCSADRAIN, &original);
+}
+
+void markfullscreen(std::string_view leavebytes) {
+    fullscreenon = 0;
+    leavelength = leavebytes.size() < sizeof leave ? leavebytes.size() : sizeof leave;
+    std::memcpy(leave, leavebytes.data(), leavelength);
+    fullscreenon = 1;
+}
+
+void unmarkfullscreen() { fullscreenon = 0; }
+
+void restoremodes() {
+    if (fullscreenon) {
+        fullscreenon = 0;
+        writeraw(leave, leavelength);
+    }
+    leaverawmode();
+}
+
+void writeout(std::string_view bytes) { writeraw(bytes.data(), bytes.size()); }
+
+}  // namespace platform

@@ -17,6 +17,12 @@ public:
     void resize(int columns, int rows);
     // The terminal was cleared or its contents are unknown.
     void invalidate() { valid = false; }
+    // Something else was written: the cursor and the colours in effect
+    // are unknown (the cells still stand).
+    void forgetcursor() {
+        cursor = -1;
+        attribute = -1;
+    }
     bool fits() const { return columns >= screencols && rows >= screenrows; }
 
     // Pre: cells holds 2000 cells, character then attribute. In a larger

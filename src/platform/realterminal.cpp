@@ -83,7 +83,10 @@ public:
         }
     }
 
-    void print(std::string_view text) override { writeout(text); }
+    void print(std::string_view text) override {
+        writeout(text);
+        display.forgetcursor();
+    }
 
     void suspend() override {
         if (suspended) return;

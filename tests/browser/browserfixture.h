@@ -1,0 +1,109 @@
+// A main screen on the in-memory display, a database filled in memory, and
+// readers for what the screen shows.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "browser/browser.h"
+#include "browser/optionpages.h"
+#include "db/gamedb.h"
+#include "platform/fakes.h"
+#include "screen/screen.h"
+
+namespace browsertests {
+
+// The scheme-0 attributes the tests look for.
+constexpr unsigned char normalattr = 0x1F, frameattr = 0x1E, highlight = 0x4E;
+constexpr unsigned char unavailableattr = 0x1C, unavailablebar = 0x4C;
+
+class browserscreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string leaf = std::string("kiralo-browser-") + test->test_suite_name() + "-" + test->name();
+        for (char& c : leaf)
+            if (c == '/') c = '_';
+        folder = std::filesystem::temp_directory_path() / leaf;
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        home = std::filesystem::current_path();
+        std::filesystem::current_path(folder);
+        initscreen();
+        resetgamedb();
+        optionpage = 1;
+    }
+    void TearDown() override {
+        closescreen();
+        std::filesystem::current_path(home);
+        std::filesystem::remove_all(folder);
+    }
+
+    // Adds a game at the end of the list (callers add in title order).
+    int addgame(const std::string& name, const std::string& title, bool available = true) {
+        int i = gamedb.count++;
+        gamerecord& r = gamedb.records[i];
+        setfield(r.name, name);
+        setfield(r.base, "!none");
+        setfield(r.title, title);
+        setfield(r.sample, "!none");
+        setfield(r.exe, "MAME");
+        setfield(r.extra, "!none");
+        r.optindex = i;
+        gamedb.options[i] = builtindefaults;
+        gamedb.options[i][availslot] = available ? 'y' : 'n';
+        return i;
+    }
+
+    // Games "Game 000" and on, named game000 and on.
+    void addnumbered(int n) {
+        char name[16], title[16];
+        for (int i = 0; i < n; ++i) {
+            std::snprintf(name, sizeof name, "game%03d", i);
+            std::snprintf(title, sizeof title, "Game %03d", i);
+            addgame(name, title);
+        }
+    }
+
+    // Runs the main loop on the keys, ended by Escape.
+    void browsewith(const std::vector<int>& codes) {
+        for (int c : codes) screen.keys({c});
+        screen.keys({platform::key::escape});
+        browse();
+    }
+
+    // The screen row that carries the selection bar, or 0 when none shows.
+    int barrow() const {
+        for (int row = 2; row <= 22; ++row) {
+            unsigned char a = screen.attr(1, row);
+            if (a == highlight || a == unavailablebar) return row;
+        }
+        return 0;
+    }
+    // The title on a list line, without the centring blanks.
+    std::string listline(int row) const {
+        std::string text = screen.text(row, 1, 38);
+        std::size_t first = text.find_first_not_of(' ');
+        if (first == std::string::npos) return "";
+        return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    }
+    std::string counter() const { return screen.text(23, 29, 9); }
+
+    platform::faketerminal screen;
+    std::filesystem::path folder, home;
+};
+
+// Extended keys for a key list: 0 and the scan code.
+inline std::vector<int> repeat(int scancode, int times) {
+    std::vector<int> out;
+    for (int i = 0; i < times; ++i) {
+        out.push_back(0);
+        out.push_back(scancode);
+    }
+    return out;
+}
+
+}  // namespace browsertests

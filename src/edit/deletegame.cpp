@@ -11,11 +11,11 @@ constexpr std::uint8_t valueattribute = 15;
 const char* shownoptional(const char* text) { return isunset(text) ? "NONE" : text; }
 
 void showrecord(const gamerecord& record) {
-    drawvalue(gamevaluecolumn, namerow, record.name, valueattribute);
-    drawvalue(gamevaluecolumn, baserow, shownoptional(record.base), valueattribute);
-    drawvalue(gamevaluecolumn, samplerow, shownoptional(record.sample), valueattribute);
-    drawvalue(gamevaluecolumn, exerow, record.exe, valueattribute);
-    drawvalue(gamevaluecolumn, titlerow, record.title, valueattribute);
+    drawfieldtext(gamevaluecolumn, namerow, record.name, valueattribute);
+    drawfieldtext(gamevaluecolumn, baserow, shownoptional(record.base), valueattribute);
+    drawfieldtext(gamevaluecolumn, samplerow, shownoptional(record.sample), valueattribute);
+    drawfieldtext(gamevaluecolumn, exerow, record.exe, valueattribute);
+    drawfieldtext(gamevaluecolumn, titlerow, record.title, valueattribute);
 }
 
 // Moves the records behind index one place up.

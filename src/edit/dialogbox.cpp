@@ -54,7 +54,7 @@ void drawbox(u8 column, u8 row, int width, u8 attribute, std::initializer_list<b
 
 u8 markercolour() { return schemeattr(gamedb.feoptions.flashing == 'y' ? 8 : 9); }
 
-void drawvalue(u8 column, u8 row, const char* text, u8 attribute) {
+void drawfieldtext(u8 column, u8 row, const char* text, u8 attribute) {
     std::string_view value(text);
     std::size_t room = column < 80 ? 80u - column : 0u;
     if (value.size() > room) value = value.substr(0, room);

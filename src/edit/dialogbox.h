@@ -36,4 +36,4 @@ void drawbox(std::uint8_t column, std::uint8_t row, int width, std::uint8_t attr
 std::uint8_t markercolour();
 
 // Draws a NUL-terminated text from column on row, never past column 79.
-void drawvalue(std::uint8_t column, std::uint8_t row, const char* text, std::uint8_t attribute);
+void drawfieldtext(std::uint8_t column, std::uint8_t row, const char* text, std::uint8_t attribute);

@@ -55,7 +55,7 @@ void drawvalues(const choicecolours& colours) {
     for (int item = choiceitems; item <= lastitem; ++item) {
         std::uint8_t row = fieldrow(item);
         puttext(fieldcolumn, row, std::string(fieldcells, ' '), 0);
-        drawvalue(fieldcolumn, row, directories()[static_cast<std::size_t>(item - choiceitems)],
+        drawfieldtext(fieldcolumn, row, directories()[static_cast<std::size_t>(item - choiceitems)],
                   fieldattribute);
     }
 }

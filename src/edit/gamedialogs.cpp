@@ -40,7 +40,7 @@ std::uint8_t editoptional(std::uint8_t row, char (&text)[9], const char* stored,
     std::uint8_t ending = editvalue(row, text, shortfield);
     if (text[0] == 0) {
         setfield(text, stored);
-        drawvalue(gamevaluecolumn, row, shown, valueattribute);
+        drawfieldtext(gamevaluecolumn, row, shown, valueattribute);
     }
     return ending;
 }
@@ -91,11 +91,11 @@ void drawtexts(const gametexts& texts) {
     for (std::uint8_t row = namerow; row <= exerow; ++row)
         puttext(gamevaluecolumn, row, std::string(9, ' '), 0);
     puttext(gamevaluecolumn, titlerow, std::string(39, ' '), 0);
-    drawvalue(gamevaluecolumn, namerow, texts.name, valueattribute);
-    drawvalue(gamevaluecolumn, baserow, texts.base, valueattribute);
-    drawvalue(gamevaluecolumn, samplerow, texts.sample, valueattribute);
-    drawvalue(gamevaluecolumn, exerow, texts.exe, valueattribute);
-    drawvalue(gamevaluecolumn, titlerow, texts.title, valueattribute);
+    drawfieldtext(gamevaluecolumn, namerow, texts.name, valueattribute);
+    drawfieldtext(gamevaluecolumn, baserow, texts.base, valueattribute);
+    drawfieldtext(gamevaluecolumn, samplerow, texts.sample, valueattribute);
+    drawfieldtext(gamevaluecolumn, exerow, texts.exe, valueattribute);
+    drawfieldtext(gamevaluecolumn, titlerow, texts.title, valueattribute);
 }
 
 // After sorting: the first game whose name is name.

@@ -2,7 +2,10 @@
 // the upkeep of a game's stored files.
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "platform/process.h"
 
 // The emulator argument table, overwritten by each build.
 struct commandargs {
@@ -13,22 +16,69 @@ extern commandargs cmdargs;
 // Fills cmdargs for game i; program receives the game's exe. Returns the count.
 int buildcmdline(std::string& program, int i);
 // Appends the words of text from position n on; returns the new count.
+// Blanks only separate words: no argument is ever empty.
 int splitextra(const char* text, int n);
 void showcmdline(int i);
 
-// The archiver command set selected last.
+// The archiver command set selected last. The command texts and the
+// extension end in one blank, as the command lines are put together.
 struct archivecommands {
     std::string packtool, unpacktool, extractcmd, movecmd, deletecmd, archiveext;
 };
 extern archivecommands archivecmds;
 
 void setarchivecmds(unsigned char kind);
+// The archiver of a Compress code: 'y', 'r' or 'a'; 'n' (the emulator reads
+// the archives itself) for None and for every code without a set.
+inline unsigned char archivekind(unsigned char compress) {
+    return compress == 'y' || compress == 'r' || compress == 'a' ? compress : 'n';
+}
 unsigned char storekind(const char* prefix);
 std::string toolprefix(const std::string& tool);
 void unpacksettings(const char* dir, const char* game);
 void repacksettings(const char* dir, const char* oldname, const char* newname);
+// A file or folder of that name (trailing blanks are not part of it).
 bool fileexists(const std::string& path);
 int deletefiles(const char* pattern);
+
+// The extension of the selected set without its trailing blank (".zip").
+std::string archiveextension();
+
+// Archiver commands are lists of words in the DOS form of the command
+// lines ("..\pkunzip" "-o" "..\roms\pacman.zip"): the words of the command
+// text, then each operand as one word, whatever it holds.
+using commandwords = std::vector<std::string>;
+
+// Unpacks a whole archive into the current folder: the ROM and sample
+// archives of a run. archive is a DOS path ("..\roms\pacman.zip").
+commandwords unpackarchivewords(const std::string& archive);
+// Unpacks the members pattern from an archive into a folder: the stores
+// of a run and of a rename, and screenshots. withprefix puts the tool
+// prefix in front (the rename leaves it off).
+commandwords unpackmemberswords(const std::string& archive, const std::string& folder,
+                                const std::string& pattern, bool withprefix);
+// Moves files (a DOS path, wild cards allowed) into an archive.
+commandwords movewords(const std::string& archive, const std::string& files, bool withprefix);
+// Deletes members from an archive.
+commandwords deletewords(const std::string& archive, const std::vector<std::string>& members,
+                         bool withprefix);
+
+// The words of a DOS-form archiver command as they are run here: the first
+// the program's path, each path converted, Info-ZIP standing in for a
+// missing PKZIP/PKUNZIP. Empty when nothing is to be run (no such program,
+// or no file matches the files to be moved). Programs are looked up as
+// "..\" + the tool where the command says so, else in the main folder
+// (mainfolder, or the current folder when empty), then on the PATH.
+commandwords archiverprogramwords(const commandwords& doswords, const std::string& mainfolder = {});
+// Runs a DOS-form archiver command, standard output and standard error
+// into kiralo.unz in the current folder, standard input /dev/null. The
+// result is the archiver's; callers do not need it.
+platform::runresult runarchiver(const commandwords& doswords, const std::string& mainfolder = {});
+
+// Is the text a name that can stand for one file in a folder: not empty,
+// not "." nor "..", without '/', '\' or ':', and not starting with '-'
+// (which a program would read as a switch)?
+bool plainname(std::string_view name);
 
 void rungame(int i);
 std::vector<std::string> listsubdirs();
@@ -40,5 +90,13 @@ bool renamesettings(const char* oldname, const char* newname, int n);
 
 // The emulator program for an exe text: a file in the main folder named exe
 // or exe + ".exe" in any letter case that can be run, else the lower-case
-// name, then the name as written, on the PATH. Empty when there is none.
+// name, then the name as written, on the PATH. Empty when there is none,
+// and for an exe text that is not a plain name. Called in the main folder.
 std::string findemulator(const char* exe);
+
+// A program looked up in a folder: a file named name or name + ".exe" in
+// any letter case that can be executed. Its path, or empty.
+std::string findinfolder(const std::string& folder, const std::string& name);
+// A program of exactly that name in a folder of the PATH (absolute folders
+// only). Its path, or empty.
+std::string findonpath(const std::string& name);

@@ -1,0 +1,209 @@
+// Running an archiver command given in its DOS form: which program runs
+// it, and the words that program is given here. Info-ZIP's zip and unzip
+// stand in for PKZIP and PKUNZIP where those are not installed.
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "launch/launch.h"
+#include "platform/files.h"
+#include "platform/process.h"
+
+namespace {
+
+enum class action { extract, move, remove };
+
+// A command text of the tables: its words after the program, and what it
+// does.
+struct knowncommand {
+    const char* program;
+    std::vector<std::string> verb;
+    action does;
+};
+
+const std::vector<knowncommand> knowncommands = {
+    {"pkunzip", {"-o"}, action::extract},
+    {"pkzip", {"-mu", "-ex"}, action::move},
+    {"pkzip", {"-d"}, action::remove},
+    {"rar", {"e", "-o+"}, action::extract},
+    {"rar", {"m", "-o+", "-m5", "-std", "-ep"}, action::move},
+    {"rar", {"d", "-std"}, action::remove},
+    {"arj", {"e", "-y"}, action::extract},
+    {"arj", {"m", "-u", "-jm", "-y", "-e"}, action::move},
+    {"arj", {"d", "-y"}, action::remove},
+};
+
+// The command read back from its words.
+struct parsedcommand {
+    const knowncommand* known = nullptr;
+    bool fromparent = false;             // the "..\" prefix
+    std::string archive;
+    std::vector<std::string> members;    // patterns inside the archive
+    std::vector<std::string> files;      // DOS paths of files to move in
+    std::string folder;                  // destination of an extraction
+};
+
+std::string lowercase(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool endsinseparator(const std::string& word) {
+    return !word.empty() && (word.back() == '\\' || word.back() == '/');
+}
+
+// The program word without the prefix and ".exe", in lower case.
+std::string toolname(const std::string& word, bool& fromparent) {
+    std::string name = word;
+    fromparent = name.rfind("..\\", 0) == 0 || name.rfind("../", 0) == 0;
+    if (fromparent) name = name.substr(3);
+    name = lowercase(name);
+    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".exe") == 0) name.resize(name.size() - 4);
+    return name;
+}
+
+void placeoperands(parsedcommand& c, std::vector<std::string> operands) {
+    c.archive = operands.front();
+    operands.erase(operands.begin());
+    if (c.known->does == action::move) {
+        c.files = operands;
+        return;
+    }
+    if (c.known->does == action::extract && !operands.empty()) {
+        bool arj = std::string(c.known->program) == "arj";
+        // A destination: the ARJ form names it first, the others last.
+        std::size_t at = arj ? 0 : operands.size() - 1;
+        if (operands.size() >= 2 || endsinseparator(operands[at])) {
+            c.folder = operands[at];
+            operands.erase(operands.begin() + static_cast<long>(at));
+        }
+    }
+    c.members = operands;
+}
+
+parsedcommand parse(const commandwords& words) {
+    parsedcommand c;
+    if (words.empty()) return c;
+    std::string name = toolname(words[0], c.fromparent);
+    if (name == "unrar") name = "rar";
+    for (const knowncommand& k : knowncommands) {
+        if (name != k.program || words.size() < k.verb.size() + 2) continue;
+        bool same = true;
+        for (std::size_t n = 0; n < k.verb.size(); ++n) same = same && lowercase(words[n + 1]) == k.verb[n];
+        if (!same) continue;
+        c.known = &k;
+        placeoperands(c, commandwords(words.begin() + static_cast<long>(k.verb.size()) + 1, words.end()));
+        return c;
+    }
+    return c;
+}
+
+// A DOS path as a word for a program here; one that would read as a
+// switch is made to start with "./".
+std::string pathword(const std::string& dospath) {
+    std::string path = platform::nativepath(dospath);
+    return !path.empty() && path.front() == '-' ? "./" + path : path;
+}
+
+std::string folderword(std::string dospath) {
+    while (endsinseparator(dospath) && dospath.size() > 1) dospath.pop_back();
+    return pathword(dospath) + "/";
+}
+
+// The files a DOS pattern ("hi\puckman.*") matches, as paths here.
+std::vector<std::string> expandfiles(const std::string& pattern) {
+    std::size_t slash = pattern.find_last_of("\\/");
+    std::string folder = slash == std::string::npos ? "" : pattern.substr(0, slash);
+    std::vector<std::string> paths;
+    for (const platform::direntry& entry : platform::findfiles(pattern)) {
+        if (entry.directory) continue;
+        paths.push_back(folder.empty() ? pathword(entry.name) : pathword(folder) + "/" + entry.name);
+    }
+    return paths;
+}
+
+// The "..\" file the command names, when it can be run.
+std::string parentprogram(const std::string& name) {
+    for (const std::string& candidate : {"..\\" + name + ".exe", "..\\" + name}) {
+        if (!platform::isexecutable(candidate) || platform::isdirectory(candidate)) continue;
+        std::string path = platform::nativepath(candidate);
+        return !path.empty() && path.front() == '/' ? path : platform::currentdir() + "/" + path;
+    }
+    return "";
+}
+
+std::string findtool(const std::string& name, bool fromparent, const std::string& mainfolder) {
+    std::string found = fromparent ? parentprogram(name) : "";
+    if (found.empty()) found = findinfolder(mainfolder, name);
+    if (found.empty()) found = findonpath(name);
+    return found;
+}
+
+// The words after the program for a program of the command's own kind.
+commandwords ownwords(const parsedcommand& c) {
+    commandwords words = c.known->verb;
+    words.push_back(pathword(c.archive));
+    for (const std::string& m : c.members) words.push_back(m);
+    for (const std::string& f : c.files) words.push_back(pathword(f));
+    if (!c.folder.empty()) words.push_back(folderword(c.folder));
+    return words;
+}
+
+// Info-ZIP for the PKZIP commands: no stored paths, overwrite, members
+// matched without regard to case, DOS names extracted in lower case.
+commandwords infozipwords(const parsedcommand& c) {
+    commandwords words;
+    switch (c.known->does) {
+    case action::extract:
+        words = {"-o", "-j", "-C", "-L", pathword(c.archive)};
+        for (const std::string& m : c.members) words.push_back(m);
+        if (!c.folder.empty()) {
+            words.push_back("-d");
+            words.push_back(folderword(c.folder));
+        }
+        return words;
+    case action::move:
+        words = {"-m", "-u", "-j", "-9", pathword(c.archive)};
+        for (const std::string& f : c.files)
+            for (const std::string& path : expandfiles(f)) words.push_back(path);
+        return words.size() > 5 ? words : commandwords{};
+    case action::remove:
+        words = {"-d", pathword(c.archive)};
+        for (const std::string& m : c.members) words.push_back(m);
+        return words;
+    }
+    return words;
+}
+
+commandwords withprogram(const std::string& program, commandwords words) {
+    if (program.empty() || words.empty()) return {};
+    words.insert(words.begin(), program);
+    return words;
+}
+
+}  // namespace
+
+commandwords archiverprogramwords(const commandwords& doswords, const std::string& mainfolder) {
+    parsedcommand c = parse(doswords);
+    if (!c.known) return {};
+    std::string main = mainfolder.empty() ? platform::currentdir() : mainfolder;
+    std::string name = toolname(doswords[0], c.fromparent);
+    std::string program = findtool(name, c.fromparent, main);
+    if (!program.empty()) return withprogram(program, ownwords(c));
+    std::string kind = c.known->program;
+    if (kind == "pkunzip") return withprogram(findtool("unzip", false, main), infozipwords(c));
+    if (kind == "pkzip") return withprogram(findtool("zip", false, main), infozipwords(c));
+    if (kind == "rar" && c.known->does == action::extract && name == "rar")
+        return withprogram(findtool("unrar", c.fromparent, main), ownwords(c));
+    return {};
+}
+
+platform::runresult runarchiver(const commandwords& doswords, const std::string& mainfolder) {
+    commandwords words = archiverprogramwords(doswords, mainfolder);
+    if (words.empty()) return {};
+    platform::runoptions options;
+    options.outputfile = "kiralo.unz";
+    options.errorstoo = true;
+    options.terminalinput = false;
+    return platform::runprogram(words, options);
+}

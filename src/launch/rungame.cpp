@@ -1,0 +1,250 @@
+// The run of one game: the working folder filled from the game's archives,
+// the stored high scores and configuration, the emulator, and the clean-up
+// that leaves the disk as it was.
+#include <string>
+#include <vector>
+
+#include "db/gamedb.h"
+#include "db/inifile.h"
+#include "launch/fieldtext.h"
+#include "launch/launch.h"
+#include "main/keyboard.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/process.h"
+#include "platform/terminal.h"
+#include "screen/screen.h"
+
+namespace {
+
+constexpr const char* exiting = "KIRALO is exiting to DOS";
+
+struct gamerun {
+    int index = 0;
+    unsigned char kind = 'n';
+    std::string name, base, sample, exe, title;
+    bool usesbase = false;
+    bool ownroms = true;
+    std::string workdir;
+    std::string mainfolder;   // absolute, native
+    std::string workfolder;   // absolute, native, once inside
+};
+
+[[noreturn]] void failedchangeback() {
+    messagescreen({{8, "Failed to change back to main directory!", 6}, {10, exiting, 5}});
+    abnormalexit(true);
+}
+
+// Names that become paths or programs must be plain names; the first that
+// is not, with its label, or an empty label when all are.
+std::pair<const char*, std::string> firstbadname(const gamerun& run) {
+    std::vector<std::pair<const char*, std::string>> names = {{"name", run.name}, {"EXE name", run.exe}};
+    if (run.kind != 'n' && run.usesbase) names.push_back({"base name", run.base});
+    bool samples = run.kind != 'n' && !isunset(run.sample.c_str()) && optionsof(run.index)[2] != '0';
+    if (samples) names.push_back({"sample name", run.sample});
+    for (const auto& n : names)
+        if (!plainname(n.second)) return n;
+    return {"", ""};
+}
+
+bool refused(const gamerun& run) {
+    auto [label, value] = firstbadname(run);
+    if (!*label) return false;
+    messagescreen({{8, "Game '" + run.title + "' cannot be run!", 6},
+                   {10, std::string("Its ") + label + " '" + value + "' is not a plain file name....", 6},
+                   {12, "Nothing has been changed.", 5}});
+    return true;
+}
+
+// Inside the working folder just entered: it must be a folder of the main
+// folder itself, not one reached through a link.
+bool insideworkfolder(const gamerun& run) {
+    std::string here = platform::currentdir();
+    std::string start = run.mainfolder + "/";
+    return here.size() > start.size() && here.compare(0, start.size(), start) == 0 &&
+           here.find('/', start.size()) == std::string::npos;
+}
+
+void enterworkfolder(gamerun& run) {
+    platform::makedir(run.workdir);
+    bool entered = platform::changedir(run.workdir);
+    if (entered && !insideworkfolder(run)) {
+        platform::changedir(run.mainfolder);
+        entered = false;
+    }
+    if (!entered) {
+        messagescreen({{8, "Failed to change to game directory!", 6},
+                       {10, "Game directory '" + run.workdir + "' could not be created....", 6},
+                       {12, exiting, 5}});
+        abnormalexit(false);
+    }
+    run.workfolder = platform::currentdir();
+}
+
+// The folder prefix ("..\roms\" or the alternative folder and "\") under
+// which the archive lies, or empty when it lies in neither.
+std::string findarchive(const char* mainprefix, const std::string& altfolder, const std::string& file) {
+    if (fileexists(mainprefix + file)) return mainprefix;
+    if (!isunset(altfolder.c_str()) && fileexists(altfolder + "\\" + file)) return altfolder + "\\";
+    return "";
+}
+
+// The missing-ROM path: the game cannot be run, and the list shows that.
+void romsmissing(gamerun& run, const std::string& set) {
+    messagescreen({{8, "ROM files do not exist!", 6},
+                   {10, "Failed to find " + set + archivecmds.archiveext + "in the ROMS directory....", 6}});
+    if (!platform::changedir("..")) failedchangeback();
+    platform::removedir(run.workdir);
+    checkgame(run.index);
+    saveini();
+}
+
+void unpack(const gamerun& run, const std::string& archive) {
+    runarchiver(unpackarchivewords(archive), run.mainfolder);
+}
+
+void unpacksamples(const gamerun& run) {
+    if (isunset(run.sample.c_str()) || optionsof(run.index)[2] == '0') return;
+    std::string file = run.sample + archiveextension();
+    std::string folder = findarchive("..\\samples\\", fieldtext(gamedb.feoptions.altsampledir), file);
+    if (folder.empty()) {
+        messagescreen({{8, "Sample files do not exist!", 6},
+                       {10, "Failed to find " + run.sample + archivecmds.archiveext + "in the SAMPLES directory....", 6},
+                       {12, "MAME will run without sampled sound!", 5}});
+        return;
+    }
+    unpack(run, folder + file);
+}
+
+// Steps in the working folder; false when the ROMs are missing and the
+// run ends.
+bool fillworkfolder(gamerun& run) {
+    setarchivecmds(run.kind);
+    run.workdir = run.usesbase ? run.base : run.name;
+    enterworkfolder(run);
+    std::string altroms = fieldtext(gamedb.feoptions.altromdir);
+    std::string ownfile = run.name + archiveextension();
+    std::string ownfolder = findarchive("..\\roms\\", altroms, ownfile);
+    if (ownfolder.empty()) {
+        if (!run.usesbase) return romsmissing(run, run.name), false;
+        run.ownroms = false;
+    }
+    if (run.usesbase) {
+        std::string basefile = run.base + archiveextension();
+        std::string basefolder = findarchive("..\\roms\\", altroms, basefile);
+        if (basefolder.empty()) return romsmissing(run, run.base), false;
+        unpack(run, basefolder + basefile);
+    }
+    if (run.ownroms) unpack(run, ownfolder + ownfile);
+    unpacksamples(run);
+    if (!platform::changedir("..")) failedchangeback();
+    return true;
+}
+
+void unpackstore(const gamerun& run, const std::string& store) {
+    std::string prefix = store + "\\";
+    unsigned char kind = storekind(prefix.c_str());
+    if (kind == 'n') return;
+    setarchivecmds(kind);
+    std::string archive = prefix + store + archiveextension();
+    runarchiver(unpackmemberswords(archive, store, run.name + ".*", true), run.mainfolder);
+}
+
+void packstore(const gamerun& run, const std::string& store, const char* ext) {
+    std::string prefix = store + "\\";
+    unsigned char kind = storekind(prefix.c_str());
+    if (kind == 'n') return;
+    setarchivecmds(kind);
+    std::string archive = prefix + store + archiveextension();
+    runarchiver(movewords(archive, prefix + run.name + ext, true), run.mainfolder);
+}
+
+void cannotstart(const std::string& exe) {
+    messagescreen({{8, "Failed to start the emulator!", 6},
+                   {10, "Program '" + exe + "' was not found or cannot be run....", 6}});
+}
+
+// The emulator in the main folder, on the terminal; an error status keeps
+// its messages on the screen until a key is pressed.
+void runemulator(const gamerun& run) {
+    std::string program;
+    buildcmdline(program, run.index);
+    std::string path = findemulator(program.c_str());
+    if (path.empty()) return cannotstart(program);
+    commandwords words = cmdargs.args;
+    words[0] = path;
+    platform::runoptions options;
+    options.terminalinput = true;
+    platform::term().suspend();
+    platform::runresult result = platform::runprogram(words, options);
+    int low = result.status & 0xff;
+    bool error = result.started && (result.signal != 0 || (low != 0 && low != 255));
+    if (error) waitkey();
+    platform::term().resume();
+    if (!result.started) cannotstart(program);
+}
+
+void emptysubfolders(const gamerun& run) {
+    for (const std::string& sub : listsubdirs()) {
+        if (!platform::changedir(sub)) continue;
+        if (platform::currentdir() != run.workfolder + "/" + sub) {
+            if (!platform::changedir(run.workfolder)) failedchangeback();
+            continue;
+        }
+        deletefiles("*.*");
+        if (!platform::changedir("..")) failedchangeback();
+        platform::removedir(sub);
+    }
+}
+
+void cleanworkfolder(const gamerun& run) {
+    clearscreen(0x07);
+    bool entered = platform::changedir(run.workdir);
+    if (entered && platform::currentdir() != run.workfolder) {
+        platform::changedir(run.mainfolder);
+        entered = false;
+    }
+    if (!entered) {
+        messagescreen({{8, "Failed to change to game directory!", 6},
+                       {10, "Some files may not have been deleted....", 6},
+                       {12, exiting, 5}});
+        abnormalexit(false);
+    }
+    emptysubfolders(run);
+    if (deletefiles("*.*") != 0)
+        messagescreen({{8, "Failed to delete unzipped files!", 6}, {10, "Check file attributes....", 6}});
+    if (!platform::changedir("..")) failedchangeback();
+    if (!platform::removedir(run.workdir))
+        messagescreen({{8, "Failed to remove game directory!", 6},
+                       {10, "Check attributes of directory and contents....", 6}});
+}
+
+}  // namespace
+
+void rungame(int i) {
+    if (gamedb.count <= 0 || i < 0 || i >= gamedb.count || optionsof(i)[availslot] != 'y') return;
+    const gamerecord& game = gamedb.records[i];
+    gamerun run;
+    run.index = i;
+    run.kind = archivekind(optionsof(i)[3]);
+    run.name = fieldtext(game.name);
+    run.base = fieldtext(game.base);
+    run.sample = fieldtext(game.sample);
+    run.exe = fieldtext(game.exe);
+    run.title = fieldtext(game.title);
+    run.usesbase = !isunset(run.base.c_str());
+    run.mainfolder = platform::currentdir();
+    clearscreen(0x07);
+    if (refused(run)) return;
+    if (run.kind != 'n' && !fillworkfolder(run)) return;
+    unpackstore(run, "hi");
+    unpackstore(run, "cfg");
+    runemulator(run);
+    hidecursor();
+    platform::delay(800);
+    discardkeys();
+    packstore(run, "cfg", ".cfg");
+    packstore(run, "hi", ".hi");
+    if (run.kind == 'n') return;
+    cleanworkfolder(run);
+}

@@ -1,0 +1,134 @@
+// The upkeep of a game's stored files: clearing its high scores and
+// configuration (F4), and giving them a changed game name.
+#include <string>
+#include <vector>
+
+#include "db/gamedb.h"
+#include "edit/edit.h"
+#include "launch/fieldtext.h"
+#include "launch/launch.h"
+#include "platform/files.h"
+#include "screen/screen.h"
+
+namespace {
+
+constexpr int boxcolumn = 12;
+constexpr int boxwidth = 56;
+
+std::string edge(unsigned char left, unsigned char right) {
+    std::string row(boxwidth, static_cast<char>(0xC4));
+    row.front() = static_cast<char>(left);
+    row.back() = static_cast<char>(right);
+    return row;
+}
+
+// A row between the side bars: blanks, the text, blanks.
+std::string boxrow(int before, const std::string& text) {
+    std::string inner = std::string(before, ' ') + text;
+    inner.resize(boxwidth - 2, ' ');
+    return static_cast<char>(0xB3) + inner + static_cast<char>(0xB3);
+}
+
+void putrow(int row, const std::string& text) {
+    puttext(boxcolumn, static_cast<u8>(row), text, schemeattr(5));
+}
+
+void drawclearbox(const std::string& title) {
+    putrow(6, edge(0xDA, 0xBF));
+    putrow(7, boxrow(20, "Clear Settings"));
+    putrow(8, edge(0xC3, 0xB4));
+    for (int row : {9, 11, 12, 14}) putrow(row, boxrow(0, ""));
+    putrow(10, boxrow(7, "Do you want to clear the High Scores for"));
+    centretext(11, title + "?", schemeattr(5));
+    putrow(13, boxrow(21, "Press (Y/N)"));
+    putrow(15, edge(0xC0, 0xD9));
+}
+
+void pleasewait() { putrow(13, boxrow(21, "Please Wait")); }
+
+// The store archive's clearing command in the store folder.
+void clearstore(const std::string& store, const std::string& game, int mode, const std::string& mainfolder) {
+    std::vector<std::string> members;
+    if (mode == 1) {
+        members = {game + ".hi"};
+    } else {
+        members = {game + ".dsw", game + ".key", game + ".cfg"};
+    }
+    runarchiver(deletewords(store + archiveextension(), members, true), mainfolder);
+    deletefiles("kiralo.un?");
+}
+
+bool renameone(const std::string& from, const std::string& to) {
+    if (!fileexists(from)) return true;
+    // A file of the new name would be lost: a rename never replaces one,
+    // unless it is the same file under other letters.
+    if (fileexists(to) && platform::nativepath(to) != platform::nativepath(from)) return false;
+    return platform::renamefile(from, to);
+}
+
+}  // namespace
+
+void clearsettings(int i) {
+    if (gamedb.count <= 0 || i < 0 || i >= gamedb.count) return;
+    const gamerecord& game = gamedb.records[i];
+    std::string name = fieldtext(game.name);
+    bool stored = archivekind(optionsof(i)[3]) != 'n';
+    drawclearbox(fieldtext(game.title));
+    if (askyesno()) {
+        pleasewait();
+        clearfiles(name.c_str(), stored ? 1 : 0);
+    }
+    putrow(10, boxrow(6, "Do you want to clear the Configuration for"));
+    putrow(13, boxrow(21, "Press (Y/N)"));
+    if (askyesno()) {
+        pleasewait();
+        clearfiles(name.c_str(), stored ? 3 : 2);
+    }
+}
+
+void clearfiles(const char* game, int mode) {
+    // A name that is not plain names no file of the game's own.
+    if (!plainname(game)) return;
+    std::string g = game;
+    std::string store = mode <= 1 ? "hi" : "cfg";
+    std::string mainfolder = platform::currentdir();
+    if (!platform::changedir(store)) {
+        messagescreen({{8, "Failed to change to game/settings directory!", 6},
+                       {10, "Check directory exists!", 6},
+                       {12, "KIRALO is exiting to DOS", 5}});
+        abnormalexit(false);
+    }
+    unsigned char kind = storekind(".\\");
+    if ((mode == 1 || mode == 3) && kind != 'n') {
+        setarchivecmds(kind);
+        clearstore(store, g, mode, mainfolder);
+    } else if (mode <= 1) {
+        deletefiles((g + ".hi").c_str());
+    } else {
+        for (const char* ext : {".dsw", ".cfg", ".key"}) deletefiles((g + ext).c_str());
+    }
+    if (!platform::changedir("..")) {
+        messagescreen({{8, "Failed to change back to main directory!", 6}, {10, "KIRALO is exiting to DOS", 5}});
+        abnormalexit(true);
+    }
+}
+
+bool renamesettings(const char* oldname, const char* newname, int n) {
+    std::string o = oldname, w = newname;
+    if (o == w) return true;
+    if (!plainname(o) || !plainname(w)) return false;
+    const struct {
+        const char* folder;
+        const char* ext;
+    } pairs[] = {{"settings\\", ".dsw"}, {"settings\\", ".key"}, {"hi\\", ".hi"}, {"cfg\\", ".cfg"}};
+    for (const auto& p : pairs)
+        if (!renameone(p.folder + o + p.ext, p.folder + w + p.ext)) return false;
+    // A game whose archives the emulator reads itself keeps a ZIP archive.
+    unsigned char kind = archivekind(optionsof(n)[3]);
+    std::string ext = ".zip";
+    if (kind != 'n') {
+        setarchivecmds(kind);
+        ext = archiveextension();
+    }
+    return renameone("roms\\" + o + ext, "roms\\" + w + ext);
+}

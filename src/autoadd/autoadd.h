@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 struct autoaddsettings {
     bool confirmeach = false;
@@ -27,3 +29,24 @@ std::string findbase(const std::string& name, const std::string& clonelist);
 
 enum class yesnoquit { yes, no, quit };
 yesnoquit askyesnoquit();
+
+// Reads past the list's header, up to and including its second colon;
+// false when the list ends first.
+bool skipheader(std::FILE* list);
+
+// The clone list indexed once by clone name, for many look-ups; each answer
+// is the one findbase gives on the same list.
+class clonetable {
+public:
+    explicit clonetable(const std::string& clonelist);
+    std::string base(const std::string& name) const;
+
+private:
+    std::unordered_map<std::string, std::string> bases;
+};
+
+// How a walk over the list ended.
+enum class walkend { listended, quit, full };
+// Adds the games of the list (positioned after its header) that pass the
+// settings' filters; clones may be null (no base games known).
+walkend walklist(std::FILE* list, const autoaddsettings& settings, const clonetable* clones);

@@ -1,0 +1,121 @@
+// Auto-add: asks the emulator for its game list and adds the games the
+// database does not hold yet.
+#include <cstdio>
+#include <memory>
+#include <new>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "autoadd/autoadd.h"
+#include "autoadd/boxes.h"
+#include "db/gamedb.h"
+#include "edit/edit.h"
+#include "launch/launch.h"
+#include "platform/files.h"
+#include "platform/process.h"
+#include "screen/screen.h"
+
+namespace {
+
+const char* const listfile = "mamelist.kir";
+const char* const clonefile = "clones.kir";
+
+struct fileclose {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using openedfile = std::unique_ptr<std::FILE, fileclose>;
+
+// Runs the emulator with the words after its name, its output into the
+// scratch file; its messages are not wanted.
+void runlist(const std::string& program, std::vector<std::string> words, const char* output) {
+    words.insert(words.begin(), program);
+    platform::runoptions options;
+    options.outputfile = output;
+    options.errorstoo = false;
+    options.discarderrors = true;
+    platform::runprogram(words, options);
+}
+
+// The clone list as read from clones.kir, when there is one that can be
+// read and held.
+std::optional<clonetable> loadclonelist() {
+    openedfile file(platform::openfile(clonefile, "rb"));
+    if (!file) return std::nullopt;
+    try {
+        std::string text;
+        char block[65536];
+        std::size_t got;
+        while ((got = std::fread(block, 1, sizeof block, file.get())) > 0) text.append(block, got);
+        return clonetable(text);
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
+}
+
+void showerror(std::string_view first, std::string_view last) {
+    messagescreen({{8, first, 6}, {10, last, 5}});
+}
+
+void showerror(std::string_view first, std::string_view second, std::string_view last) {
+    messagescreen({{8, first, 6}, {10, second, 6}, {12, last, 5}});
+}
+
+// The -listfull output, open after its header; null after an error screen.
+openedfile openlist() {
+    if (!fileexists(listfile)) {
+        showerror("Failed to grab list of supported games from MAME.EXE!",
+                  "Check that MAME supports -listfull command...", "Operation aborted!");
+        return nullptr;
+    }
+    openedfile list(platform::openfile(listfile, "rb"));
+    if (!list) {
+        showerror("Failed to open list of supported games from MAME.EXE!",
+                  "Check that MAME supports -listfull command...", "Operation aborted!");
+        return nullptr;
+    }
+    if (!skipheader(list.get())) {
+        showerror("Weird output from MAME.EXE -listfull function!", "Operation aborted!");
+        return nullptr;
+    }
+    return list;
+}
+
+}  // namespace
+
+bool autoadd() {
+    if (gamedb.count >= maxgames) return false;
+    autoaddsettings settings;
+    pushscreen();
+    autoaddoptions(settings);
+    popscreen();
+
+    drawquestionbox();
+    if (!askyesno()) return false;
+    drawpleasewait();
+
+    std::string program = findemulator(settings.listexe);
+    if (settings.listclones && !program.empty()) runlist(program, {"-listclones"}, clonefile);
+    std::optional<clonetable> clones = loadclonelist();
+    if (program.empty()) {
+        showerror("Specified EXE file does not exist!", "Operation aborted!");
+        return false;
+    }
+    if (settings.addclones) runlist(program, {"-listfull"}, listfile);
+    else runlist(program, {"-listfull", "-noclones"}, listfile);
+
+    openedfile list = openlist();
+    if (!list) return false;
+    walkend end = walklist(list.get(), settings, clones ? &*clones : nullptr);
+    list.reset();
+    clones.reset();
+    if (end == walkend::full) {
+        showerror("WARNING! KIRALO has reached the MAXIMUM number of allowed entries!",
+                  "No more games can be added! Sorry!",
+                  "Operation aborted - INI file will not be updated unless you press F10!");
+        return false;
+    }
+    sortgames();
+    deletefiles("*.kir");
+    return true;
+}

@@ -1,0 +1,137 @@
+// The Auto-Add options dialog: five yes/no choices, the title prefix and
+// the emulator program to ask.
+#include <string>
+
+#include "autoadd/autoadd.h"
+#include "autoadd/boxes.h"
+#include "db/gamedb.h"
+#include "edit/edit.h"
+#include "main/keyboard.h"
+#include "screen/screen.h"
+
+namespace {
+
+constexpr u8 yescolumn = 51, nocolumn = 58, nothird = 255;
+constexpr u8 fieldcolumn = 47, prefixrow = 14, exerow = 15;
+constexpr int prefixitem = 5, exeitem = 6;
+constexpr int enddialog = -1;
+
+struct yesnoline {
+    const char* label;
+    bool autoaddsettings::*member;
+};
+
+const yesnoline yesnolines[5] = {
+    {"Confirm every game found", &autoaddsettings::confirmeach},
+    {"Edit each game straight away", &autoaddsettings::editeach},
+    {"Add games you don't have", &autoaddsettings::addmissing},
+    {"Add clones", &autoaddsettings::addclones},
+    {"Call -listclones for Base", &autoaddsettings::listclones},
+};
+
+u8 yesnorow(int item) { return static_cast<u8>(8 + item); }
+
+char upper(char c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); }
+
+// Label from column 14, colon at column 44, YES at 51 and NO at 58.
+std::string yesnotext(const char* label) {
+    std::string text(label);
+    text.resize(30, ' ');
+    text += ':';
+    text.resize(yescolumn - 14, ' ');
+    text += "YES";
+    text.resize(nocolumn - 14, ' ');
+    text += "NO";
+    return text;
+}
+
+void drawoptionsbox() {
+    u8 attribute = schemeattr(1);
+    autoaddbox::top(4, attribute);
+    autoaddbox::centred(5, "Auto-Add!", attribute);
+    autoaddbox::separator(6, attribute);
+    autoaddbox::blank(7, attribute);
+    for (int item = 0; item < 5; ++item)
+        autoaddbox::fromcell(yesnorow(item), 1, yesnotext(yesnolines[item].label), attribute);
+    autoaddbox::blank(13, attribute);
+    autoaddbox::fromcell(prefixrow, 1, "Add only games beginning with :", attribute);
+    autoaddbox::fromcell(exerow, 1, "EXE file to interrogate       :", attribute);
+    autoaddbox::blank(16, attribute);
+    autoaddbox::blank(17, attribute);
+    autoaddbox::centred(18, "PRESS ESCAPE TO CONTINUE", attribute);
+    autoaddbox::bottom(19, attribute);
+}
+
+void drawfield(u8 row, int cells, const char* text) {
+    puttext(fieldcolumn, row, std::string(cells, ' '), 0);
+    if (text[0]) puttext(fieldcolumn, row, text, 15);
+}
+
+void drawvalues(const autoaddsettings& settings) {
+    for (int item = 0; item < 5; ++item)
+        markyesno(settings.*yesnolines[item].member ? 1 : 0, yesnorow(item), schemeattr(4), schemeattr(1),
+                  yescolumn, nocolumn, nothird);
+    drawfield(prefixrow, 2, settings.prefix);
+    drawfield(exerow, 9, settings.listexe);
+}
+
+u8 markercolour() { return schemeattr(gamedb.feoptions.flashing == 'y' ? 8 : 9); }
+
+// The next item after a key on a yes/no item, or enddialog.
+int chooseyesno(autoaddsettings& settings, int item) {
+    bool& value = settings.*yesnolines[item].member;
+    markyesno(value ? 1 : 0, yesnorow(item), markercolour(), schemeattr(1), yescolumn, nocolumn, nothird);
+    for (;;) {
+        keypress k = pollkey();
+        if (!k.extended && k.code == 27) return enddialog;
+        if (!k.extended) continue;
+        switch (k.code) {
+            case scan::left: value = true; return item;
+            case scan::right: value = false; return item;
+            case scan::up: return item > 0 ? item - 1 : item;
+            case scan::down: return item + 1;
+            default: break;
+        }
+    }
+}
+
+// A prefix is one printable character from 33 to 127, in upper case.
+void normaliseprefix(char* prefix) {
+    unsigned char c = static_cast<unsigned char>(prefix[0]);
+    if (c < 33 || c > 127) prefix[0] = 0;
+    else prefix[0] = upper(prefix[0]);
+    prefix[1] = 0;
+}
+
+void normaliseexe(char* exe) {
+    if (!exe[0]) setfield(exe, sizeof autoaddsettings::listexe, "MAME");
+    for (char* c = exe; *c; ++c) *c = upper(*c);
+}
+
+int editprefix(autoaddsettings& settings) {
+    std::uint8_t end = editfield(fieldcolumn, prefixrow, 15, settings.prefix, 1);
+    normaliseprefix(settings.prefix);
+    if (end == 27) return enddialog;
+    return end == 72 ? prefixitem - 1 : exeitem;
+}
+
+int editexe(autoaddsettings& settings) {
+    std::uint8_t end = editfield(fieldcolumn, exerow, 15, settings.listexe, 8);
+    normaliseexe(settings.listexe);
+    if (end == 27) return enddialog;
+    return end == 72 ? prefixitem : exeitem;
+}
+
+}  // namespace
+
+void autoaddoptions(autoaddsettings& settings) {
+    settings = autoaddsettings{};
+    drawoptionsbox();
+    int item = 0;
+    while (item != enddialog) {
+        drawvalues(settings);
+        if (item < prefixitem) item = chooseyesno(settings, item);
+        else if (item == prefixitem) item = editprefix(settings);
+        else item = editexe(settings);
+    }
+}

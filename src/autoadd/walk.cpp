@@ -1,0 +1,87 @@
+// The walk over the emulator's list: every game that passes the filters
+// and is not in the database yet becomes a new record.
+#include <cstring>
+#include <string>
+#include <unordered_set>
+
+#include "autoadd/autoadd.h"
+#include "autoadd/boxes.h"
+#include "db/gamedb.h"
+#include "db/romfinder.h"
+#include "edit/edit.h"
+
+namespace {
+
+constexpr std::size_t longestname = 8;
+
+// A name a record can hold whole and the launcher can use as a file and
+// folder name. A longer name is skipped, not cut: a cut name names no ROM
+// set. A name beginning with '!' would read back as a reserved record.
+bool acceptablename(const std::string& name) {
+    if (name.empty() || name.size() > longestname || name[0] == '!') return false;
+    return name.find_first_of("./\\:*?") == std::string::npos;
+}
+
+std::unordered_set<std::string> namesindatabase() {
+    std::unordered_set<std::string> names;
+    for (int i = 0; i < gamedb.count; ++i) names.emplace(gamedb.records[i].name);
+    return names;
+}
+
+// Slot 16 as checkgame sets it, answered from the listings made once for
+// the walk instead of searching the disk for every game added.
+void markavailable(int index, const romfinder& finder) {
+    const gamerecord& game = gamedb.records[index];
+    unsigned char flag = 'y';
+    if (gamedb.feoptions.rescanmode != 0)
+        flag = finder.present(isunset(game.base) ? game.name : game.base) ? 'y' : 'n';
+    optionsof(index)[availslot] = flag;
+}
+
+int addrecord(const listentry& entry, const autoaddsettings& settings, const clonetable* clones,
+              const romfinder& finder) {
+    int index = gamedb.count;
+    gamerecord& game = gamedb.records[index];
+    setfield(game.name, entry.name);
+    setfield(game.title, entry.description);
+    setfield(game.sample, "!none");
+    setfield(game.exe, settings.listexe);
+    setfield(game.extra, "!none");
+    setfield(game.base, clones ? clones->base(entry.name) : std::string("!none"));
+    game.optindex = index;
+    gameoptions& options = gamedb.options[index];
+    for (int slot = 0; slot < optionslots; ++slot)
+        if (slot != availslot) options[slot] = gamedb.defaults[slot];
+    markavailable(index, finder);
+    ++gamedb.count;
+    return index;
+}
+
+}  // namespace
+
+walkend walklist(std::FILE* list, const autoaddsettings& settings, const clonetable* clones) {
+    romfinder finder(gamedb.feoptions.altromdir);
+    std::unordered_set<std::string> names = namesindatabase();
+    for (;;) {
+        listentry entry = readlistentry(list);
+        if (entry.name == "!done") return walkend::listended;
+        if (!acceptablename(entry.name)) continue;
+        if (!settings.addmissing && !finder.present(entry.name.c_str())) continue;
+        if (settings.prefix[0] && (entry.description.empty() || entry.description[0] != settings.prefix[0]))
+            continue;
+        if (names.count(entry.name)) continue;
+        if (settings.confirmeach) {
+            drawconfirmbox(entry.description, entry.name);
+            yesnoquit answer = askyesnoquit();
+            if (answer == yesnoquit::no) continue;
+            if (answer == yesnoquit::quit) return walkend::quit;
+        }
+        if (gamedb.count >= maxgames) return walkend::full;
+        int index = addrecord(entry, settings, clones, finder);
+        names.insert(entry.name);
+        if (settings.editeach) {
+            editgame(index);
+            names = namesindatabase();  // the edit may have renamed the game
+        }
+    }
+}

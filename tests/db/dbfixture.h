@@ -1,0 +1,57 @@
+// A test of the database file works in a fresh temporary folder, with the
+// fake terminal in place and the database at its built-in values.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "db/gamedb.h"
+#include "db/inifile.h"
+#include "platform/fakes.h"
+#include "support/gamedata.h"
+#include "support/tempfolder.h"
+
+class dbtest : public ::testing::Test {
+protected:
+    void SetUp() override { resetgamedb(); }
+
+    // Writes the bytes as kiralo.ini and reads them with readini.
+    void load(std::string_view bytes) {
+        writebytes("kiralo.ini", bytes);
+        std::FILE* file = std::fopen("kiralo.ini", "rb");
+        ASSERT_NE(file, nullptr);
+        readini(file);
+        std::fclose(file);
+    }
+
+    // Runs the step, which must end the program; gives the exit status.
+    template <typename F>
+    int exitstatus(F step) {
+        try {
+            step();
+        } catch (const platform::processexit& e) {
+            return e.status;
+        }
+        ADD_FAILURE() << "the program did not end";
+        return -1;
+    }
+
+    std::string savedfile() {
+        EXPECT_TRUE(writeini());
+        return readbytes("kiralo.ini");
+    }
+
+    tempfolder folder;
+    platform::faketerminal terminal;
+};
+
+// The codes of a block in the order the option line holds them.
+inline std::string filecodes(const gameoptions& block) {
+    static const int order[optionslots] = {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 8,
+                                           13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
+    std::string s;
+    for (int slot : order) s += static_cast<char>(block[slot]);
+    return s;
+}

@@ -1,0 +1,98 @@
+#include <filesystem>
+#include <string>
+
+#include "dbfixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string oldrecord(const std::string& key, const std::string& title, const std::string& sample,
+                      const std::string& codes) {
+    return "%" + key + "\r\n#" + title + "\r\n^" + sample + "\r\n@" + codes + "xxxxx\r\n\r\n";
+}
+
+const std::string oldfile = oldrecord("PACMAN", "Pac-Man", "!none", "y00nn9nnanaAzyCyy") +
+                            oldrecord("galaxian", "Galaxian", "galaxian", "n11yy9ntanaryC") +
+                            oldrecord("dkong", "Donkey Kong", "!none", "y00nn9nnanaAyyCyynAAAAAA") +
+                            oldrecord("!KIRDEF", "Kiralo Default Option Settings", "!none", "y00nn9nnanaAynCyy") +
+                            oldrecord("!kiropt", "Kiralo Options", "c:\\kiralo", "1y1d");
+
+const std::string tail = std::string("n") + '\x96' + "nA0yny";  // slots 17 to 24
+const std::string convertedfile =
+    "%pacman\r\n#Pac-Man\r\n^!none\r\n\x80MAME\r\n\x81!none\r\n\x82!none\r\n"
+    "@y00nn9nnanaAyyCyy" + tail + "xxxxx\r\n\r\n"
+    "%galaxian\r\n#Galaxian\r\n^galaxian\r\n\x80MAME\r\n\x81!none\r\n\x82!none\r\n"
+    "@n11yv9nnanaEyCAay" + tail + "xxxxx\r\n\r\n"
+    "%dkong\r\n#Donkey Kong\r\n^!none\r\n\x80MAME\r\n\x81!none\r\n\x82!none\r\n"
+    "@y00nn9nnanaAyyCyy" + tail + "xxxxx\r\n\r\n"
+    "%!kirdef\r\n#Kiralo Default Option Settings\r\n^!none\r\n\x80!none\r\n\x81!none\r\n\x82!none\r\n"
+    "@y00nn9nnanaAynCyy" + tail + "xxxxx\r\n\r\n"
+    "%!kiropt\r\n#Kiralo Options\r\n^!none\r\n\x80!none\r\n\x81!none\r\n\x82!none\r\n"
+    "@1y1d31xxxxx\r\n\r\n";
+
+const char* const converted =
+    "Opening and reading KIRALO.INI\n"
+    "KIRALO.INI read okay! Writing updated INI file....\n"
+    "\nFile converted okay! Now re-run KIRALO! :-)\n\n";
+
+TEST_F(dbtest, APreviousFormatFileBecomesACurrentOne) {
+    writebytes("kiralo.ini", oldfile);
+    EXPECT_EQ(exitstatus([] { convertini(); }), 0);
+    EXPECT_EQ(terminal.printed, converted);
+    EXPECT_EQ(readbytes("kiralo.ini"), convertedfile);
+}
+
+TEST_F(dbtest, TheReadErrorPromptOffersTheConversion) {
+    writebytes("kiralo.ini", oldfile);
+    terminal.press(platform::key::down);
+    terminal.type("t");
+    EXPECT_EQ(exitstatus([&] { load(oldfile); }), 0);
+    EXPECT_NE(terminal.printed.find("(T)ry updating INI file to new format"), std::string::npos);
+    EXPECT_EQ(terminal.printed.substr(terminal.printed.size() - std::string(converted).size()), converted);
+    EXPECT_EQ(readbytes("kiralo.ini"), convertedfile);
+}
+
+// A current file with damage that the older reader does not notice (the
+// last record has no line 129) converts, losing what the older format
+// lacks.
+TEST_F(dbtest, ADamagedCurrentFileConvertsAndLosesTheNewerFields) {
+    gamedata::gameentry game{"pacman", "Pac-Man", "!none", "MAME32", "-nosound", "puckman"};
+    std::string file = gamedata::recordbytes(game);
+    file.erase(file.find('\x81'), std::string("\x81-nosound\r\n").size());
+    terminal.type("T");
+    EXPECT_EQ(exitstatus([&] { load(file); }), 0);
+    load(readbytes("kiralo.ini"));
+    ASSERT_EQ(gamedb.count, 1);
+    EXPECT_STREQ(gamedb.records[0].exe, "MAME");
+    EXPECT_STREQ(gamedb.records[0].extra, "!none");
+    EXPECT_STREQ(gamedb.records[0].base, "!none");
+    EXPECT_EQ(gamedb.feoptions.rescanmode, 2);  // no settings record: the built-in value
+}
+
+TEST_F(dbtest, ConversionWithoutAFileEndsWithStatus1) {
+    EXPECT_EQ(exitstatus([] { convertini(); }), 1);
+    EXPECT_EQ(terminal.printed,
+              "Opening and reading KIRALO.INI\n\n\nCan't open KIRALO.INI! File is missing or broken....\n");
+}
+
+TEST_F(dbtest, AConversionThatCannotWriteLeavesTheOldFile) {
+    writebytes("kiralo.ini", oldfile);
+    fs::permissions("kiralo.ini", fs::perms::owner_write, fs::perm_options::remove);
+    EXPECT_EQ(exitstatus([] { convertini(); }), 1);
+    EXPECT_EQ(terminal.printed,
+              "Opening and reading KIRALO.INI\nKIRALO.INI read okay! Writing updated INI file....\n"
+              "\n\nFailed while writing new KIRALO.INI! Check file permissions/disk space!\n\n");
+    EXPECT_EQ(readbytes("kiralo.ini"), oldfile);
+}
+
+TEST_F(dbtest, AnOldFileOfTooManyRecordsIsRefused) {
+    std::string file;
+    for (int i = 0; i < 3003; ++i) file += oldrecord("g", "Game", "!none", "y");
+    writebytes("kiralo.ini", file);
+    EXPECT_EQ(exitstatus([] { convertini(); }), 2);
+    EXPECT_EQ(terminal.printed,
+              "Opening and reading KIRALO.INI\n\n\nToo many entries in INI file - see documentation\n");
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "db/gamedb.h"
+#include "support/gamedata.h"
+
+namespace {
+
+// The exchange sort exactly as the list order is defined: every pair i < j
+// in turn, swapped when entry i's title is the greater.
+void literalsort(std::vector<gamerecord>& games) {
+    int n = static_cast<int>(games.size());
+    for (int i = 0; i < n - 1; ++i)
+        for (int j = i + 1; j < n; ++j)
+            if (std::strcmp(games[i].title, games[j].title) > 0) std::swap(games[i], games[j]);
+}
+
+void setgames(std::initializer_list<const char*> titles) {
+    resetgamedb();
+    int i = 0;
+    for (const char* t : titles) {
+        gamerecord& r = gamedb.records[i];
+        setfield(r.name, "g" + std::to_string(i));
+        setfield(r.title, t);
+        r.optindex = i;
+        gamedb.options[i][0] = static_cast<unsigned char>('A' + i);
+        ++i;
+    }
+    gamedb.count = i;
+}
+
+std::vector<std::string> names() {
+    std::vector<std::string> v;
+    for (int i = 0; i < gamedb.count; ++i) v.push_back(gamedb.records[i].name);
+    return v;
+}
+
+TEST(sortgames, UpperCaseSortsBeforeLowerCase) {
+    setgames({"amidar", "Zaxxon", "Asteroids"});
+    sortgames();
+    EXPECT_EQ(names(), (std::vector<std::string>{"g2", "g1", "g0"}));
+}
+
+TEST(sortgames, EqualTitlesTakeTheOrderOfTheExchanges) {
+    setgames({"B", "B", "A"});
+    sortgames();
+    // A, then the second B, then the first B.
+    EXPECT_EQ(names(), (std::vector<std::string>{"g2", "g1", "g0"}));
+}
+
+TEST(sortgames, EachGameKeepsItsOptionBlock) {
+    setgames({"Qix", "Bosconian", "Mappy", "Bosconian"});
+    sortgames();
+    for (int i = 0; i < gamedb.count; ++i) {
+        int original = gamedb.records[i].name[1] - '0';
+        EXPECT_EQ(optionsof(i)[0], 'A' + original) << gamedb.records[i].name;
+    }
+}
+
+TEST(sortgames, BytesAboveSevenBitSortAfterEveryLetter) {
+    setgames({"\x8e" "rger", "zoo", "Zoo"});
+    sortgames();
+    EXPECT_EQ(names(), (std::vector<std::string>{"g2", "g1", "g0"}));
+}
+
+TEST(sortgames, GivesTheOrderOfTheLiteralProcedureOnRandomData) {
+    std::mt19937 draw(2024);
+    for (int round = 0; round < 12; ++round) {
+        int count = 1 + static_cast<int>(draw() % 700);
+        int titles = 1 + static_cast<int>(draw() % 60);  // few titles: many equal ones
+        resetgamedb();
+        gamedata::fillgamedb(gamedata::generategames(count, draw(), titles));
+        // Titles of up to eight bytes and prefixes of them, so that ends
+        // inside and at the edge of the first eight bytes occur.
+        for (int i = 0; i < count; i += 3) gamedb.records[i].title[draw() % 10] = 0;
+        std::vector<gamerecord> expected(gamedb.records, gamedb.records + count);
+        literalsort(expected);
+        sortgames();
+        for (int i = 0; i < count; ++i) {
+            ASSERT_STREQ(gamedb.records[i].name, expected[i].name) << "round " << round << " position " << i;
+            ASSERT_EQ(gamedb.records[i].optindex, expected[i].optindex);
+        }
+    }
+}
+
+TEST(randomgame, AlwaysGivesAnIndexInUse) {
+    for (int count : {1, 2, 3, 7, 2999, 3000}) {
+        gamedb.count = count;
+        for (int i = 0; i < 2000; ++i) {
+            int g = randomgame();
+            ASSERT_GE(g, 0);
+            ASSERT_LT(g, count);
+        }
+    }
+    resetgamedb();
+}
+
+TEST(gamedb, BuiltInValues) {
+    gamedb.count = 5;
+    gamedb.feoptions.colourscheme = 2;
+    resetgamedb();
+    EXPECT_EQ(gamedb.count, 0);
+    std::string codes(reinterpret_cast<const char*>(gamedb.defaults.code), optionslots);
+    EXPECT_EQ(codes, std::string("y00nn9nnyanaAyCyyn") + '\x96' + "nA0yny");
+    const feoptions& s = gamedb.feoptions;
+    EXPECT_STREQ(s.altsampledir, "!none");
+    EXPECT_STREQ(s.altromdir, "!none");
+    EXPECT_STREQ(s.altpcxdir, "!none");
+    EXPECT_EQ(s.colourscheme, 0);
+    EXPECT_EQ(s.flashing, 'y');
+    EXPECT_EQ(s.cheats, 0);
+    EXPECT_EQ(s.logdebug, 'n');
+    EXPECT_EQ(s.rescanmode, 2);
+    EXPECT_EQ(s.unsafevidmodes, 1);
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#include "support/tempfolder.h"
+
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+tempfolder::tempfolder() : previous(fs::current_path()) {
+    std::random_device seed;
+    std::mt19937_64 draw(seed());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        fs::path candidate = fs::temp_directory_path() / ("kiralo-test-" + std::to_string(draw() % 100000000000ULL));
+        if (fs::create_directory(candidate)) {
+            folder = candidate;
+            fs::current_path(folder);
+            return;
+        }
+    }
+    throw std::runtime_error("no temporary folder could be made");
+}
+
+tempfolder::~tempfolder() {
+    std::error_code ignored;
+    fs::current_path(previous, ignored);
+    // Read-only files a test left behind must not stop the removal.
+    for (const auto& entry : fs::recursive_directory_iterator(folder, ignored)) {
+        fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+    }
+    fs::remove_all(folder, ignored);
+}
+
+void writebytes(const fs::path& file, std::string_view bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string readbytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}

@@ -1,0 +1,25 @@
+// A fresh folder under the system's temporary folder that a test works in:
+// the constructor makes it the current folder, the destructor goes back and
+// removes it with everything in it.
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+class tempfolder {
+public:
+    tempfolder();
+    ~tempfolder();
+    tempfolder(const tempfolder&) = delete;
+    tempfolder& operator=(const tempfolder&) = delete;
+
+    const std::filesystem::path& path() const { return folder; }
+
+private:
+    std::filesystem::path folder;
+    std::filesystem::path previous;
+};
+
+// Whole-file helpers for the bytes a test writes and reads back.
+void writebytes(const std::filesystem::path& file, std::string_view bytes);
+std::string readbytes(const std::filesystem::path& file);

@@ -1,0 +1,159 @@
+// The game information screen: the game's line of the emulator's table of
+// supported games and its block of instructions, from gamelist.txt or else
+// readme.txt.
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "db/gamedb.h"
+#include "launch/launch.h"
+#include "main/keyboard.h"
+#include "platform/files.h"
+#include "screen/screen.h"
+#include "view/textfile.h"
+#include "view/view.h"
+
+std::string infolines[24];
+
+namespace {
+
+constexpr int lastrow = 23;
+constexpr int firstinstruction = 4;
+const char* const notable = "No Table entry for this game.";
+const char* const noinstructions = "No instructions available.";
+const char* const tableheader =
+    "| Game Name            |Playable| Colors | Sound  |Hi Save |Cocktail|   Name   |";
+
+std::string lowered(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+// The name column of a table line: after the seventh '|' and the one
+// blank before the name, up to the next blank or '|'. Empty when the line
+// has no seventh '|'.
+std::string namecolumn(const std::string& line) {
+    int bars = 0;
+    std::size_t at = 0;
+    for (; at < line.size() && bars < 7; ++at)
+        if (line[at] == '|') ++bars;
+    if (bars < 7) return "";
+    ++at;  // the blank before the name
+    std::size_t end = at;
+    while (end < line.size() && line[end] != ' ' && line[end] != '|') ++end;
+    return at < end ? line.substr(at, end - at) : "";
+}
+
+// A title line shows the game's title and then its set name as ("name").
+bool hastitlemark(const std::string& line) { return findtext(line, "(\"") >= 0; }
+
+bool blockstarts(const std::string& last, const std::string& next) {
+    return hastitlemark(last) && findtext(next, "===") >= 0;
+}
+
+bool acknowledgementsstart(const std::string& last, const std::string& next) {
+    return findtext(last, "Ackn") >= 0 && findtext(next, "---") >= 0;
+}
+
+// The set name of a title line: after its first title mark up to the next
+// double quote.
+std::string titlename(const std::string& line) {
+    std::size_t from = static_cast<std::size_t>(findtext(line, "(\"")) + 2;
+    std::size_t end = line.find('"', from);
+    return line.substr(from, end == std::string::npos ? std::string::npos : end - from);
+}
+
+bool blockisgame(const std::string* lines, int first, int end, const std::string& name) {
+    if (name.empty()) return false;
+    for (int i = first; i < end; ++i)
+        if (hastitlemark(lines[i]) && lowered(titlename(lines[i])) == name) return true;
+    return false;
+}
+
+void emptylines(std::string* lines, int first) {
+    for (int i = first; i <= lastrow; ++i) lines[i].clear();
+}
+
+struct fileclose {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+void showproblem(const char* problem) {
+    messagescreen({{8, problem, 6}, {10, "Game instructions not available.", 5}});
+}
+
+}  // namespace
+
+void findtableentry(std::FILE* file, const char* name, std::string& line) {
+    while (readdocline(file, line)) {
+        if (line.empty() || line[0] != '|') continue;
+        std::string column = namecolumn(line);
+        if (!column.empty() && lowered(column) == name) return;
+    }
+    line = notable;
+}
+
+void findinstructions(std::FILE* file, const char* name, std::string* lines, int first) {
+    std::string last, next;
+    bool more = readdocline(file, next);
+    bool recheck = false;
+    int n = first;
+    for (;;) {
+        if (!recheck) {
+            if (!more) break;
+            last = next;
+            more = readdocline(file, next);
+        }
+        recheck = false;
+        if (!more) break;
+        if (!blockstarts(last, next)) continue;
+
+        lines[n++] = last;
+        last = next;
+        more = readdocline(file, next);
+        while (more && n <= lastrow && !blockstarts(last, next) && !acknowledgementsstart(last, next)) {
+            lines[n++] = last;
+            last = next;
+            more = readdocline(file, next);
+        }
+        // A block that runs to the end of the file keeps the file's last line.
+        if (!more && n <= lastrow) lines[n++] = last;
+        recheck = true;
+
+        if (blockisgame(lines, first, n, name)) return;
+        emptylines(lines, first);
+        n = first;
+    }
+    emptylines(lines, first);
+    lines[first] = noinstructions;
+}
+
+void showgameinfo(int index) {
+    const char* path = nullptr;
+    if (fileexists("gamelist.txt")) path = "gamelist.txt";
+    else if (fileexists("readme.txt")) path = "readme.txt";
+    if (!path) {
+        showproblem("GAMELIST.TXT/README.TXT does not exist!");
+        return;
+    }
+    std::unique_ptr<std::FILE, fileclose> file(platform::openfile(path, "rb"));
+    if (!file) {
+        showproblem("Can't open GAMELIST.TXT/README.TXT!");
+        return;
+    }
+    const char* name = index >= 0 && index < gamedb.count ? gamedb.records[index].name : "";
+
+    for (std::string& line : infolines) line.clear();
+    infolines[0] = tableheader;
+    infolines[1] = std::string(80, '=');
+    findtableentry(file.get(), name, infolines[2]);
+    std::rewind(file.get());
+    findinstructions(file.get(), name, infolines, firstinstruction);
+    file.reset();
+
+    clearscreen(schemeattr(3));
+    for (int row = 0; row <= lastrow; ++row) puttext(0, static_cast<u8>(row), infolines[row], schemeattr(3));
+    puttext(0, 24, "Press any key to return to KIRALO", 33, schemeattr(4));
+    waitkey();
+}

@@ -1,0 +1,166 @@
+// The program on a real terminal (tmux, 80x25): the console prompt, the
+// full screen, its characters and colours, and the terminal left behind.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "support/tmuxsession.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* prompt = "(E)xit back to DOS";
+
+bool missing(const std::string& screen, const char* text) { return screen.find(text) == std::string::npos; }
+
+// The terminal's own settings, without the size line that tmux may vary.
+std::string modes(std::string settings) {
+    std::size_t line = settings.find('\n');
+    return line == std::string::npos ? settings : settings.substr(line + 1);
+}
+
+TEST(terminal, MissingFileExitEndsWithStatusOneAndItsText) {
+    tmuxsession s;
+    s.start();
+    ASSERT_TRUE(s.waitfor(prompt)) << s.screentext();
+    std::string screen = s.screentext();
+    EXPECT_FALSE(missing(screen, "Can't open KIRALO.INI! File is missing or broken...."));
+    EXPECT_FALSE(missing(screen, "  (C)reate a New File"));
+    s.type("e");
+    EXPECT_EQ(s.waitforexit(), 1);
+    EXPECT_TRUE(s.waitfor("Okay, exiting. Please read documentation.")) << s.screentext();
+    EXPECT_FALSE(fs::exists(s.folder() / "kiralo.ini"));
+    EXPECT_EQ(modes(s.settingsafter()), modes(s.settingsbefore()));
+}
+
+TEST(terminal, ArrowAndFunctionKeysAtThePromptChooseNothing) {
+    tmuxsession s;
+    s.start();
+    ASSERT_TRUE(s.waitfor(prompt));
+    s.press("Up");
+    s.press("F5");
+    s.press("M-e");
+    EXPECT_FALSE(s.waitforexit(400).has_value());
+    EXPECT_FALSE(fs::exists(s.folder() / "kiralo.ini"));
+    s.type("E");
+    EXPECT_EQ(s.waitforexit(), 1);
+}
+
+TEST(terminal, CreateMakesAnEmptyFileAndGoesOnToTheFullScreen) {
+    tmuxsession s;
+    s.start();
+    ASSERT_TRUE(s.waitfor(prompt));
+    s.type("c");
+    ASSERT_TRUE(s.waitfor("─")) << s.screentext();
+    EXPECT_TRUE(fs::exists(s.folder() / "kiralo.ini"));
+    EXPECT_EQ(fs::file_size(s.folder() / "kiralo.ini"), 0u);
+    EXPECT_EQ(s.pane("#{alternate_on}"), "1");
+    EXPECT_FALSE(s.waitforexit(200).has_value());
+
+    s.press("Escape");
+    EXPECT_EQ(s.waitforexit(), 0);
+    // The closing lines stand on the normal screen, under the prompt.
+    EXPECT_EQ(s.pane("#{alternate_on}"), "0");
+    EXPECT_EQ(s.pane("#{cursor_flag}"), "1");
+    std::string screen = s.screentext();
+    EXPECT_FALSE(missing(screen, "2.02")) << screen;
+    EXPECT_FALSE(missing(screen, prompt));
+    EXPECT_EQ(modes(s.settingsafter()), modes(s.settingsbefore()));
+}
+
+TEST(terminal, FramesArriveAsBoxDrawingInTheSchemeColours) {
+    tmuxsession s;
+    fs::path ini = s.folder() / "kiralo.ini";
+    { std::FILE* f = std::fopen(ini.c_str(), "wb"); std::fclose(f); }
+    s.start();
+    ASSERT_TRUE(s.waitfor("─")) << s.screentext();
+    std::string screen = s.screentext();
+    for (const char* frame : {"┌", "┐", "└", "┘", "│"}) EXPECT_FALSE(missing(screen, frame)) << frame;
+    // Row 0 is the title bar in scheme attribute 1 (0x20: black on green).
+    cellstyle title = s.style(0, 0);
+    EXPECT_EQ(title.fg, 30);
+    EXPECT_EQ(title.bg, 42);
+    EXPECT_FALSE(title.blink);
+    // The list frame in scheme attribute 2 (0x1E: yellow on blue).
+    cellstyle frame = s.style(0, 1);
+    EXPECT_EQ(frame.character, "┌");
+    EXPECT_EQ(frame.fg, 93);
+    EXPECT_EQ(frame.bg, 44);
+    s.press("Escape");
+    EXPECT_EQ(s.waitforexit(), 0);
+}
+
+TEST(terminal, BlinkingAttributeArrivesAsBlinkNotBrightBackground) {
+    tmuxsession s;
+    { std::FILE* f = std::fopen((s.folder() / "kiralo.ini").c_str(), "wb"); std::fclose(f); }
+    s.start();
+    ASSERT_TRUE(s.waitfor("─"));
+    // The front-end options: switch blinking markers on; the lit choice of
+    // the line being edited is then scheme attribute 8 (0xCE).
+    s.press("F7");
+    ASSERT_TRUE(s.waitfor("Flashing", 3000)) << s.screentext();
+    s.press("Down");
+    s.press("Left");
+    bool found = false;
+    for (int tries = 0; tries < 50 && !found; ++tries) {
+        std::string coloured = s.colouredscreen();
+        found = coloured.find("\x1b[5m") != std::string::npos;
+        if (!found) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_TRUE(found) << s.screentext();
+    bool blinkcell = false;
+    for (int row = 0; row < 25 && !blinkcell; ++row)
+        for (int column = 0; column < 80 && !blinkcell; ++column) {
+            cellstyle c = s.style(column, row);
+            if (c.blink) {
+                blinkcell = true;
+                EXPECT_EQ(c.fg, 93);
+                EXPECT_EQ(c.bg, 41);  // red, not a bright background
+            }
+        }
+    EXPECT_TRUE(blinkcell);
+}
+
+class endingsignal : public ::testing::TestWithParam<int> {};
+
+TEST_P(endingsignal, RestoresTheTerminalThenEndsByTheSignal) {
+    int sig = GetParam();
+    tmuxsession s;
+    { std::FILE* f = std::fopen((s.folder() / "kiralo.ini").c_str(), "wb"); std::fclose(f); }
+    s.start();
+    ASSERT_TRUE(s.waitfor("─"));
+    ASSERT_EQ(s.pane("#{alternate_on}"), "1");
+    int pid = s.programpid();
+    ASSERT_GT(pid, 0);
+    std::system(("kill -" + std::to_string(sig) + " " + std::to_string(pid)).c_str());
+    EXPECT_EQ(s.waitforexit(), 128 + sig);
+    EXPECT_EQ(s.pane("#{alternate_on}"), "0");
+    EXPECT_EQ(s.pane("#{cursor_flag}"), "1");
+    EXPECT_EQ(modes(s.settingsafter()), modes(s.settingsbefore()));
+}
+
+// TERM, HUP, and two crashes (SEGV, ABRT).
+INSTANTIATE_TEST_SUITE_P(terminal, endingsignal, ::testing::Values(15, 1, 11, 6));
+
+TEST(terminal, ResizeShowsTheNoticeAndRedrawsWhenLargeEnough) {
+    tmuxsession s;
+    { std::FILE* f = std::fopen((s.folder() / "kiralo.ini").c_str(), "wb"); std::fclose(f); }
+    s.start();
+    ASSERT_TRUE(s.waitfor("─"));
+    s.resize(70, 20);
+    EXPECT_TRUE(s.waitfor("KIRALO needs a terminal of at least 80x25")) << s.screentext();
+    EXPECT_TRUE(s.waitfor("70x20"));
+    s.resize(80, 25);
+    EXPECT_TRUE(s.waitfor("┌")) << s.screentext();
+    EXPECT_TRUE(missing(s.screentext(), "KIRALO needs"));
+    s.press("Escape");
+    EXPECT_EQ(s.waitforexit(), 0);
+}
+
+}  // namespace

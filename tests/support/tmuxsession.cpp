@@ -1,0 +1,210 @@
+#include "support/tmuxsession.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string shellquoted(std::string_view s) {
+    std::string q = "'";
+    for (char c : s) {
+        if (c == '\'') q += "'\\''";
+        else q += c;
+    }
+    return q + "'";
+}
+
+std::string readall(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void shortpause() { std::this_thread::sleep_for(std::chrono::milliseconds(20)); }
+
+std::string uniquename() {
+    static int counter = 0;
+    std::random_device r;
+    return "kiralo-test-" + std::to_string(r()) + "-" + std::to_string(++counter);
+}
+
+// The shell around the program records the terminal's settings and the
+// exit status, then keeps the pane open so that the screen stays readable.
+constexpr const char* wrapper =
+    "cd \"$1\" || exit 1\n"
+    "control=\"$2\"; shift 2\n"
+    "stty -a > \"$control/before\" 2>&1\n"
+    "echo $$ > \"$control/shell\"\n"
+    "\"$@\"\n"
+    "status=$?\n"
+    "stty -a > \"$control/after\" 2>&1\n"
+    "echo $status > \"$control/status.new\" && mv \"$control/status.new\" \"$control/status\"\n"
+    "exec sleep 100000\n";
+
+constexpr const char* configuration =
+    "set -g status off\n"
+    "set -g default-terminal tmux-256color\n"
+    "set -g escape-time 0\n";
+
+}  // namespace
+
+tmuxsession::tmuxsession() : socket(uniquename()) {
+    base = fs::temp_directory_path() / socket;
+    work = base / "work";
+    control = base / "control";
+    fs::create_directories(work);
+    fs::create_directories(control);
+    std::ofstream(control / "run.sh") << wrapper;
+    std::ofstream(control / "tmux.conf") << configuration;
+}
+
+tmuxsession::~tmuxsession() {
+    tmux("kill-server");
+    std::error_code ignored;
+    fs::remove_all(base, ignored);
+}
+
+std::string tmuxsession::tmux(const std::string& arguments) {
+    std::string command = "env -u TMUX tmux -L " + socket + " -f " + shellquoted((control / "tmux.conf").string()) +
+                          " " + arguments + " 2>/dev/null";
+    std::string out;
+    if (std::FILE* p = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
+        ::pclose(p);
+    }
+    return out;
+}
+
+void tmuxsession::start(const std::string& program, const std::vector<std::string>& arguments,
+                        const std::vector<std::string>& environment) {
+    std::string command = "env TERM=tmux-256color";
+    for (const std::string& e : environment) command += " " + shellquoted(e);
+    command += " sh " + shellquoted((control / "run.sh").string()) + " " + shellquoted(work.string()) + " " +
+               shellquoted(control.string()) + " " + shellquoted(program);
+    for (const std::string& a : arguments) command += " " + shellquoted(a);
+    tmux("new-session -d -s kiralo -x 80 -y 25 " + shellquoted(command));
+}
+
+void tmuxsession::type(std::string_view text) { tmux("send-keys -t kiralo -l -- " + shellquoted(text)); }
+void tmuxsession::press(std::string_view keyname) { tmux("send-keys -t kiralo " + shellquoted(keyname)); }
+
+void tmuxsession::resize(int columns, int rows) {
+    tmux("resize-window -t kiralo -x " + std::to_string(columns) + " -y " + std::to_string(rows));
+}
+
+std::vector<std::string> tmuxsession::screen() {
+    std::vector<std::string> rows;
+    std::istringstream in(tmux("capture-pane -p -t kiralo"));
+    for (std::string row; std::getline(in, row);) rows.push_back(row);
+    rows.resize(25);
+    return rows;
+}
+
+std::string tmuxsession::screentext() {
+    std::string text;
+    for (const std::string& row : screen()) text += row + "\n";
+    return text;
+}
+
+std::string tmuxsession::colouredscreen() { return tmux("capture-pane -p -e -t kiralo"); }
+
+namespace {
+
+void applysgr(cellstyle& st, const std::string& parameters) {
+    std::vector<int> p;
+    std::istringstream in(parameters);
+    for (std::string n; std::getline(in, n, ';');) p.push_back(n.empty() ? 0 : std::stoi(n));
+    if (p.empty()) p.push_back(0);
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        int v = p[i];
+        if (v == 0) st = cellstyle{};
+        else if (v == 1) st.bold = true;
+        else if (v == 22) st.bold = false;
+        else if (v == 5) st.blink = true;
+        else if (v == 25) st.blink = false;
+        else if ((v >= 30 && v <= 37) || (v >= 90 && v <= 97)) st.fg = v;
+        else if (v == 39) st.fg = -1;
+        else if ((v >= 40 && v <= 47) || (v >= 100 && v <= 107)) st.bg = v;
+        else if (v == 49) st.bg = -1;
+        else if ((v == 38 || v == 48) && i + 2 < p.size() && p[i + 1] == 5) i += 2;  // 256 colours: not ours
+    }
+}
+
+}  // namespace
+
+cellstyle tmuxsession::style(int column, int row) {
+    std::istringstream in(colouredscreen());
+    std::string line;
+    for (int r = 0; r <= row; ++r)
+        if (!std::getline(in, line)) return {};
+    cellstyle st;
+    int at = 0;
+    for (std::size_t i = 0; i < line.size();) {
+        if (line[i] == '\x1b' && i + 1 < line.size() && line[i + 1] == '[') {
+            std::size_t end = line.find('m', i);
+            if (end == std::string::npos) break;
+            applysgr(st, line.substr(i + 2, end - i - 2));
+            i = end + 1;
+            continue;
+        }
+        std::size_t length = 1;
+        unsigned char lead = static_cast<unsigned char>(line[i]);
+        if (lead >= 0xF0) length = 4;
+        else if (lead >= 0xE0) length = 3;
+        else if (lead >= 0xC0) length = 2;
+        if (at == column) {
+            st.character = line.substr(i, length);
+            return st;
+        }
+        ++at;
+        i += length;
+    }
+    return {};
+}
+
+std::string tmuxsession::pane(std::string_view format) {
+    std::string value = tmux("display-message -p -t kiralo " + shellquoted(format));
+    while (!value.empty() && value.back() == '\n') value.pop_back();
+    return value;
+}
+
+bool tmuxsession::waitfor(std::string_view text, int milliseconds) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    for (;;) {
+        if (screentext().find(text) != std::string::npos) return true;
+        if (std::chrono::steady_clock::now() >= until) return false;
+        shortpause();
+    }
+}
+
+std::optional<int> tmuxsession::waitforexit(int milliseconds) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    for (;;) {
+        if (fs::exists(control / "status")) return std::stoi(readall(control / "status"));
+        if (std::chrono::steady_clock::now() >= until) return std::nullopt;
+        shortpause();
+    }
+}
+
+int tmuxsession::programpid() {
+    if (fs::exists(control / "status") || !fs::exists(control / "shell")) return -1;
+    std::string shell = readall(control / "shell");
+    while (!shell.empty() && shell.back() == '\n') shell.pop_back();
+    std::istringstream children(readall("/proc/" + shell + "/task/" + shell + "/children"));
+    int pid = -1;
+    children >> pid;
+    return pid;
+}
+
+std::string tmuxsession::settingsbefore() { return readall(control / "before"); }
+std::string tmuxsession::settingsafter() { return readall(control / "after"); }

@@ -1,0 +1,80 @@
+// DOS paths made native: separators become '/', and each component that
+// exists is found without regard to letter case. "." and ".." stay as
+// they are (the system resolves them, symbolic links included); empty
+// components vanish; a trailing separator stays, so "hi\" still names
+// only a folder.
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/foldcase.h"
+
+namespace platform {
+
+namespace {
+
+std::vector<std::string_view> components(std::string_view path) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find_first_of("\\/", start);
+        if (end == std::string_view::npos) end = path.size();
+        if (end > start) parts.push_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
+
+// The folder's entry for the name: the exact letters when they exist,
+// else the first (in byte order) that differs only in letter case; empty
+// when there is none.
+std::string findentry(const std::string& folder, std::string_view name) {
+    std::string exact = folder.empty() ? std::string(name) : folder + std::string(name);
+    struct stat st{};
+    if (::lstat(exact.c_str(), &st) == 0) return std::string(name);
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return "";
+    std::string best;
+    while (const dirent* entry = ::readdir(dir)) {
+        std::string_view candidate = entry->d_name;
+        if (samefolded(candidate, name) && (best.empty() || candidate < best)) best = candidate;
+    }
+    ::closedir(dir);
+    return best;
+}
+
+}  // namespace
+
+std::string nativepath(std::string_view dospath) {
+    if (dospath.empty()) return "";
+    const bool absolute = dospath.front() == '\\' || dospath.front() == '/';
+    const bool trailing = dospath.back() == '\\' || dospath.back() == '/';
+    std::string path = absolute ? "/" : "";
+    bool lookup = true;  // below a component that does not exist, nothing does
+    for (std::string_view part : components(dospath)) {
+        std::string name(part);
+        if (lookup && part != "." && part != "..") {
+            std::string found = findentry(path, part);
+            if (found.empty()) lookup = false;
+            else name = found;
+        }
+        path += name;
+        path += '/';
+    }
+    if (path.size() > 1 && !trailing) path.pop_back();
+    return path;
+}
+
+std::FILE* openfile(std::string_view dospath, const char* mode) {
+    std::string path = nativepath(dospath);
+    if (path.empty() || !mode) return nullptr;
+    // Closed on exec, so no program run meanwhile inherits it.
+    std::string closing = std::string(mode) + "e";
+    return std::fopen(path.c_str(), closing.c_str());
+}
+
+}  // namespace platform

@@ -1,0 +1,91 @@
+// DOS paths: separators, letter case of existing components, the letters
+// given for new ones, ".", "..", empty and trailing separators.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "platform/files.h"
+#include "scratchfolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct pathcase {
+    const char* dos;
+    const char* native;
+};
+
+class dospath : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories("ROMS/Sub");
+        putfile("ROMS/PACMAN.ZIP", "pac");
+        fs::create_directory("Hi");
+        putfile("Case", "upper");
+        putfile("case", "lower");
+        putfile("a.b.zip", "dots");
+    }
+    scratchfolder scratch;
+};
+
+TEST_F(dospath, existingcomponentsarefoundinanycase) {
+    const pathcase table[] = {
+        {"roms\\pacman.zip", "ROMS/PACMAN.ZIP"},
+        {"Roms/PacMan.Zip", "ROMS/PACMAN.ZIP"},
+        {"roms\\sub\\", "ROMS/Sub/"},
+        {"hi\\", "Hi/"},
+        {"hi", "Hi"},
+        {"roms\\\\pacman.zip", "ROMS/PACMAN.ZIP"},
+        {".\\roms\\..\\roms\\pacman.zip", "./ROMS/../ROMS/PACMAN.ZIP"},
+        {"A.B.ZIP", "a.b.zip"},
+        {".", "."},
+        {"..", ".."},
+        {"\\", "/"},
+        {"", ""},
+    };
+    for (const pathcase& c : table) EXPECT_EQ(platform::nativepath(c.dos), c.native) << c.dos;
+}
+
+TEST_F(dospath, newcomponentskeeptheletters) {
+    const pathcase table[] = {
+        {"roms\\New.zip", "ROMS/New.zip"},
+        {"ROMS\\newdir\\X.zip", "ROMS/newdir/X.zip"},
+        {"nothere\\roms\\pacman.zip", "nothere/roms/pacman.zip"},
+    };
+    for (const pathcase& c : table) EXPECT_EQ(platform::nativepath(c.dos), c.native) << c.dos;
+}
+
+TEST_F(dospath, exactletterswinoverothercase) {
+    EXPECT_EQ(platform::nativepath("case"), "case");
+    EXPECT_EQ(platform::nativepath("Case"), "Case");
+    // Neither is exact: the first in byte order.
+    EXPECT_EQ(platform::nativepath("CASE"), "Case");
+}
+
+TEST_F(dospath, absolutepathsarelookedupfromtheroot) {
+    std::string dos = scratch.path().string() + "\\roms\\pacman.zip";
+    for (char& c : dos)
+        if (c == '/') c = '\\';
+    EXPECT_EQ(platform::nativepath(dos), (scratch.path() / "ROMS/PACMAN.ZIP").string());
+}
+
+TEST_F(dospath, openfilereadsexistingandmakesnewwiththeletters) {
+    std::FILE* in = platform::openfile("roms\\pacman.zip", "rb");
+    ASSERT_NE(in, nullptr);
+    char buffer[8] = {};
+    EXPECT_EQ(std::fread(buffer, 1, sizeof buffer, in), 3u);
+    std::fclose(in);
+    EXPECT_EQ(std::string(buffer), "pac");
+
+    std::FILE* out = platform::openfile("roms\\sub\\Made.TXT", "wb");
+    ASSERT_NE(out, nullptr);
+    std::fputs("new", out);
+    std::fclose(out);
+    EXPECT_EQ(getfile("ROMS/Sub/Made.TXT"), "new");
+    EXPECT_EQ(platform::openfile("nothere\\x", "rb"), nullptr);
+}
+
+}  // namespace

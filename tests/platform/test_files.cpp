@@ -1,0 +1,205 @@
+// File and folder operations, listings with their attributes, and the
+// safe replacement of a file's contents.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "scratchfolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> namesof(const std::vector<platform::direntry>& entries) {
+    std::vector<std::string> names;
+    for (const platform::direntry& e : entries) names.push_back(e.name);
+    return names;
+}
+
+mode_t modeof(const char* path) {
+    struct stat st{};
+    ::stat(path, &st);
+    return st.st_mode & 07777;
+}
+
+class files : public ::testing::Test {
+protected:
+    scratchfolder scratch;
+};
+
+TEST_F(files, attributesofalisting) {
+    fs::create_directory("ROMS");
+    putfile("ROMS/pacman.zip", "p");
+    putfile("ROMS/Galaga.ZIP", "g");
+    putfile("ROMS/pacmanx.zip", "x");
+    putfile("ROMS/.hidden.zip", "h");
+    fs::create_directory("ROMS/pacman");
+    putfile("ROMS/locked.zip", "l");
+    ::chmod("ROMS/locked.zip", 0444);
+
+    std::vector<platform::direntry> all = platform::listfolder("roms");
+    EXPECT_EQ(namesof(all), (std::vector<std::string>{"Galaga.ZIP", "locked.zip", "pacman", "pacman.zip", "pacmanx.zip"}));
+    for (const platform::direntry& e : all) {
+        EXPECT_EQ(e.directory, e.name == "pacman") << e.name;
+        EXPECT_EQ(e.readonly, e.name == "locked.zip") << e.name;  // also when run as root
+        EXPECT_FALSE(e.hidden) << e.name;
+    }
+    std::vector<platform::direntry> hidden = platform::listfolder("roms\\", true);
+    ASSERT_EQ(hidden.size(), 6u);
+    EXPECT_EQ(hidden[0].name, ".hidden.zip");
+    EXPECT_TRUE(hidden[0].hidden);
+
+    EXPECT_EQ(namesof(platform::findfiles("roms\\pacman.*")), (std::vector<std::string>{"pacman", "pacman.zip"}));
+    EXPECT_EQ(namesof(platform::findfiles("Roms/*.zip")), (std::vector<std::string>{"Galaga.ZIP", "locked.zip", "pacman.zip", "pacmanx.zip"}));
+    EXPECT_EQ(namesof(platform::findfiles("roms\\*.zip", true)).front(), ".hidden.zip");
+    EXPECT_TRUE(platform::findfiles("roms\\").empty());
+    EXPECT_TRUE(platform::findfiles("nothere\\*.*").empty());
+
+    EXPECT_TRUE(platform::isreadonly("roms\\LOCKED.ZIP"));
+    EXPECT_FALSE(platform::isreadonly("roms\\pacman.zip"));
+    EXPECT_FALSE(platform::isreadonly("roms\\missing.zip"));
+}
+
+TEST_F(files, thecurrentfolderisthedefault) {
+    putfile("b.txt", "");
+    putfile("A.txt", "");
+    EXPECT_EQ(namesof(platform::findfiles("*.*")), (std::vector<std::string>{"A.txt", "b.txt"}));
+    EXPECT_EQ(namesof(platform::listfolder("")), (std::vector<std::string>{"A.txt", "b.txt"}));
+    EXPECT_EQ(namesof(platform::listfolder(".")), (std::vector<std::string>{"A.txt", "b.txt"}));
+}
+
+TEST_F(files, existenceandlength) {
+    fs::create_directory("Hi");
+    putfile("Hi/PACMAN.HI", "12345");
+    EXPECT_TRUE(platform::exists("hi"));
+    EXPECT_TRUE(platform::exists("hi\\pacman.hi"));
+    EXPECT_FALSE(platform::exists("hi\\pacman.hi\\"));  // a file is no folder
+    EXPECT_FALSE(platform::exists("hi\\galaga.hi"));
+    EXPECT_TRUE(platform::isdirectory("HI\\"));
+    EXPECT_FALSE(platform::isdirectory("hi\\pacman.hi"));
+    EXPECT_EQ(platform::filelength("hi\\pacman.hi"), 5);
+    EXPECT_EQ(platform::filelength("hi\\galaga.hi"), -1);
+    EXPECT_EQ(platform::filelength("hi"), -1);
+}
+
+TEST_F(files, folders) {
+    EXPECT_TRUE(platform::makedir("Pacman"));
+    EXPECT_FALSE(platform::makedir("PACMAN"));  // exists already
+    EXPECT_TRUE(fs::is_directory("Pacman"));
+    const std::string main = platform::currentdir();
+    EXPECT_EQ(main, fs::current_path().string());
+    EXPECT_TRUE(platform::changedir("pacman"));
+    EXPECT_EQ(platform::currentdir(), main + "/Pacman");
+    EXPECT_TRUE(platform::changedir(".."));
+    EXPECT_EQ(platform::currentdir(), main);
+    EXPECT_FALSE(platform::changedir("galaga"));
+    putfile("Pacman/x", "");
+    EXPECT_FALSE(platform::removedir("pacman"));  // not empty
+    fs::remove("Pacman/x");
+    EXPECT_TRUE(platform::removedir("PACMAN"));
+    EXPECT_FALSE(fs::exists("Pacman"));
+}
+
+TEST_F(files, renameneverreplaces) {
+    fs::create_directory("HI");
+    putfile("HI/pacman.hi", "old");
+    putfile("HI/puckman.hi", "other");
+    EXPECT_FALSE(platform::renamefile("hi\\pacman.hi", "hi\\PUCKMAN.HI"));
+    EXPECT_EQ(getfile("HI/puckman.hi"), "other");
+    EXPECT_EQ(getfile("HI/pacman.hi"), "old");
+    EXPECT_TRUE(platform::renamefile("hi\\pacman.hi", "hi\\Newname.hi"));
+    EXPECT_EQ(getfile("HI/Newname.hi"), "old");
+    EXPECT_FALSE(fs::exists("HI/pacman.hi"));
+    // A change of letter case only.
+    EXPECT_TRUE(platform::renamefile("hi\\newname.hi", "hi\\NEWNAME.HI"));
+    EXPECT_EQ(getfile("HI/NEWNAME.HI"), "old");
+    EXPECT_FALSE(fs::exists("HI/Newname.hi"));
+    EXPECT_FALSE(platform::renamefile("hi\\missing.hi", "hi\\x.hi"));
+}
+
+TEST_F(files, removerefusesreadonlyandfolders) {
+    putfile("KIRALO.UNZ", "x");
+    putfile("locked", "x");
+    ::chmod("locked", 0444);
+    fs::create_directory("dir");
+    EXPECT_TRUE(platform::removefile("kiralo.unz"));
+    EXPECT_FALSE(fs::exists("KIRALO.UNZ"));
+    EXPECT_FALSE(platform::removefile("locked"));
+    EXPECT_TRUE(fs::exists("locked"));
+    EXPECT_FALSE(platform::removefile("dir"));
+    EXPECT_FALSE(platform::removefile("missing"));
+}
+
+// Only the file itself: no temporary file is ever left beside it.
+std::vector<std::string> everyname() { return namesof(platform::listfolder(".", true)); }
+
+TEST_F(files, replacegivesthenewbytesandkeepsthemode) {
+    putfile("KIRALO.INI", "old contents");
+    ::chmod("KIRALO.INI", 0640);
+    const std::string bytes("new\r\ncontents\0with a NUL", 24);
+    EXPECT_TRUE(platform::replacefile("kiralo.ini", bytes));
+    EXPECT_EQ(getfile("KIRALO.INI"), bytes);
+    EXPECT_EQ(modeof("KIRALO.INI"), 0640u);
+    EXPECT_EQ(everyname(), std::vector<std::string>{"KIRALO.INI"});
+}
+
+TEST_F(files, replacemakesanewfilewiththeumask) {
+    mode_t old = ::umask(027);
+    EXPECT_TRUE(platform::replacefile("Kirini.bak", "copy"));
+    ::umask(old);
+    EXPECT_EQ(getfile("Kirini.bak"), "copy");
+    EXPECT_EQ(modeof("Kirini.bak"), 0640u);
+    EXPECT_EQ(everyname(), std::vector<std::string>{"Kirini.bak"});
+    EXPECT_FALSE(platform::replacefile("nothere\\kiralo.ini", "x"));
+    EXPECT_FALSE(fs::exists("nothere"));
+}
+
+TEST_F(files, replacerefusesareadonlyfile) {
+    putfile("kiralo.ini", "keep me");
+    ::chmod("kiralo.ini", 0444);
+    EXPECT_FALSE(platform::replacefile("kiralo.ini", "lost"));  // also when run as root
+    EXPECT_EQ(getfile("kiralo.ini"), "keep me");
+    EXPECT_EQ(modeof("kiralo.ini"), 0444u);
+    EXPECT_EQ(everyname(), std::vector<std::string>{"kiralo.ini"});
+    fs::create_directory("folder");
+    EXPECT_FALSE(platform::replacefile("folder", "x"));
+    EXPECT_TRUE(fs::is_directory("folder"));
+}
+
+TEST_F(files, afailedwriteleavestheoldfile) {
+    const std::string old(300, 'o');
+    putfile("kiralo.ini", old);
+    const std::string big(100000, 'n');
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Writes past 4096 bytes fail in this process only.
+        struct rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ::_exit(platform::replacefile("kiralo.ini", big) ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the write was reported as done";
+    EXPECT_EQ(getfile("kiralo.ini"), old);
+    EXPECT_EQ(everyname(), std::vector<std::string>{"kiralo.ini"});
+}
+
+TEST_F(files, replacefollowsalinkandkeepsit) {
+    putfile("real.ini", "old");
+    fs::create_symlink("real.ini", "kiralo.ini");
+    EXPECT_TRUE(platform::replacefile("kiralo.ini", "new"));
+    EXPECT_TRUE(fs::is_symlink("kiralo.ini"));
+    EXPECT_EQ(getfile("real.ini"), "new");
+}
+
+}  // namespace

@@ -48,13 +48,17 @@ std::FILE* missingfileprompt() {
 
 }  // namespace
 
+std::FILE* openini() {
+    std::FILE* file = platform::openfile(inifile, "rb");
+    return file ? file : missingfileprompt();
+}
+
 void kiralomain() {
     platform::startconsole();
     initscreen();
     platform::seedrandom(static_cast<unsigned>(platform::calendartime() / 2));
     backupini(inifile, backupfile);
-    std::FILE* file = platform::openfile(inifile, "rb");
-    if (!file) file = missingfileprompt();
+    std::FILE* file = openini();
     readini(file);
     std::fclose(file);
     sortgames();

@@ -1,11 +1,16 @@
 // Program entry, start-up and shut-down.
 #pragma once
+#include <cstdio>
 
 // The whole program: start-up, the main loop, shut-down. Never returns.
 [[noreturn]] void kiralomain();
 
 // Copies the source file to the destination byte for byte; silent.
 void backupini(const char* source, const char* destination);
+
+// Opens kiralo.ini for reading; when it cannot be opened, the console
+// prompt that offers to create an empty one (or ends the program).
+std::FILE* openini();
 
 // The closing lines printed at the normal end.
 extern const char* const closinglines;

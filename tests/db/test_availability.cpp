@@ -1,0 +1,107 @@
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "db/romfinder.h"
+#include "dbfixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class availability : public dbtest {
+protected:
+    void SetUp() override {
+        dbtest::SetUp();
+        for (const char* dir : {"roms", "alt", "roms/dkong", "alt/MAPPY", "Zaxxon"}) fs::create_directory(dir);
+        for (const char* file : {"roms/pacman.zip", "roms/GALAXIAN.ZIP", "roms/pacmanx.zip", "roms/.mspacman.zip",
+                                 "roms/qix.rar", "roms/frogger", "roms/1942.7z", "alt/digdug.arj", "xevious",
+                                 "roms/bosco.zip.bak"}) {
+            std::ofstream(file).put('r');
+        }
+        setfield(gamedb.feoptions.altromdir, "alt");
+    }
+
+    void addgame(const char* name, const char* base = "!none") {
+        gamerecord& r = gamedb.records[gamedb.count];
+        setfield(r.name, name);
+        setfield(r.title, name);
+        setfield(r.base, base);
+        r.optindex = gamedb.count;
+        gamedb.options[gamedb.count][availslot] = '?';
+        ++gamedb.count;
+    }
+};
+
+struct expectation {
+    const char* name;
+    const char* base;
+    bool available;
+};
+
+const expectation games[] = {
+    {"pacman", "!none", true},    {"galaxian", "!none", true},  {"dkong", "!none", true},
+    {"pacmanx", "!none", true},   {"mspacman", "!none", false}, {"qix", "!none", true},
+    {"frogger", "!none", true},   {"1942", "!none", true},      {"digdug", "!none", true},
+    {"mappy", "!none", true},     {"xevious", "!none", true},   {"zaxxon", "!none", true},
+    {"pacma", "!none", false},    {"bosco", "!none", false},     {"puckman", "pacman", true},
+    {"pacman", "puckman", false}, {"roms", "!none", true},      {"PACMAN", "!none", true},
+    {"pac*", "!none", true},      {"gal?xian", "!none", true},  {"junior", "!none", false},
+};
+
+TEST_F(availability, EveryGameAgainstTheFolders) {
+    for (const expectation& e : games) addgame(e.name, e.base);
+    checkgame(-1);
+    for (int i = 0; i < gamedb.count; ++i) {
+        const gamerecord& r = gamedb.records[i];
+        EXPECT_EQ(optionsof(i)[availslot], games[i].available ? 'y' : 'n') << r.name << " base " << r.base;
+        // The same answer as a search of the disk for this one game.
+        const char* set = isunset(r.base) ? r.name : r.base;
+        EXPECT_EQ(optionsof(i)[availslot] == 'y', romexists(set, gamedb.feoptions.altromdir)) << r.name;
+    }
+}
+
+TEST_F(availability, OneGameAtATime) {
+    for (const expectation& e : games) addgame(e.name, e.base);
+    for (int i = 0; i < gamedb.count; ++i) {
+        checkgame(i);
+        EXPECT_EQ(optionsof(i)[availslot], games[i].available ? 'y' : 'n') << gamedb.records[i].name;
+        if (i + 1 < gamedb.count) {
+            EXPECT_EQ(optionsof(i + 1)[availslot], '?');
+        }
+    }
+}
+
+TEST_F(availability, TheAlternativeFolderOnlyWhenSet) {
+    setfield(gamedb.feoptions.altromdir, "!none");
+    addgame("digdug");
+    addgame("mappy");
+    addgame("pacman");
+    checkgame(-1);
+    EXPECT_EQ(optionsof(0)[availslot], 'n');
+    EXPECT_EQ(optionsof(1)[availslot], 'n');
+    EXPECT_EQ(optionsof(2)[availslot], 'y');
+}
+
+TEST_F(availability, RescanOffMakesEveryGameAvailable) {
+    gamedb.feoptions.rescanmode = 0;
+    addgame("junior");
+    addgame("pacman");
+    checkgame(-1);
+    EXPECT_EQ(optionsof(0)[availslot], 'y');
+    EXPECT_EQ(optionsof(1)[availslot], 'y');
+}
+
+TEST_F(availability, TheReaderRefreshesTheFlagsUnlessRescanIsOn) {
+    std::vector<gamedata::gameentry> list = {{"junior", "Junior"}, {"pacman", "Pac-Man"}};
+    list[1].codes[16] = 'n';
+    load(gamedata::inifile(list, "0y0n21"));
+    EXPECT_EQ(optionsof(0)[availslot], 'n');
+    EXPECT_EQ(optionsof(1)[availslot], 'y');
+    resetgamedb();
+    load(gamedata::inifile(list, "0y0n11"));
+    EXPECT_EQ(optionsof(0)[availslot], 'y');
+    EXPECT_EQ(optionsof(1)[availslot], 'n');
+}
+
+}  // namespace

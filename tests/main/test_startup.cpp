@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "main/startup.h"
+#include "platform/fakes.h"
+#include "support/tempfolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const missingprompt =
+    "\n\nCan't open KIRALO.INI! File is missing or broken....\n"
+    "\nOptions :\n  (C)reate a New File\n  (E)xit back to DOS\n\n";
+
+class startup : public ::testing::Test {
+protected:
+    int exitstatus() {
+        try {
+            std::FILE* file = openini();
+            if (file) std::fclose(file);
+        } catch (const platform::processexit& e) {
+            return e.status;
+        }
+        return -1;
+    }
+    tempfolder folder;
+    platform::faketerminal terminal;
+};
+
+TEST_F(startup, BackupIsAByteCopy) {
+    std::string bytes;
+    for (int i = 0; i < 3 * 256; ++i) bytes += static_cast<char>(i);
+    writebytes("kiralo.ini", bytes);
+    writebytes("kirini.bak", "an older, longer backup that must go entirely");
+    backupini("kiralo.ini", "kirini.bak");
+    EXPECT_EQ(readbytes("kirini.bak"), bytes);
+    EXPECT_EQ(readbytes("kiralo.ini"), bytes);
+}
+
+TEST_F(startup, NoBackupWithoutADatabaseFile) {
+    writebytes("kirini.bak", "older backup");
+    backupini("kiralo.ini", "kirini.bak");
+    EXPECT_EQ(readbytes("kirini.bak"), "older backup");
+    fs::remove("kirini.bak");
+    backupini("kiralo.ini", "kirini.bak");
+    EXPECT_FALSE(fs::exists("kirini.bak"));
+}
+
+TEST_F(startup, AnExistingFileIsOpenedWithoutAPrompt) {
+    writebytes("kiralo.ini", "");
+    std::FILE* file = openini();
+    ASSERT_NE(file, nullptr);
+    std::fclose(file);
+    EXPECT_EQ(terminal.printed, "");
+}
+
+TEST_F(startup, CreateMakesAnEmptyFile) {
+    terminal.press(platform::key::up);
+    terminal.press(platform::key::f2);
+    terminal.type("x\rc");
+    std::FILE* file = openini();
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(std::fgetc(file), EOF);
+    std::fclose(file);
+    EXPECT_EQ(terminal.printed, missingprompt);
+    EXPECT_TRUE(fs::exists("kiralo.ini"));
+    EXPECT_EQ(fs::file_size("kiralo.ini"), 0u);
+    EXPECT_EQ(terminal.keysleft(), 0u);
+}
+
+TEST_F(startup, ExitEndsWithStatus1) {
+    for (const char* key : {"e", "E"}) {
+        terminal.printed.clear();
+        terminal.press(platform::key::down);
+        terminal.type(key);
+        EXPECT_EQ(exitstatus(), 1);
+        EXPECT_EQ(terminal.printed, std::string(missingprompt) + "\n\nOkay, exiting. Please read documentation.\n\n");
+        EXPECT_FALSE(fs::exists("kiralo.ini"));
+    }
+}
+
+TEST_F(startup, AFileThatCannotBeCreatedEndsWithStatus1) {
+    fs::create_symlink("no/such/folder/kiralo.ini", "kiralo.ini");
+    terminal.type("C");
+    EXPECT_EQ(exitstatus(), 1);
+    EXPECT_EQ(terminal.printed, std::string(missingprompt) + "\n\nFailed to create a new file. Disk full?\n\n");
+}
+
+TEST(closinglines, NameTheProgramAndItsVersionThenFiveLines) {
+    std::string text = closinglines;
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+        lines.push_back(text.substr(start, end - start));
+    }
+    ASSERT_EQ(lines.size(), 9u);
+    EXPECT_NE(lines[0].find("KIRALO"), std::string::npos);
+    EXPECT_NE(lines[0].find("2.02"), std::string::npos);
+    for (int i : {1, 2, 4, 6, 7}) EXPECT_FALSE(lines[i].empty()) << i;
+    for (int i : {3, 5, 8}) EXPECT_TRUE(lines[i].empty()) << i;
+    EXPECT_NE(text.find("the KIRALO developers"), std::string::npos);
+}
+
+}  // namespace

@@ -127,7 +127,9 @@ std::string parentprogram(const std::string& name) {
     for (const std::string& candidate : {"..\\" + name + ".exe", "..\\" + name}) {
         if (!platform::isexecutable(candidate) || platform::isdirectory(candidate)) continue;
         std::string path = platform::nativepath(candidate);
-        return !path.empty() && path.front() == '/' ? path : platform::currentdir() + "/" + path;
+        std::string here = platform::currentdir();
+        std::string parent = here.substr(0, here.find_last_of('/'));
+        return parent + "/" + path.substr(path.find_last_of('/') + 1);
     }
     return "";
 }
@@ -143,9 +145,11 @@ std::string findtool(const std::string& name, bool fromparent, const std::string
 commandwords ownwords(const parsedcommand& c) {
     commandwords words = c.known->verb;
     words.push_back(pathword(c.archive));
+    bool arj = std::string(c.known->program) == "arj";
+    if (arj && !c.folder.empty()) words.push_back(folderword(c.folder));
     for (const std::string& m : c.members) words.push_back(m);
     for (const std::string& f : c.files) words.push_back(pathword(f));
-    if (!c.folder.empty()) words.push_back(folderword(c.folder));
+    if (!arj && !c.folder.empty()) words.push_back(folderword(c.folder));
     return words;
 }
 

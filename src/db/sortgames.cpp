@@ -1,12 +1,14 @@
 // The list order: an exchange sort by title. Each pass i compares entry i
 // with every later entry j in turn and swaps the two whenever entry i's title
 // is the greater; equal titles stay. The passes run on a compact array of
-// sort keys (the first eight title bytes as one number and the record's
-// index), so that the 4.5 million comparisons of a full database are mostly
-// single integer comparisons; the records are then moved once, into the
-// order the passes left.
-#include <cstdint>
+// sort keys: each title's rank among the distinct titles (equal titles share
+// a rank, so comparing ranks answers exactly as comparing the titles) and
+// the record's index. The 4.5 million comparisons of a full database are
+// then integer comparisons, and the records are moved once, into the order
+// the passes left.
+#include <algorithm>
 #include <cstring>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -14,31 +16,27 @@
 
 namespace {
 
-constexpr int prefixbytes = 8;
-
 struct sortkey {
-    std::uint64_t prefix;  // title bytes 0 to 7, big-endian, zeros after the end
-    int record;            // index of the record in the unsorted table
+    int rank;    // position of the title among the distinct titles
+    int record;  // index of the record in the unsorted table
 };
 
-sortkey keyof(int record) {
-    const char* title = gamedb.records[record].title;
-    std::uint64_t prefix = 0;
-    bool ended = false;
-    for (int i = 0; i < prefixbytes; ++i) {
-        ended = ended || title[i] == 0;
-        prefix = (prefix << 8) | (ended ? 0u : static_cast<unsigned char>(title[i]));
-    }
-    return {prefix, record};
+// Plain string comparison on unsigned bytes, within the field.
+int comparetitles(int a, int b) {
+    return std::strncmp(gamedb.records[a].title, gamedb.records[b].title, sizeof(gamerecord::title));
 }
 
-// Plain string comparison on unsigned bytes: is a's title the greater?
-bool greater(const sortkey& a, const sortkey& b) {
-    if (a.prefix != b.prefix) return a.prefix > b.prefix;
-    if ((a.prefix & 0xFF) == 0) return false;  // both ended within the prefix
-    const char* ta = gamedb.records[a.record].title + prefixbytes;
-    const char* tb = gamedb.records[b.record].title + prefixbytes;
-    return std::strncmp(ta, tb, sizeof(gamerecord::title) - prefixbytes) > 0;
+std::vector<sortkey> rankedkeys(int count) {
+    std::vector<int> order(count);
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [](int a, int b) { return comparetitles(a, b) < 0; });
+    std::vector<sortkey> keys(count);
+    int rank = 0;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0 && comparetitles(order[i - 1], order[i]) != 0) ++rank;
+        keys[order[i]] = {rank, order[i]};
+    }
+    return keys;
 }
 
 }  // namespace
@@ -46,13 +44,12 @@ bool greater(const sortkey& a, const sortkey& b) {
 void sortgames() {
     int count = gamedb.count;
     if (count < 2) return;
-    std::vector<sortkey> keys(count);
-    for (int i = 0; i < count; ++i) keys[i] = keyof(i);
+    std::vector<sortkey> keys = rankedkeys(count);
 
     for (int i = 0; i < count - 1; ++i) {
         sortkey held = keys[i];
         for (int j = i + 1; j < count; ++j) {
-            if (greater(held, keys[j])) std::swap(held, keys[j]);
+            if (held.rank > keys[j].rank) std::swap(held, keys[j]);
         }
         keys[i] = held;
     }

@@ -1,0 +1,78 @@
+// The database at full size: 3000 games read from kiralo.ini, sorted, and
+// checked against a roms folder of 3000 archives.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "db/gamedb.h"
+#include "db/inifile.h"
+#include "support/gamedata.h"
+#include "support/tempfolder.h"
+
+namespace {
+
+constexpr int fullsize = 3000;
+
+// A folder holding a 3000-game kiralo.ini (rescan mode in the settings as
+// given) and a roms folder with an archive for every game.
+class fullfolder {
+public:
+    explicit fullfolder(const char* settings) : games(gamedata::generategames(fullsize, 42)) {
+        writebytes("kiralo.ini", gamedata::inifile(games, settings));
+        gamedata::makeromfolder("roms", games);
+    }
+    void load() {
+        resetgamedb();
+        std::FILE* file = std::fopen("kiralo.ini", "rb");
+        readini(file);
+        std::fclose(file);
+    }
+    tempfolder folder;
+    std::vector<gamedata::gameentry> games;
+};
+
+void readonly(benchmark::State& state) {
+    fullfolder f("0y0n11");  // rescan ON: the reading alone
+    for (auto _ : state) {
+        f.load();
+        benchmark::DoNotOptimize(gamedb.count);
+    }
+}
+BENCHMARK(readonly)->Name("readini/3000 games, no check")->Unit(benchmark::kMillisecond);
+
+void readandcheck(benchmark::State& state) {
+    fullfolder f("0y0n21");  // rescan EXTRA: reading and checking every game
+    for (auto _ : state) {
+        f.load();
+        benchmark::DoNotOptimize(gamedb.options[0][availslot]);
+    }
+}
+BENCHMARK(readandcheck)->Name("readini+checkgame/3000 games, 3000 archives")->Unit(benchmark::kMillisecond);
+
+void checkall(benchmark::State& state) {
+    fullfolder f("0y0n21");
+    f.load();
+    for (auto _ : state) {
+        checkgame(-1);
+        benchmark::DoNotOptimize(gamedb.options[0][availslot]);
+    }
+}
+BENCHMARK(checkall)->Name("checkgame(-1)/3000 games, 3000 archives")->Unit(benchmark::kMillisecond);
+
+void sortall(benchmark::State& state) {
+    resetgamedb();
+    gamedata::fillgamedb(gamedata::generategames(fullsize, 42));
+    std::vector<gamerecord> unsorted(gamedb.records, gamedb.records + fullsize);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::memcpy(gamedb.records, unsorted.data(), sizeof(gamerecord) * fullsize);
+        state.ResumeTiming();
+        sortgames();
+        benchmark::DoNotOptimize(gamedb.records[0].title[0]);
+    }
+}
+BENCHMARK(sortall)->Name("sortgames/3000 games")->Unit(benchmark::kMillisecond);
+
+}  // namespace

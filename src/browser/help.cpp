@@ -18,7 +18,7 @@ struct helpline {
 
 const helpline heading[] = {
     {1, "KIRALO version 2.02", true},
-    {2, "A front-end for the MAME arcade emulator", true},
+    {2, "A front-end for the MAME emulator", true},
     {3, "by the KIRALO developers", true},
 };
 

@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -105,5 +106,31 @@ inline std::vector<int> repeat(int scancode, int times) {
     }
     return out;
 }
+
+// The screens shown whenever the program waits for a key that has not been
+// scripted yet; each such wait then gets the next batch of keys.
+struct waitsnapshots {
+    static inline std::vector<std::array<unsigned char, platform::screenbytes>> screens;
+    static inline std::vector<std::vector<int>> batches;
+
+    static void install(platform::faketerminal& t, std::vector<std::vector<int>> keybatches) {
+        screens.clear();
+        batches = std::move(keybatches);
+        t.onempty = [](platform::faketerminal& term) {
+            screens.push_back(term.cells());
+            if (screens.size() > batches.size()) return false;
+            for (int c : batches[screens.size() - 1]) term.keys({c});
+            return true;
+        };
+    }
+    static unsigned char attr(std::size_t shot, int col, int row) {
+        return screens.at(shot)[(row * 80 + col) * 2 + 1];
+    }
+    static std::string text(std::size_t shot, int row, int col, int count) {
+        std::string out;
+        for (int i = 0; i < count; ++i) out += static_cast<char>(screens.at(shot)[(row * 80 + col + i) * 2]);
+        return out;
+    }
+};
 
 }  // namespace browsertests

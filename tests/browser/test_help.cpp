@@ -1,0 +1,76 @@
+#include "browser/help.h"
+#include "browserfixture.h"
+
+namespace browsertests {
+namespace {
+
+using namespace platform::key;
+
+class helpscreen : public browserscreen {
+protected:
+    // The text of a row inside the box, from column 27, without trailing blanks.
+    static std::string boxrow(std::size_t shot, int row) {
+        std::string text = waitsnapshots::text(shot, row, 21, 38);
+        return text.substr(0, text.find_last_not_of(' ') + 1);
+    }
+    static std::string centred(const std::string& text) {
+        return std::string((80 - text.size()) / 2 - 21, ' ') + text;
+    }
+};
+
+TEST_F(helpscreen, TwoPagesEachWaitingForAKey) {
+    waitsnapshots::install(screen, {{0, down}, {'x'}});
+    showhelp();
+    ASSERT_EQ(waitsnapshots::screens.size(), 2u);
+    EXPECT_EQ(screen.keysleft(), 0u);  // the arrow turned the page once
+    const std::string pages[2][25] = {
+        {"", "", "", "", "", "",
+         "      INSERT - Add a game", "      DELETE - Delete a game", "      END    - Edit a game",
+         "      HOME   - Set default values", "      TAB    - Edit game options", "",
+         "      RETURN - Run current game", "      CTL/RET- Run a random game", "",
+         "      ESCAPE - Exit KIRALO"},
+        {"", "", "", "", "", "",
+         "      F1     - Help Screen", "      F2     - Auto-add games", "      F3     - Global Set",
+         "      F4     - Clear Hi/Config", "      F5     - Display README", "      F6     - Display PCX",
+         "", "      F7     - KIRALO Options", "      F8     - MAME Options",
+         "      F9     - View Command Line", "      F10    - Update INI File"},
+    };
+    for (std::size_t page = 0; page < 2; ++page) {
+        for (int row = 5; row <= 17; ++row) EXPECT_EQ(boxrow(page, row), pages[page][row]) << row;
+        EXPECT_EQ(boxrow(page, 18), centred("Arrow keys and PAGE UP/DOWN"));
+        EXPECT_EQ(boxrow(page, 19), centred("to move cursor/selection bar,"));
+        EXPECT_EQ(boxrow(page, 20), centred("LEFT/RIGHT to flip option pages."));
+        EXPECT_EQ(boxrow(page, 22), centred("PRESS ANY KEY"));
+        EXPECT_EQ(boxrow(page, 21), "");
+        EXPECT_EQ(boxrow(page, 23), "");
+        EXPECT_NE(waitsnapshots::text(page, 1, 21, 38).find("KIRALO"), std::string::npos);
+        EXPECT_NE(waitsnapshots::text(page, 1, 21, 38).find("2.02"), std::string::npos);
+        EXPECT_NE(waitsnapshots::text(page, 3, 21, 38).find("the KIRALO developers"), std::string::npos);
+        // The box.
+        EXPECT_EQ(waitsnapshots::text(page, 0, 20, 2), "\xDA\xC4");
+        EXPECT_EQ(waitsnapshots::text(page, 0, 58, 2), "\xC4\xBF");
+        EXPECT_EQ(waitsnapshots::text(page, 4, 20, 2), "\xC3\xC4");
+        EXPECT_EQ(waitsnapshots::text(page, 4, 59, 1), "\xB4");
+        EXPECT_EQ(waitsnapshots::text(page, 24, 20, 1), "\xC0");
+        EXPECT_EQ(waitsnapshots::text(page, 24, 59, 1), "\xD9");
+        for (int row = 1; row <= 23; ++row) {
+            if (row == 4) continue;
+            EXPECT_EQ(waitsnapshots::text(page, row, 20, 1), "\xB3") << row;
+            EXPECT_EQ(waitsnapshots::text(page, row, 59, 1), "\xB3") << row;
+        }
+        for (int row = 0; row <= 24; ++row)
+            for (int column = 20; column < 60; ++column)
+                EXPECT_EQ(waitsnapshots::attr(page, column, row), colourschemes[0][5]);
+    }
+}
+
+TEST_F(browserscreen, F1RestoresTheMainScreen) {
+    addgame("asteroid", "Asteroids");
+    browsewith({});
+    auto before = screen.cells();
+    browsewith({0, f1, 'a', 'b'});
+    EXPECT_EQ(screen.cells(), before);
+}
+
+}  // namespace
+}  // namespace browsertests

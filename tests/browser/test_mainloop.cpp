@@ -1,0 +1,128 @@
+#include <fstream>
+#include <iterator>
+
+#include "browserfixture.h"
+#include "platform/clock.h"
+
+namespace browsertests {
+namespace {
+
+using namespace platform::key;
+
+class typeahead : public browserscreen {
+protected:
+    void SetUp() override {
+        browserscreen::SetUp();
+        addgame("asteroid", "Asteroids");
+        addgame("mappy", "Mappy");
+        addgame("pacplus", "PACMAN Plus", false);
+        addgame("pacman", "Pac-Man");
+        addgame("xevious", "Xevious");
+    }
+    // The title under the bar.
+    std::string selected() const { return barrow() ? listline(barrow()) : ""; }
+};
+
+struct searchcase {
+    const char* name;
+    std::vector<int> keys;
+    const char* selected;
+};
+
+std::ostream& operator<<(std::ostream& out, const searchcase& c) { return out << c.name; }
+
+const searchcase searchcases[] = {
+    {"LettersIgnoreCase", {'p', 'a', 'c'}, "PACMAN Plus"},
+    {"NoMatchStartsAgainWithTheLetter", {'p', 'a', 'c', 'x'}, "Xevious"},
+    {"NoMatchAtAllStaysAndEmptiesThePrefix", {'p', 'a', 'c', 'z', 'm'}, "Mappy"},
+    {"DownBetweenLettersStartsANewSearch", {'p', 0, down, 'a'}, "Asteroids"},
+    {"LeftBetweenLettersKeepsTheSearch", {'p', 0, left, 'a'}, "PACMAN Plus"},
+    {"ReturnOnAnUnavailableGameKeepsTheSearch", {'p', 13, 'a', 'c', 'm', 'a', 'n', ' '}, "PACMAN Plus"},
+    {"OtherCharactersEmptyThePrefix", {'p', '-', 'a'}, "Asteroids"},
+};
+
+class search : public typeahead, public ::testing::WithParamInterface<searchcase> {};
+
+TEST_P(search, SelectsTheFirstTitleWithThePrefix) {
+    browsewith(GetParam().keys);
+    EXPECT_EQ(selected(), GetParam().selected);
+}
+
+INSTANTIATE_TEST_SUITE_P(cases, search, ::testing::ValuesIn(searchcases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(typeahead, SearchInALongListBringsTheGameToTheFirstLine) {
+    resetgamedb();
+    addnumbered(60);
+    addgame("zaxxon", "Zaxxon");
+    browsewith({'z'});
+    EXPECT_EQ(listline(2), "Game 040");  // the last page
+    EXPECT_EQ(selected(), "Zaxxon");
+    EXPECT_EQ(counter(), "0061/0061");
+}
+
+TEST_F(typeahead, EmptyTableFindsNothing) {
+    resetgamedb();
+    browsewith({'p', 'a'});
+    EXPECT_EQ(counter(), "0000/0000");
+    EXPECT_EQ(barrow(), 0);
+}
+
+TEST_F(browserscreen, LeftAndRightShowTheirPage) {
+    addgame("asteroid", "Asteroids");
+    struct { std::vector<int> keys; const char* header; const char* label; } cases[] = {
+        {{}, "Current Game Options (1/2)", "Scanlines :"},
+        {{0, right}, "Current Game Options (2/2)", "No Rotate :"},
+        {{0, right, 0, right}, "Current Game Options (2/2)", "No Rotate :"},
+        {{0, right, 0, left}, "Current Game Options (1/2)", "Scanlines :"},
+        {{0, left, 0, left}, "Current Game Options (1/2)", "Scanlines :"},
+    };
+    for (const auto& c : cases) {
+        optionpage = 1;
+        browsewith(c.keys);
+        EXPECT_EQ(screen.text(2, 47, 26), c.header);
+        EXPECT_EQ(screen.text(5, 45, 11), c.label);
+        EXPECT_EQ(screen.attr(62, 5), c.label[0] == 'S' ? highlight : normalattr);  // YES of 'y' / 'n'
+    }
+}
+
+class savenotice : public browserscreen {
+protected:
+    void SetUp() override {
+        browserscreen::SetUp();
+        std::filesystem::create_directory("roms");
+        std::ofstream("roms/found.zip") << "zip";
+        addgame("found", "Found Game", false);
+        addgame("missing", "Missing Game", true);
+    }
+    std::string savedfile() const {
+        std::ifstream in("kiralo.ini", std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+};
+
+TEST_F(savenotice, F10RescansThenSaves) {
+    gamedb.feoptions.rescanmode = 1;
+    std::int64_t before = platform::delayedtotal();
+    browsewith({0, f10});
+    EXPECT_GE(platform::delayedtotal() - before, 1000);
+    EXPECT_EQ(optionsof(0)[availslot], 'y');
+    EXPECT_EQ(optionsof(1)[availslot], 'n');
+    std::string file = savedfile();
+    EXPECT_NE(file.find("Found Game"), std::string::npos);
+    EXPECT_NE(file.find("Missing Game"), std::string::npos);
+    // The redraw shows the new availability.
+    EXPECT_EQ(screen.attr(1, 2), highlight);
+    EXPECT_EQ(screen.attr(14, 3), unavailableattr);  // "Missing Game" from column 14
+}
+
+TEST_F(savenotice, F10WithRescanExtraSavesWithoutRescanning) {
+    gamedb.feoptions.rescanmode = 2;
+    browsewith({0, f10});
+    EXPECT_EQ(optionsof(0)[availslot], 'n');
+    EXPECT_EQ(optionsof(1)[availslot], 'y');
+    EXPECT_NE(savedfile().find("Missing Game"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace browsertests

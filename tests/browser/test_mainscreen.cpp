@@ -1,0 +1,132 @@
+#include <map>
+
+#include "browserfixture.h"
+
+namespace browsertests {
+namespace {
+
+using namespace platform::key;
+
+// Code page 437 for the frame characters written in the expected rows.
+std::string tocp437(const std::string& utf8) {
+    static const std::map<std::string, char> frames = {
+        {"┌", '\xDA'}, {"─", '\xC4'}, {"┐", '\xBF'}, {"│", '\xB3'},
+        {"├", '\xC3'}, {"┤", '\xB4'}, {"└", '\xC0'}, {"┘", '\xD9'},
+    };
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+            out += utf8[i++];
+            continue;
+        }
+        out += frames.at(utf8.substr(i, 3));
+        i += 3;
+    }
+    return out;
+}
+
+const char* const expectedtext[25] = {
+    "                  KIRALO v2.02 - an arcade emulator front-end                   ",
+    "┌──────────────────────────────────────┐┌──────────────────────────────────────┐",
+    "│              Asteroids               ││      Current Game Options (1/2)      │",
+    "│                Galaga                │├──────────────────────────────────────┤",
+    "│               Xevious                ││                                      │",
+    "│                                      ││    Scanlines :      YES    NO        │",
+    "│                                      ││    Video     :         VGA           │",
+    "│                                      ││    Vesa Size :      Automatic        │",
+    "│                                      ││    Col.Depth :  AUTO  16bit  8bit    │",
+    "│                                      ││    Stretch   :    AUTO  YES  NO      │",
+    "│                                      ││                                      │",
+    "│                                      ││    Joystick  :         Off           │",
+    "│                                      ││    Mouse     :      YES    NO        │",
+    "│                                      ││                                      │",
+    "│                                      ││    Frameskip :          0            │",
+    "│                                      ││                                      │",
+    "│                                      ││    Compress  :    None/MAME-ZIP      │",
+    "│                                      ││                                      │",
+    "│                                      ││    Samp.Rate :     8-bit, 22Khz      │",
+    "│                                      ││    Stereo    :      YES    NO        │",
+    "│                                      ││    3812 OPL  :      YES    NO        │",
+    "│                                      ││    Soundcard :       Silence         │",
+    "│                                      ││                                      │",
+    "└────────────────────────────0001/0003─┘└──────────────────────────────────────┘",
+    " RETURN - Run Game  ESC - Exit   INS - Add  TAB - Edit  DEL - Delete  F1 - Help ",
+};
+
+// Scheme attribute numbers, 'a' for 10.
+const char* const expectedattributes[25] = {
+    "11111111111111111111111111111111111111111111111111111111111111111111111111111111",
+    "22222222222222222222222222222222222222222222222222222222222222222222222222222222",
+    "24444444444444444444444444444444444444422222222222222222222222222222222222222222",
+    "22222222222222222aaaaaa222222222222222222222222222222222222222222222222222222222",
+    "22222222222222223333333222222222222222222333333333333333333333333333333333333332",
+    "22222222222222222222222222222222222222222333333333333333333333444333333333333332",
+    "22222222222222222222222222222222222222222333333333333333334444444444444444433332",
+    "22222222222222222222222222222222222222222333333333333333333333333333333333333332",
+    "22222222222222222222222222222222222222222333333333333333333333334444433333333332",
+    "22222222222222222222222222222222222222222333333333333333333344443333333333333332",
+    "22222222222222222222222222222222222222222333333333333333333333333333333333333332",
+    "22222222222222222222222222222222222222222333333333333333334444444444444444433332",
+    "22222222222222222222222222222222222222222333333333333333333333444333333333333332",
+    "22222222222222222222222222222222222222222333333333333333333333333333333333333332",
+    "22222222222222222222222222222222222222222333333333333333334444444444444444433332",
+    "22222222222222222222222222222222222222222333333333333333333333333333333333333332",
+    "22222222222222222222222222222222222222222333333333333333334444444444444444433332",
+    "22222222222222222222222222222222222222222333333333333333333333333333333333333332",
+    "22222222222222222222222222222222222222222333333333333333334444444444444444433332",
+    "22222222222222222222222222222222222222222333333333333333333333444333333333333332",
+    "22222222222222222222222222222222222222222333333333333333333333333333344333333332",
+    "22222222222222222222222222222222222222222333333333333333334444444444444444433332",
+    "22222222222222222222222222222222222222222333333333333333333333333333333333333332",
+    "22222222222222222222222222222333333333222222222222222222222222222222222222222222",
+    "11111111111111111111111111111111111111111111111111111111111111111111111111111111",
+};
+
+TEST_F(browserscreen, MainScreenCellByCell) {
+    addgame("asteroid", "Asteroids");
+    addgame("galaga", "Galaga", false);
+    addgame("xevious", "Xevious");
+    browsewith({});
+    for (int row = 0; row < 25; ++row) {
+        std::string text = tocp437(expectedtext[row]);
+        ASSERT_EQ(text.size(), 80u) << "row " << row;
+        EXPECT_EQ(screen.text(row), text) << "row " << row;
+        for (int column = 0; column < 80; ++column) {
+            char n = expectedattributes[row][column];
+            int scheme = n == 'a' ? 10 : n - '0';
+            EXPECT_EQ(screen.attr(column, row), colourschemes[0][scheme])
+                << "row " << row << " column " << column;
+        }
+    }
+    EXPECT_TRUE(screen.fullscreen);
+    EXPECT_FALSE(screen.cursorvisible);
+}
+
+TEST_F(browserscreen, EmptyTableShowsLabelsWithoutValuesOrBar) {
+    browsewith({});
+    EXPECT_EQ(counter(), "0000/0000");
+    EXPECT_EQ(barrow(), 0);
+    EXPECT_EQ(screen.text(5, 45, 26), "Scanlines :      YES    NO");
+    EXPECT_EQ(screen.attr(62, 5), normalattr);
+    EXPECT_EQ(screen.text(6, 58, 17), std::string(17, ' '));
+}
+
+TEST_F(browserscreen, LongTitlesAreCutToTheList) {
+    addgame("long", "An Extremely Long Title Of 39 Letters!!");
+    browsewith({});
+    EXPECT_EQ(screen.text(2, 1, 38), "An Extremely Long Title Of 39 Letters!");
+    EXPECT_EQ(screen.ch(0, 2), 0xB3);
+    EXPECT_EQ(screen.ch(39, 2), 0xB3);
+    EXPECT_EQ(screen.attr(39, 2), frameattr);
+}
+
+TEST_F(browserscreen, ShortTitlesAreCentred) {
+    addgame("q", "Q");
+    addgame("full", std::string(38, 'W'));
+    browsewith({});
+    EXPECT_EQ(screen.ch(19, 2), 'Q');
+    EXPECT_EQ(screen.text(3, 1, 38), std::string(38, 'W'));
+}
+
+}  // namespace
+}  // namespace browsertests

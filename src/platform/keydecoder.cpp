@@ -75,7 +75,7 @@ keymatch modifiedcharacter(std::size_t length, int code, int modifiers) {
     if (code == 13) return character(length, ctrl ? 10 : 13);
     if (code == 9 || code == 27 || code == 8) return character(length, static_cast<unsigned char>(code));
     if (code == 127) return character(length, 8);
-    if (ctrl && ((code >= 'a' && code <= 'z') || (code >= '@' && code <= '_')))
+    if (ctrl && ((code >= 'a' && code <= 'z') || (code >= 'A' && code <= '_')))
         return character(length, static_cast<unsigned char>(code & 0x1F));
     if (code >= 32 && code < 127) return character(length, static_cast<unsigned char>(code));
     int b = code > 127 ? unicodetocp437(static_cast<char32_t>(code)) : -1;

@@ -76,6 +76,8 @@ const keycase keycases[] = {
     {"modifyotherkeys shift return", "\x1b[27;2;13~", {13}},
     {"kitty ctrl return", "\x1b[13;5u", {10}},
     {"kitty plain return", "\x1b[13u", {13}},
+    {"kitty ctrl a", "\x1b[97;5u", {1}},
+    {"ctrl at would read as an extended key", "\x1b[27;5;64~", {'@'}},
     {"keypad enter", "\x1bOM", {13}},
     {"utf8 e acute", "\xc3\xa9", {0x82}},
     {"utf8 sharp s", "\xc3\x9f", {0xE1}},
@@ -155,6 +157,42 @@ TEST(keydecoder, MatchAnswersCompletePartialOrNone) {
     platform::keymatch unknown = platform::matchkey("\x1b[99xrest");
     EXPECT_EQ(unknown.kind, platform::match::none);
     EXPECT_EQ(unknown.length, 5u);
+}
+
+}  // namespace
+
+namespace {
+
+// Whatever bytes arrive, in whatever pieces: every 0 is followed by one of
+// the scan codes the program knows, and no byte is ever stuck.
+TEST(keydecoder, RandomBytesGiveOnlyWholeKeys) {
+    const std::string known = "\x48\x50\x4b\x4d\x47\x4f\x49\x51\x52\x53\x3b\x3c\x3d\x3e\x3f\x40\x41\x42\x43\x44";
+    const char pieces[] = {'\x1b', '[', 'O', '1', ';', '5', '~', 'A', 'u', '\xc3', '\xa9', '\xe2', 'x', '\0', '\x7f', '2', '7'};
+    unsigned seed = 12345;
+    keydecoder d;
+    std::vector<int> codes;
+    std::int64_t now = 0;
+    for (int round = 0; round < 20000; ++round) {
+        seed = seed * 1103515245 + 12345;
+        std::string chunk;
+        for (unsigned n = (seed >> 16) % 6; n > 0; --n) {
+            seed = seed * 1103515245 + 12345;
+            chunk.push_back(pieces[(seed >> 16) % sizeof pieces]);
+        }
+        now += (seed >> 8) % 40;
+        d.feed(chunk, now);
+        d.tick(now);
+        while (d.haskey()) codes.push_back(d.takecode());
+    }
+    d.finish();
+    EXPECT_FALSE(d.holding());
+    while (d.haskey()) codes.push_back(d.takecode());
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        if (codes[i] != 0) continue;
+        ASSERT_LT(i + 1, codes.size());
+        EXPECT_NE(known.find(static_cast<char>(codes[i + 1])), std::string::npos) << codes[i + 1];
+        ++i;
+    }
 }
 
 }  // namespace

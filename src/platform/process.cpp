@@ -1,0 +1,266 @@
+// Programs run directly, as a list of words, never through a shell. The
+// caller ignores the keyboard's interrupt and quit signals while the
+// program runs, as the command interpreter did; the program starts with
+// every signal at its default and none blocked, its standard input the
+// terminal or /dev/null, its output where asked, and no other open file.
+#include <errno.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/foldcase.h"
+#include "platform/process.h"
+
+namespace platform {
+
+namespace {
+
+bool executablefile(const std::string& path) {
+    struct stat st{};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+           ::faccessat(AT_FDCWD, path.c_str(), X_OK, AT_EACCESS) == 0;
+}
+
+// The name on the PATH; only absolute entries count, so the current
+// folder (an empty or relative entry) is never searched.
+std::string onpath(std::string_view name) {
+    const char* value = std::getenv("PATH");
+    std::string_view list = value ? value : "/usr/local/bin:/usr/bin:/bin";
+    while (true) {
+        std::size_t colon = list.find(':');
+        std::string_view folder = list.substr(0, colon);
+        if (!folder.empty() && folder.front() == '/') {
+            std::string candidate(folder);
+            if (candidate.back() != '/') candidate += '/';
+            candidate += name;
+            if (executablefile(candidate)) return candidate;
+        }
+        if (colon == std::string_view::npos) return "";
+        list.remove_prefix(colon + 1);
+    }
+}
+
+bool bareword(std::string_view name) { return name.find_first_of("/\\") == std::string_view::npos; }
+
+// An open file moved above the standard three, closed on exec.
+int highfd(int fd) {
+    if (fd < 0 || fd > 2) return fd;
+    int moved = ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
+    ::close(fd);
+    return moved;
+}
+
+int openhigh(const char* path, int flags) { return highfd(::open(path, flags | O_CLOEXEC, 0666)); }
+
+void closefd(int& fd) {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+}
+
+// What the child needs, made before the fork: after it, only calls that
+// are safe in a copy of a process may be made.
+struct childsetup {
+    std::string program;
+    std::vector<char*> argv;
+    int input = -1;   // -1: keep the terminal
+    int output = -1;  // -1: keep the terminal
+    int errors = -1;  // -1: keep the terminal
+    int report = -1;  // the pipe that tells the parent exec failed
+    int maxfd = 1024;
+};
+
+void closeothers(const childsetup& s) {
+    if (s.report > 3) ::close_range(3, static_cast<unsigned>(s.report - 1), 0);
+    if (::close_range(static_cast<unsigned>(s.report + 1), ~0U, 0) == 0) return;
+    for (int fd = 3; fd < s.maxfd; ++fd)
+        if (fd != s.report) ::close(fd);
+}
+
+[[noreturn]] void startchild(const childsetup& s) {
+    struct sigaction plain{};
+    plain.sa_handler = SIG_DFL;
+    sigemptyset(&plain.sa_mask);
+    for (int sig = 1; sig < NSIG; ++sig) ::sigaction(sig, &plain, nullptr);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+
+    if (s.input >= 0) ::dup2(s.input, 0);
+    if (s.output >= 0) ::dup2(s.output, 1);
+    if (s.errors >= 0) ::dup2(s.errors, 2);
+    closeothers(s);
+    ::execv(s.program.c_str(), s.argv.data());
+    int error = errno;
+    ssize_t n;
+    do n = ::write(s.report, &error, sizeof error);
+    while (n < 0 && errno == EINTR);
+    ::_exit(127);
+}
+
+// The keyboard's signals ignored and SIGCHLD held back for the run (and at
+// its default, so that the child is not reaped behind the wait); every
+// signal blocked across the fork, so that no handler of this program runs
+// in the child before it has reset them.
+class runningchild {
+public:
+    runningchild() {
+        struct sigaction ignore{};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        ::sigaction(SIGINT, &ignore, &savedint);
+        ::sigaction(SIGQUIT, &ignore, &savedquit);
+        struct sigaction plain{};
+        plain.sa_handler = SIG_DFL;
+        sigemptyset(&plain.sa_mask);
+        ::sigaction(SIGCHLD, &plain, &savedchild);
+        sigset_t child;
+        sigemptyset(&child);
+        sigaddset(&child, SIGCHLD);
+        ::sigprocmask(SIG_BLOCK, &child, &savedmask);
+    }
+    ~runningchild() {
+        ::sigaction(SIGINT, &savedint, nullptr);
+        ::sigaction(SIGQUIT, &savedquit, nullptr);
+        ::sigaction(SIGCHLD, &savedchild, nullptr);
+        ::sigprocmask(SIG_SETMASK, &savedmask, nullptr);
+    }
+    runningchild(const runningchild&) = delete;
+    runningchild& operator=(const runningchild&) = delete;
+
+    pid_t fork() {
+        sigset_t all, before;
+        sigfillset(&all);
+        ::sigprocmask(SIG_SETMASK, &all, &before);
+        pid_t pid = ::fork();
+        if (pid != 0) ::sigprocmask(SIG_SETMASK, &before, nullptr);
+        return pid;
+    }
+
+private:
+    struct sigaction savedint{};
+    struct sigaction savedquit{};
+    struct sigaction savedchild{};
+    sigset_t savedmask{};
+};
+
+// Waits for the child's end, through interruptions.
+int waitfor(pid_t pid) {
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) return -1;
+    }
+    return status;
+}
+
+// Did exec fail? Its error arrives through the pipe; a pipe closed
+// without a word means the program is running.
+bool execfailed(int report) {
+    int error = 0;
+    ssize_t n;
+    do n = ::read(report, &error, sizeof error);
+    while (n < 0 && errno == EINTR);
+    return n > 0;
+}
+
+std::string programpath(const std::string& word) {
+    if (word.empty()) return "";
+    if (!bareword(word)) return nativepath(word);
+    return onpath(word);
+}
+
+}  // namespace
+
+runresult runprogram(const std::vector<std::string>& words, const runoptions& options) {
+    runresult result;
+    if (words.empty()) return result;
+    childsetup setup;
+    setup.program = programpath(words[0]);
+    if (setup.program.empty()) return result;
+
+    std::vector<std::string> args = words;
+    if (!bareword(words[0])) args[0] = setup.program;
+    for (std::string& a : args) setup.argv.push_back(a.data());
+    setup.argv.push_back(nullptr);
+
+    int nullfd = openhigh("/dev/null", O_RDWR);
+    int outfd = -1;
+    if (!options.outputfile.empty()) {
+        std::string out = nativepath(options.outputfile);
+        outfd = out.empty() ? -1 : openhigh(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC);
+    }
+    int pipefd[2] = {-1, -1};
+    bool ready = nullfd >= 0 && (options.outputfile.empty() || outfd >= 0) && ::pipe2(pipefd, O_CLOEXEC) == 0;
+    if (ready) {
+        pipefd[0] = highfd(pipefd[0]);
+        pipefd[1] = highfd(pipefd[1]);
+        ready = pipefd[0] >= 0 && pipefd[1] >= 0;
+    }
+    if (!ready) {
+        closefd(nullfd);
+        closefd(outfd);
+        closefd(pipefd[0]);
+        closefd(pipefd[1]);
+        return result;
+    }
+    setup.input = options.terminalinput ? -1 : nullfd;
+    setup.output = outfd;
+    setup.errors = options.discarderrors ? nullfd : (options.errorstoo ? outfd : -1);
+    setup.report = pipefd[1];
+    long limit = ::sysconf(_SC_OPEN_MAX);
+    setup.maxfd = limit > 0 && limit < INT_MAX ? static_cast<int>(limit) : 1024;
+
+    {
+        runningchild guard;
+        pid_t pid = guard.fork();
+        if (pid == 0) startchild(setup);
+        closefd(pipefd[1]);
+        closefd(nullfd);
+        closefd(outfd);
+        if (pid > 0) {
+            result.started = !execfailed(pipefd[0]);
+            int status = waitfor(pid);
+            if (result.started && status != -1) {
+                if (WIFEXITED(status)) {
+                    result.status = WEXITSTATUS(status);
+                } else if (WIFSIGNALED(status)) {
+                    result.signal = WTERMSIG(status);
+                }
+            }
+        }
+        closefd(pipefd[0]);
+    }
+    return result;
+}
+
+std::string findprogram(std::string_view name) {
+    if (name.empty() || name == "." || name == ".." || !bareword(name)) return "";
+    const std::string dotexe = std::string(name) + ".exe";
+    std::string best;
+    int bestrank = 4;
+    // The exact name before another letter case, the name before name.exe.
+    for (const direntry& e : listfolder(".", true)) {
+        int rank = e.name == name ? 0 : samefolded(e.name, name) ? 1 : e.name == dotexe ? 2 : samefolded(e.name, dotexe) ? 3 : 4;
+        if (rank < bestrank && !e.directory && executablefile(e.name)) {
+            best = e.name;
+            bestrank = rank;
+        }
+    }
+    if (!best.empty()) return currentdir() + "/" + best;
+    std::string lower = folded(name);
+    std::string found = onpath(lower);
+    if (found.empty() && lower != name) found = onpath(name);
+    return found;
+}
+
+bool isexecutable(std::string_view dospath) { return executablefile(nativepath(dospath)); }
+
+}  // namespace platform

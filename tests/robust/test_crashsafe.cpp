@@ -1,0 +1,75 @@
+// A save killed at any moment leaves kiralo.ini either as it was or as the
+// new database, never anything in between.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "db/gamedb.h"
+#include "db/inifile.h"
+#include "platform/fakes.h"
+#include "support/gamedata.h"
+#include "support/tempfolder.h"
+
+namespace {
+
+// Saves the database held in memory in a child process and kills the child
+// after the given time; returns whether the child finished on its own.
+bool savekilledafter(std::chrono::microseconds wait) {
+    pid_t child = fork();
+    if (child == 0) {
+        bool ok = writeini();
+        _exit(ok ? 0 : 1);
+    }
+    std::this_thread::sleep_for(wait);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status);
+}
+
+TEST(crashsafesave, AKilledSaveLeavesTheOldOrTheNewFile) {
+    platform::faketerminal screen;
+    tempfolder folder;
+    std::vector<gamedata::gameentry> oldgames = gamedata::generategames(3000, 1);
+    std::vector<gamedata::gameentry> newgames = gamedata::generategames(3000, 2);
+
+    resetgamedb();
+    gamedata::fillgamedb(newgames);
+    auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(writeini());
+    auto onesave = std::chrono::steady_clock::now() - started;
+    const std::string newbytes = readbytes("kiralo.ini");
+
+    resetgamedb();
+    gamedata::fillgamedb(oldgames);
+    ASSERT_TRUE(writeini());
+    const std::string oldbytes = readbytes("kiralo.ini");
+    ASSERT_NE(oldbytes, newbytes);
+
+    // The new database stays in memory; every round starts from the old file.
+    resetgamedb();
+    gamedata::fillgamedb(newgames);
+    std::mt19937 random(42);
+    auto span = std::chrono::duration_cast<std::chrono::microseconds>(onesave) * 3 / 2;
+    std::uniform_int_distribution<long> pick(0, std::max<long>(span.count(), 1000));
+    int sawold = 0, sawnew = 0;
+    for (int round = 0; round < 100; ++round) {
+        writebytes("kiralo.ini", oldbytes);
+        savekilledafter(std::chrono::microseconds(pick(random)));
+        std::string now = readbytes("kiralo.ini");
+        ASSERT_TRUE(now == oldbytes || now == newbytes) << "round " << round << ": a file of " << now.size()
+                                                        << " bytes";
+        (now == oldbytes ? sawold : sawnew)++;
+    }
+    // Both outcomes should have been seen, or the kills missed the save.
+    EXPECT_GT(sawold, 0);
+    EXPECT_GT(sawnew, 0);
+}
+
+}  // namespace

@@ -144,7 +144,8 @@ protected:
     void shell(const std::string& command) { ASSERT_EQ(std::system(command.c_str()), 0) << command; }
 
     // An archive of the named files with their contents, made by zip or
-    // arj (by the archive's extension) without stored paths.
+    // arj (by the archive's extension) without stored paths, its members
+    // dated long ago as a store archive's are.
     void makearchive(const fs::path& archive, std::initializer_list<std::pair<std::string, std::string>> files) {
         fs::path work = folder.path() / "_make";
         fs::create_directories(work);
@@ -157,7 +158,7 @@ protected:
         fs::create_directories(target.parent_path());
         bool arj = archive.extension() == ".arj";
         std::string made = (work / (arj ? "a.arj" : "a.zip")).string();
-        shell("cd '" + work.string() + "' && " + (arj ? "arj a -y -e a.arj" : "zip -q a.zip") + names +
+        shell("cd '" + work.string() + "' && touch -d 2001-01-01" + names + " && " + (arj ? "arj a -y -e a.arj" : "zip -q a.zip") + names +
               " > /dev/null");
         fs::rename(made, target);
         fs::remove_all(work);

@@ -69,6 +69,7 @@ tmuxsession::tmuxsession() : socket(uniquename()) {
 tmuxsession::~tmuxsession() {
     tmux("kill-server");
     std::error_code ignored;
+    if (!socketpath.empty()) fs::remove(socketpath, ignored);
     fs::remove_all(base, ignored);
 }
 
@@ -93,6 +94,7 @@ void tmuxsession::start(const std::string& program, const std::vector<std::strin
                shellquoted(control.string()) + " " + shellquoted(program);
     for (const std::string& a : arguments) command += " " + shellquoted(a);
     tmux("new-session -d -s kiralo -x 80 -y 25 " + shellquoted(command));
+    socketpath = pane("#{socket_path}");
 }
 
 void tmuxsession::type(std::string_view text) { tmux("send-keys -t kiralo -l -- " + shellquoted(text)); }

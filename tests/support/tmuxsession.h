@@ -74,4 +74,5 @@ private:
 
     std::filesystem::path base, work, control;
     std::string socket;
+    std::string socketpath;
 };

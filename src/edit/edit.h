@@ -3,7 +3,10 @@
 #include <cstdint>
 
 // Edits text (room for at least maxlength + 1 bytes) at column, row;
-// returns 27 (Escape), 72 (Up) or 80 (Down or Return).
+// returns 27 (Escape), 72 (Up) or 80 (Down or Return). The text is written
+// back at every ending. A text already longer than maxlength is kept whole
+// and never lengthened, so it still fits the caller's array; nothing is
+// drawn past column 79 of the row.
 std::uint8_t editfield(std::uint8_t column, std::uint8_t row, std::uint8_t attribute, char* text,
                        int maxlength);
 

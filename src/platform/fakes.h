@@ -81,7 +81,6 @@ private:
     std::array<unsigned char, screenbytes> shown{};
     std::deque<int> pending;   // typed later, one key per wait
     std::deque<int> arrived;   // typed, waiting to be read
-    terminal* previous = nullptr;
 };
 
 }  // namespace platform

@@ -1,0 +1,31 @@
+// What every fuzz target shares: a scripted terminal (a prompt that waits
+// for a key ends the input at once), and the input as an open file.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/fakes.h"
+
+namespace fuzzsupport {
+
+inline platform::faketerminal& terminal() {
+    static platform::faketerminal* screen = new platform::faketerminal;
+    return *screen;
+}
+
+// The bytes as a file open for reading; nullptr when there is none to have.
+inline std::FILE* asfile(const std::uint8_t* data, std::size_t size) {
+    std::FILE* file = std::tmpfile();
+    if (!file) return nullptr;
+    if (size) std::fwrite(data, 1, size, file);
+    std::rewind(file);
+    return file;
+}
+
+// A broken promise of the code under test.
+inline void require(bool condition) {
+    if (!condition) std::abort();
+}
+
+}  // namespace fuzzsupport

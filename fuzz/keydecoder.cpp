@@ -1,0 +1,46 @@
+// The keyboard decoder on any bytes arriving at any times: only whole keys
+// come out, an extended key always with a known scan code.
+#include <string_view>
+
+#include "fuzzsupport.h"
+#include "platform/keydecoder.h"
+
+namespace {
+
+bool knownscancode(int code) { return (code >= 59 && code <= 68) || (code >= 71 && code <= 83 && code != 74 && code != 76 && code != 78); }
+
+void drain(platform::keydecoder& decoder) {
+    while (decoder.haskey()) {
+        int code = decoder.takecode();
+        fuzzsupport::require(code >= 0 && code <= 255);
+        if (code == 0) {
+            fuzzsupport::require(decoder.haskey());
+            fuzzsupport::require(knownscancode(decoder.takecode()));
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    platform::keydecoder decoder;
+    std::int64_t now = 0;
+    // The first byte of each chunk says how long after the last one it came
+    // and how many bytes it holds.
+    std::size_t at = 0;
+    while (at < size) {
+        unsigned char control = data[at++];
+        now += (control & 0x0F) * 4;
+        std::size_t length = (control >> 4) + 1;
+        if (length > size - at) length = size - at;
+        decoder.tick(now);
+        drain(decoder);
+        if (length) decoder.feed(std::string_view(reinterpret_cast<const char*>(data + at), length), now);
+        at += length;
+        drain(decoder);
+    }
+    decoder.finish();
+    drain(decoder);
+    fuzzsupport::require(!decoder.holding());
+    return 0;
+}

@@ -1,0 +1,24 @@
+// The reader of the previous format on any bytes.
+#include "db/gamedb.h"
+#include "db/inifile.h"
+#include "fuzzsupport.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzzsupport::terminal();
+    resetgamedb();
+    std::FILE* file = fuzzsupport::asfile(data, size);
+    if (!file) return 0;
+    try {
+        readoldini(file);
+    } catch (const platform::processexit&) {
+        return 0;
+    } catch (const platform::outofkeys&) {
+        return 0;
+    }
+    std::fclose(file);
+    fuzzsupport::require(gamedb.count >= 0 && gamedb.count <= maxgames);
+    for (int i = 0; i < gamedb.count; ++i)
+        for (int slot = 0; slot < optionslots; ++slot)
+            fuzzsupport::require(gamedb.options[gamedb.records[i].optindex][slot] != 'x');
+    return 0;
+}

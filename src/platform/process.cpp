@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -218,6 +219,7 @@ runresult runprogram(const std::vector<std::string>& words, const runoptions& op
     long limit = ::sysconf(_SC_OPEN_MAX);
     setup.maxfd = limit > 0 && limit < INT_MAX ? static_cast<int>(limit) : 1024;
 
+    std::fflush(nullptr);  // what was printed before comes before the program's output
     {
         runningchild guard;
         pid_t pid = guard.fork();

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/files.h"
-#include "scratchfolder.h"
+#include "support/tempfolder.h"
 
 namespace fs = std::filesystem;
 
@@ -22,13 +22,13 @@ class dospath : public ::testing::Test {
 protected:
     void SetUp() override {
         fs::create_directories("ROMS/Sub");
-        putfile("ROMS/PACMAN.ZIP", "pac");
+        writebytes("ROMS/PACMAN.ZIP", "pac");
         fs::create_directory("Hi");
-        putfile("Case", "upper");
-        putfile("case", "lower");
-        putfile("a.b.zip", "dots");
+        writebytes("Case", "upper");
+        writebytes("case", "lower");
+        writebytes("a.b.zip", "dots");
     }
-    scratchfolder scratch;
+    tempfolder scratch;
 };
 
 TEST_F(dospath, existingcomponentsarefoundinanycase) {
@@ -84,7 +84,7 @@ TEST_F(dospath, openfilereadsexistingandmakesnewwiththeletters) {
     ASSERT_NE(out, nullptr);
     std::fputs("new", out);
     std::fclose(out);
-    EXPECT_EQ(getfile("ROMS/Sub/Made.TXT"), "new");
+    EXPECT_EQ(readbytes("ROMS/Sub/Made.TXT"), "new");
     EXPECT_EQ(platform::openfile("nothere\\x", "rb"), nullptr);
 }
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "scratchfolder.h"
+#include "support/tempfolder.h"
 
 namespace fs = std::filesystem;
 
@@ -32,17 +32,17 @@ mode_t modeof(const char* path) {
 
 class files : public ::testing::Test {
 protected:
-    scratchfolder scratch;
+    tempfolder scratch;
 };
 
 TEST_F(files, attributesofalisting) {
     fs::create_directory("ROMS");
-    putfile("ROMS/pacman.zip", "p");
-    putfile("ROMS/Galaga.ZIP", "g");
-    putfile("ROMS/pacmanx.zip", "x");
-    putfile("ROMS/.hidden.zip", "h");
+    writebytes("ROMS/pacman.zip", "p");
+    writebytes("ROMS/Galaga.ZIP", "g");
+    writebytes("ROMS/pacmanx.zip", "x");
+    writebytes("ROMS/.hidden.zip", "h");
     fs::create_directory("ROMS/pacman");
-    putfile("ROMS/locked.zip", "l");
+    writebytes("ROMS/locked.zip", "l");
     ::chmod("ROMS/locked.zip", 0444);
 
     std::vector<platform::direntry> all = platform::listfolder("roms");
@@ -69,8 +69,8 @@ TEST_F(files, attributesofalisting) {
 }
 
 TEST_F(files, thecurrentfolderisthedefault) {
-    putfile("b.txt", "");
-    putfile("A.txt", "");
+    writebytes("b.txt", "");
+    writebytes("A.txt", "");
     EXPECT_EQ(namesof(platform::findfiles("*.*")), (std::vector<std::string>{"A.txt", "b.txt"}));
     EXPECT_EQ(namesof(platform::listfolder("")), (std::vector<std::string>{"A.txt", "b.txt"}));
     EXPECT_EQ(namesof(platform::listfolder(".")), (std::vector<std::string>{"A.txt", "b.txt"}));
@@ -78,7 +78,7 @@ TEST_F(files, thecurrentfolderisthedefault) {
 
 TEST_F(files, existenceandlength) {
     fs::create_directory("Hi");
-    putfile("Hi/PACMAN.HI", "12345");
+    writebytes("Hi/PACMAN.HI", "12345");
     EXPECT_TRUE(platform::exists("hi"));
     EXPECT_TRUE(platform::exists("hi\\pacman.hi"));
     EXPECT_FALSE(platform::exists("hi\\pacman.hi\\"));  // a file is no folder
@@ -101,7 +101,7 @@ TEST_F(files, folders) {
     EXPECT_TRUE(platform::changedir(".."));
     EXPECT_EQ(platform::currentdir(), main);
     EXPECT_FALSE(platform::changedir("galaga"));
-    putfile("Pacman/x", "");
+    writebytes("Pacman/x", "");
     EXPECT_FALSE(platform::removedir("pacman"));  // not empty
     fs::remove("Pacman/x");
     EXPECT_TRUE(platform::removedir("PACMAN"));
@@ -110,24 +110,24 @@ TEST_F(files, folders) {
 
 TEST_F(files, renameneverreplaces) {
     fs::create_directory("HI");
-    putfile("HI/pacman.hi", "old");
-    putfile("HI/puckman.hi", "other");
+    writebytes("HI/pacman.hi", "old");
+    writebytes("HI/puckman.hi", "other");
     EXPECT_FALSE(platform::renamefile("hi\\pacman.hi", "hi\\PUCKMAN.HI"));
-    EXPECT_EQ(getfile("HI/puckman.hi"), "other");
-    EXPECT_EQ(getfile("HI/pacman.hi"), "old");
+    EXPECT_EQ(readbytes("HI/puckman.hi"), "other");
+    EXPECT_EQ(readbytes("HI/pacman.hi"), "old");
     EXPECT_TRUE(platform::renamefile("hi\\pacman.hi", "hi\\Newname.hi"));
-    EXPECT_EQ(getfile("HI/Newname.hi"), "old");
+    EXPECT_EQ(readbytes("HI/Newname.hi"), "old");
     EXPECT_FALSE(fs::exists("HI/pacman.hi"));
     // A change of letter case only.
     EXPECT_TRUE(platform::renamefile("hi\\newname.hi", "hi\\NEWNAME.HI"));
-    EXPECT_EQ(getfile("HI/NEWNAME.HI"), "old");
+    EXPECT_EQ(readbytes("HI/NEWNAME.HI"), "old");
     EXPECT_FALSE(fs::exists("HI/Newname.hi"));
     EXPECT_FALSE(platform::renamefile("hi\\missing.hi", "hi\\x.hi"));
 }
 
 TEST_F(files, removerefusesreadonlyandfolders) {
-    putfile("KIRALO.UNZ", "x");
-    putfile("locked", "x");
+    writebytes("KIRALO.UNZ", "x");
+    writebytes("locked", "x");
     ::chmod("locked", 0444);
     fs::create_directory("dir");
     EXPECT_TRUE(platform::removefile("kiralo.unz"));
@@ -142,11 +142,11 @@ TEST_F(files, removerefusesreadonlyandfolders) {
 std::vector<std::string> everyname() { return namesof(platform::listfolder(".", true)); }
 
 TEST_F(files, replacegivesthenewbytesandkeepsthemode) {
-    putfile("KIRALO.INI", "old contents");
+    writebytes("KIRALO.INI", "old contents");
     ::chmod("KIRALO.INI", 0640);
     const std::string bytes("new\r\ncontents\0with a NUL", 24);
     EXPECT_TRUE(platform::replacefile("kiralo.ini", bytes));
-    EXPECT_EQ(getfile("KIRALO.INI"), bytes);
+    EXPECT_EQ(readbytes("KIRALO.INI"), bytes);
     EXPECT_EQ(modeof("KIRALO.INI"), 0640u);
     EXPECT_EQ(everyname(), std::vector<std::string>{"KIRALO.INI"});
 }
@@ -155,7 +155,7 @@ TEST_F(files, replacemakesanewfilewiththeumask) {
     mode_t old = ::umask(027);
     EXPECT_TRUE(platform::replacefile("Kirini.bak", "copy"));
     ::umask(old);
-    EXPECT_EQ(getfile("Kirini.bak"), "copy");
+    EXPECT_EQ(readbytes("Kirini.bak"), "copy");
     EXPECT_EQ(modeof("Kirini.bak"), 0640u);
     EXPECT_EQ(everyname(), std::vector<std::string>{"Kirini.bak"});
     EXPECT_FALSE(platform::replacefile("nothere\\kiralo.ini", "x"));
@@ -163,10 +163,10 @@ TEST_F(files, replacemakesanewfilewiththeumask) {
 }
 
 TEST_F(files, replacerefusesareadonlyfile) {
-    putfile("kiralo.ini", "keep me");
+    writebytes("kiralo.ini", "keep me");
     ::chmod("kiralo.ini", 0444);
     EXPECT_FALSE(platform::replacefile("kiralo.ini", "lost"));  // also when run as root
-    EXPECT_EQ(getfile("kiralo.ini"), "keep me");
+    EXPECT_EQ(readbytes("kiralo.ini"), "keep me");
     EXPECT_EQ(modeof("kiralo.ini"), 0444u);
     EXPECT_EQ(everyname(), std::vector<std::string>{"kiralo.ini"});
     fs::create_directory("folder");
@@ -176,7 +176,7 @@ TEST_F(files, replacerefusesareadonlyfile) {
 
 TEST_F(files, afailedwriteleavestheoldfile) {
     const std::string old(300, 'o');
-    putfile("kiralo.ini", old);
+    writebytes("kiralo.ini", old);
     const std::string big(100000, 'n');
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
@@ -190,16 +190,16 @@ TEST_F(files, afailedwriteleavestheoldfile) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the write was reported as done";
-    EXPECT_EQ(getfile("kiralo.ini"), old);
+    EXPECT_EQ(readbytes("kiralo.ini"), old);
     EXPECT_EQ(everyname(), std::vector<std::string>{"kiralo.ini"});
 }
 
 TEST_F(files, replacefollowsalinkandkeepsit) {
-    putfile("real.ini", "old");
+    writebytes("real.ini", "old");
     fs::create_symlink("real.ini", "kiralo.ini");
     EXPECT_TRUE(platform::replacefile("kiralo.ini", "new"));
     EXPECT_TRUE(fs::is_symlink("kiralo.ini"));
-    EXPECT_EQ(getfile("real.ini"), "new");
+    EXPECT_EQ(readbytes("real.ini"), "new");
 }
 
 }  // namespace

@@ -18,14 +18,14 @@
 
 #include "platform/files.h"
 #include "platform/process.h"
-#include "scratchfolder.h"
+#include "support/tempfolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 void script(const fs::path& file, const std::string& body, mode_t mode = 0755) {
-    putfile(file, "#!/bin/sh\n" + body + "\n");
+    writebytes(file, "#!/bin/sh\n" + body + "\n");
     ::chmod(file.c_str(), mode);
 }
 
@@ -61,7 +61,7 @@ private:
 
 class process : public ::testing::Test {
 protected:
-    scratchfolder scratch;
+    tempfolder scratch;
 };
 
 TEST_F(process, everywordisoneargument) {
@@ -71,7 +71,7 @@ TEST_F(process, everywordisoneargument) {
     EXPECT_TRUE(r.started);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.signal, 0);
-    EXPECT_EQ(getfile("args.txt"), "[a;>pwn]\n[$(id)]\n[`touch x`]\n[two  words]\n[*.*]\n[-o]\n[..\\roms\\pacman.zip]\n");
+    EXPECT_EQ(readbytes("args.txt"), "[a;>pwn]\n[$(id)]\n[`touch x`]\n[two  words]\n[*.*]\n[-o]\n[..\\roms\\pacman.zip]\n");
     EXPECT_EQ(names(), (std::vector<std::string>{"args.txt", "show"}));  // no stray file
     EXPECT_TRUE(nochildleft());
 }
@@ -82,28 +82,28 @@ TEST_F(process, abarenameisfoundonthepathonly) {
     script("kiralo-here", "echo here > where.txt");
     pathvalue path(":.:bin:" + (scratch.path() / "bin").string());
     EXPECT_TRUE(platform::runprogram({"kiralo-probe"}, {}).started);
-    EXPECT_EQ(getfile("where.txt"), "path\n");
+    EXPECT_EQ(readbytes("where.txt"), "path\n");
     // Empty, "." and relative entries of the PATH are the current folder: never searched.
     EXPECT_FALSE(platform::runprogram({"kiralo-here"}, {}).started);
     EXPECT_TRUE(platform::runprogram({".\\kiralo-here"}, {}).started);
-    EXPECT_EQ(getfile("where.txt"), "here\n");
+    EXPECT_EQ(readbytes("where.txt"), "here\n");
 }
 
 TEST_F(process, outputgoesintothefile) {
     script("talk", "echo out; echo err >&2");
-    putfile("KIRALO.UNZ", "old output that is longer");
+    writebytes("KIRALO.UNZ", "old output that is longer");
 
     platform::runoptions both;
     both.outputfile = "kiralo.unz";
     EXPECT_TRUE(platform::runprogram({"./talk"}, both).started);
-    EXPECT_EQ(getfile("KIRALO.UNZ"), "out\nerr\n");
+    EXPECT_EQ(readbytes("KIRALO.UNZ"), "out\nerr\n");
     EXPECT_FALSE(fs::exists("kiralo.unz"));
 
     platform::runoptions quiet;
     quiet.outputfile = "Mamelist.kir";
     quiet.discarderrors = true;
     EXPECT_TRUE(platform::runprogram({"./talk"}, quiet).started);
-    EXPECT_EQ(getfile("Mamelist.kir"), "out\n");
+    EXPECT_EQ(readbytes("Mamelist.kir"), "out\n");
 
     platform::runoptions nofolder;
     nofolder.outputfile = "missing\\out.txt";
@@ -113,20 +113,20 @@ TEST_F(process, outputgoesintothefile) {
 TEST_F(process, inputisnullunlesstheterminalisasked) {
     script("input", "readlink /proc/self/fd/0 > in.txt");
     EXPECT_TRUE(platform::runprogram({"./input"}, {}).started);
-    EXPECT_EQ(getfile("in.txt"), "/dev/null\n");
+    EXPECT_EQ(readbytes("in.txt"), "/dev/null\n");
 
     platform::runoptions terminal;
     terminal.terminalinput = true;
     EXPECT_TRUE(platform::runprogram({"./input"}, terminal).started);
-    EXPECT_EQ(getfile("in.txt"), fs::read_symlink("/proc/self/fd/0").string() + "\n");
+    EXPECT_EQ(readbytes("in.txt"), fs::read_symlink("/proc/self/fd/0").string() + "\n");
 }
 
 TEST_F(process, programsthatcannotstart) {
-    putfile("plain", "#!/bin/sh\necho ran > ran.txt\n");
+    writebytes("plain", "#!/bin/sh\necho ran > ran.txt\n");
     ::chmod("plain", 0644);  // also as root: no execute bit
     fs::create_directory("folder");
     script("badinterpreter", "", 0755);
-    putfile("badinterpreter", "#!/nonexistent/interpreter\n");
+    writebytes("badinterpreter", "#!/nonexistent/interpreter\n");
     const std::vector<std::vector<std::string>> cases = {
         {"./nothere"}, {"kiralo-no-such-program"}, {"./plain"}, {"./folder"}, {"./badinterpreter"}, {""}, {}};
     for (const auto& words : cases) {
@@ -180,12 +180,12 @@ TEST_F(process, signalsonbothsides) {
     platform::runresult r = platform::runprogram({"./probe"}, {});
     EXPECT_TRUE(r.started);
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(getfile("done.txt"), "done\n");
+    EXPECT_EQ(readbytes("done.txt"), "done\n");
 
-    std::string child = getfile("child.txt");
+    std::string child = readbytes("child.txt");
     EXPECT_EQ(maskfield(child, "SigIgn") & (bit(SIGINT) | bit(SIGQUIT) | bit(SIGUSR1)), 0u);
     EXPECT_EQ(maskfield(child, "SigBlk"), 0u);
-    std::string parent = getfile("parent.txt");
+    std::string parent = readbytes("parent.txt");
     EXPECT_EQ(maskfield(parent, "SigIgn") & (bit(SIGINT) | bit(SIGQUIT)), bit(SIGINT) | bit(SIGQUIT));
 
     // Afterwards the caller's settings are its own again.
@@ -210,14 +210,14 @@ TEST_F(process, nootheropenfilereachestheprogram) {
     script("fds", "if [ -e /proc/$$/fd/$1 ]; then echo open; else echo closed; fi > fd.txt");
     EXPECT_TRUE(platform::runprogram({"./fds", std::to_string(stray)}, {}).started);
     ::close(stray);
-    EXPECT_EQ(getfile("fd.txt"), "closed\n");
+    EXPECT_EQ(readbytes("fd.txt"), "closed\n");
 }
 
 TEST_F(process, findprogramlooksinthecurrentfolderthenthepath) {
     script("MAME.EXE", "");
     script("Galaga", "");
     script("galaga.exe", "");
-    putfile("plain.exe", "");
+    writebytes("plain.exe", "");
     ::chmod("plain.exe", 0644);
     fs::create_directory("dkong.exe");
     fs::create_directory("bin");
@@ -248,7 +248,7 @@ TEST_F(process, findprogramlooksinthecurrentfolderthenthepath) {
 
 TEST_F(process, isexecutable) {
     script("MAME.EXE", "");
-    putfile("plain", "");
+    writebytes("plain", "");
     ::chmod("plain", 0644);
     fs::create_directory("dir");
     EXPECT_TRUE(platform::isexecutable("mame.exe"));

@@ -124,5 +124,32 @@ TEST_F(savenotice, F10WithRescanExtraSavesWithoutRescanning) {
     EXPECT_NE(savedfile().find("Missing Game"), std::string::npos);
 }
 
+TEST_F(browserscreen, RandomGameWithNothingAvailableDoesNothing) {
+    addgame("galaga", "Galaga", false);
+    addgame("xevious", "Xevious", false);
+    browsewith({});
+    auto before = screen.cells();
+    browsewith({ctrlenter});
+    EXPECT_EQ(screen.cells(), before);
+    EXPECT_EQ(screen.keysleft(), 0u);
+    resetgamedb();
+    browsewith({ctrlenter});
+    EXPECT_EQ(counter(), "0000/0000");
+}
+
+TEST_F(browserscreen, TabWithoutChangeStillWritesTheDatabase) {
+    addgame("asteroid", "Asteroids");
+    browsewith({tab, escape});
+    EXPECT_TRUE(std::filesystem::exists("kiralo.ini"));
+    // The redraw replaced the editor's banner and help line.
+    EXPECT_EQ(screen.text(2, 47, 26), "Current Game Options (1/2)");
+    EXPECT_EQ(screen.text(24, 1, 17), "RETURN - Run Game");
+}
+
+TEST_F(browserscreen, TabOnAnEmptyTableWritesNothing) {
+    browsewith({tab});
+    EXPECT_FALSE(std::filesystem::exists("kiralo.ini"));
+}
+
 }  // namespace
 }  // namespace browsertests

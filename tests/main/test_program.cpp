@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "main/startup.h"
 #include "support/gamedata.h"
 #include "support/tempfolder.h"
 
@@ -108,6 +109,17 @@ TEST_F(program, AConversionFailingPartWayLeavesTheOldFile) {
     for (const auto& e : fs::directory_iterator(work)) {
         EXPECT_EQ(e.path().filename(), "kiralo.ini");
     }
+}
+
+TEST_F(program, AnEmptyFileGoesStraightToTheMainLoopAndEscapeEndsWithStatus0) {
+    writebytes(work / "kiralo.ini", "");
+    writebytes(work / "kirini.bak", "older backup");
+    runresult r = run("\\033");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.output.find("Can't open"), std::string::npos);
+    expectinorder(r.output, {closinglines});
+    EXPECT_EQ(readbytes(work / "kiralo.ini"), "");
+    EXPECT_EQ(readbytes(work / "kirini.bak"), "");
 }
 
 TEST_F(program, TooManyRecordsGiveStatus2) {

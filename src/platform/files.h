@@ -12,7 +12,10 @@ namespace platform {
 
 // The native path for a DOS path: every backslash a '/', each component
 // that exists matched case-insensitively (an existing ROMS/PACMAN.ZIP
-// answers to roms\pacman.zip).
+// answers to roms\pacman.zip). Exact letters win over another case; of
+// several others, the first in byte order. Only ASCII letters fold. "."
+// and ".." stay, empty components go, a trailing separator stays ("hi\"
+// gives "hi/", which names only a folder). A relative path stays relative.
 std::string nativepath(std::string_view dospath);
 
 // Opens a file like std::fopen ("rb", "wb", ...); nullptr on failure.
@@ -21,10 +24,12 @@ std::FILE* openfile(std::string_view dospath, const char* mode);
 bool exists(std::string_view dospath);            // file or folder
 bool isdirectory(std::string_view dospath);
 bool isreadonly(std::string_view dospath);        // owner write bit clear
-long filelength(std::string_view dospath);        // -1 when missing
+long filelength(std::string_view dospath);        // -1 when missing or no file
 bool makedir(std::string_view dospath);
 bool changedir(std::string_view dospath);
 bool removedir(std::string_view dospath);
+// As on DOS: an existing target is never replaced (a change of letter
+// case only is allowed), and a read-only file is not removed.
 bool renamefile(std::string_view from, std::string_view to);
 bool removefile(std::string_view dospath);
 std::string currentdir();                         // native, absolute
@@ -45,12 +50,14 @@ struct direntry {
 
 // Does the DOS wild-card pattern match the name, without regard to case?
 // "*.*" matches every name, "pacman.*" matches "pacman" and "pacman.zip"
-// but not "pacmanx.zip", '?' is one character.
+// but not "pacmanx.zip", '?' is one character. The extension is what
+// follows the last dot ("a.b.zip": base "a.b"); a pattern without a dot
+// matches only names without one, except "*", which matches every name.
 bool dosmatch(std::string_view pattern, std::string_view name);
 
 // The entries of a folder that match the pattern in the last component of
 // the DOS path ("roms\pacman.*"); "." and ".." never; hidden entries only
-// when asked for.
+// when asked for. Sorted by name, byte by byte.
 std::vector<direntry> findfiles(std::string_view dospattern, bool withhidden = false);
 
 // Every entry of a folder, read once (for answering many lookups).

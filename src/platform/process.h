@@ -23,13 +23,17 @@ struct runresult {
 };
 
 // Runs the program with the words as its arguments (words[0] is the
-// program: a path, or a bare name looked up on the PATH), waits for it,
-// and gives its end. SIGINT and SIGQUIT are ignored by the caller while
-// the child runs and set back to their defaults in the child.
+// program: a DOS path, or a bare name looked up on the PATH's absolute
+// folders, never the current folder), waits for it, and gives its end.
+// The other words are passed exactly as given. SIGINT and SIGQUIT are
+// ignored by the caller while the child runs; the child starts with every
+// signal at its default, none blocked, and no open file but the three.
 runresult runprogram(const std::vector<std::string>& words, const runoptions& options);
 
 // A program looked up in the current folder (any letter case, with or
-// without ".exe", executable), else on the PATH; empty when not found.
+// without ".exe", executable), else on the PATH (the name in lower case,
+// then as given); empty when not found or when the name is not a bare
+// file name. A program found here is given as an absolute path.
 std::string findprogram(std::string_view name);
 
 // Is there an executable file of this exact DOS path?

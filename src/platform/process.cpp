@@ -245,12 +245,19 @@ runresult runprogram(const std::vector<std::string>& words, const runoptions& op
 
 std::string findprogram(std::string_view name) {
     if (name.empty() || name == "." || name == ".." || !bareword(name)) return "";
-    const std::string dotexe = std::string(name) + ".exe";
+    const std::string wanted[] = {std::string(name), std::string(name) + ".exe"};
+    // The exact name before another letter case, the name before name.exe.
+    auto rankof = [&](const std::string& entry) {
+        for (int k = 0; k < 2; ++k) {
+            if (entry == wanted[k]) return 2 * k;
+            if (samefolded(entry, wanted[k])) return 2 * k + 1;
+        }
+        return 4;
+    };
     std::string best;
     int bestrank = 4;
-    // The exact name before another letter case, the name before name.exe.
     for (const direntry& e : listfolder(".", true)) {
-        int rank = e.name == name ? 0 : samefolded(e.name, name) ? 1 : e.name == dotexe ? 2 : samefolded(e.name, dotexe) ? 3 : 4;
+        int rank = rankof(e.name);
         if (rank < bestrank && !e.directory && executablefile(e.name)) {
             best = e.name;
             bestrank = rank;

@@ -119,4 +119,11 @@ TEST_F(failedsave, SaveiniShowsTheFailureScreenAndWaitsForAKey) {
     expectuntouched();
 }
 
+TEST_F(dbtest, AFileNamedInCapitalsIsTheOneReplaced) {
+    writebytes("KIRALO.INI", "old");
+    EXPECT_TRUE(writeini());
+    EXPECT_EQ(readbytes("KIRALO.INI"), reservedrecords);
+    EXPECT_FALSE(fs::exists("kiralo.ini"));
+}
+
 }  // namespace

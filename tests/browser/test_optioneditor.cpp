@@ -213,5 +213,50 @@ TEST_F(optioneditor, ExtraOptHelpLineShowsTheParametersOnceSet) {
     EXPECT_EQ(waitsnapshots::text(1, 24, 3, 73).substr(0, 15), "Extra options. ");
 }
 
+class extraparameters : public optioneditor {
+protected:
+    // Keys that bring the marker to Extra Opt from the first item.
+    static std::vector<int> toextraopt() { return {0, up}; }
+    const char* extra() const { return gamedb.records[game].extra; }
+};
+
+TEST_F(extraparameters, LeftOpensTheDialogAndReturnStoresTheText) {
+    std::vector<int> keys = toextraopt();
+    keys.insert(keys.end(), {0, platform::key::left});
+    waitsnapshots::install(screen, {keys, {'-', 'r', 'o', 'r', enter}, {escape}});
+    EXPECT_EQ(editoptions(game), 1);
+    EXPECT_STREQ(extra(), "-ror");
+    EXPECT_EQ(options()[19], 'y');
+    // The dialog over the full width, the field on row 13.
+    EXPECT_EQ(waitsnapshots::text(1, 9, 0, 80),
+              "\xB3                             Edit Extra Parameters                            \xB3");
+    EXPECT_EQ(waitsnapshots::text(1, 12, 0, 20), "\xB3 Extra Parameters :");
+    EXPECT_EQ(waitsnapshots::text(1, 8, 0, 2), "\xDA\xC4");
+    EXPECT_EQ(waitsnapshots::text(1, 15, 78, 2), "\xC4\xD9");
+    EXPECT_EQ(waitsnapshots::attr(1, 0, 9), colourschemes[0][1]);
+    // Back in the editor the dialog is gone and the help line shows the text.
+    EXPECT_EQ(waitsnapshots::text(2, 9, 45, 11), "VgaFreq   :");
+    EXPECT_EQ(waitsnapshots::text(2, 24, 38, 4), "-ror");
+}
+
+TEST_F(extraparameters, EscapeKeepsTheOldTextButTurnsExtraOptOn) {
+    setfield(gamedb.records[game].extra, "-ror");
+    std::vector<int> keys = toextraopt();
+    keys.insert(keys.end(), {0, platform::key::left, 'x', escape, escape});
+    for (int c : keys) screen.keys({c});
+    EXPECT_EQ(editoptions(game), 1);
+    EXPECT_STREQ(extra(), "-ror");
+    EXPECT_EQ(options()[19], 'y');
+}
+
+TEST_F(extraparameters, AnEmptiedFieldStoresNone) {
+    setfield(gamedb.records[game].extra, "-ror");
+    std::vector<int> keys = toextraopt();
+    keys.insert(keys.end(), {0, platform::key::left, backspace, backspace, backspace, backspace, enter, escape});
+    for (int c : keys) screen.keys({c});
+    EXPECT_EQ(editoptions(game), 1);
+    EXPECT_STREQ(extra(), "!none");
+}
+
 }  // namespace
 }  // namespace browsertests

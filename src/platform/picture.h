@@ -60,8 +60,9 @@ bool opengraphics(int width, int height);
 // picture to the window with its top left corner at (left, top).
 void drawpicture(const picture& image, int left, int top);
 // Discards up to two key codes already waiting at the terminal, then waits
-// for a key at the terminal or in the window, or the window's close
-// button; a key read at the terminal is consumed whole (up to two codes).
+// for a key at the terminal or, while a window is open, in the window or
+// for its close button; a key read at the terminal is consumed whole (up
+// to two codes).
 void waitgraphicskey();
 // Closes the window.
 void closegraphics();

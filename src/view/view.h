@@ -18,5 +18,23 @@ struct pcxmode {
 };
 extern const pcxmode pcxmodes[16];
 
+// The graphics drivers of the mode table, as the PC's graphics library
+// numbered them (four letters in one number). Here every mode is a window
+// of the mode's size, whatever its driver.
+namespace pcxdriver {
+constexpr std::int32_t fourletters(char a, char b, char c, char d) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) << 24 | static_cast<std::uint32_t>(b) << 16 |
+                                     static_cast<std::uint32_t>(c) << 8 | static_cast<std::uint32_t>(d));
+}
+constexpr std::int32_t modex = fourletters('M', 'O', 'D', 'X');
+constexpr std::int32_t vga = fourletters('V', 'G', 'A', ' ');
+constexpr std::int32_t vesa1 = fourletters('V', 'B', 'E', '1');
+}  // namespace pcxdriver
+
+// The entry of pcxmodes a picture of that size is shown in: the first
+// that holds it, skipping unsafe ones when unsafevidmodes is 0; the last
+// entry when none before it does.
+int choosepcxmode(int width, int height, int unsafevidmodes);
+
 void showpicture(int index);
 int showpcx(const std::string& path, int unsafevidmodes);

@@ -1,0 +1,50 @@
+// One picture in the graphics mode chosen for it, then back to the text
+// screen. Without a graphics display the picture is drawn on the text
+// screen instead.
+#include <string>
+
+#include "platform/picture.h"
+#include "screen/screen.h"
+#include "view/termpicture.h"
+#include "view/view.h"
+
+namespace {
+
+void backtotext() {
+    textmode();
+    hidecursor();
+}
+
+void damagedpicture() {
+    messagescreen({{8, "This picture file is damaged and cannot be shown.", 6},
+                   {12, "Press any key to return to KIRALO", 5}});
+}
+
+}  // namespace
+
+int showpcx(const std::string& path, int unsafevidmodes) {
+    platform::picture image;
+    platform::pcxverdict verdict = platform::loadpcx(path, image);
+    if (verdict == platform::pcxverdict::toolarge) return 0;
+    if (verdict == platform::pcxverdict::damaged) {
+        damagedpicture();
+        return 0;
+    }
+    const pcxmode& mode = pcxmodes[choosepcxmode(image.width, image.height, unsafevidmodes)];
+    int left = (mode.width - image.width) / 2;
+    int top = (mode.height - image.height) / 2;
+    if (platform::graphicsdisplay()) {
+        if (!platform::opengraphics(mode.width, mode.height)) {
+            backtotext();
+            return -1;
+        }
+        platform::drawpicture(image, left, top);
+        platform::waitgraphicskey();
+        platform::closegraphics();
+    } else {
+        drawtermpicture(image, mode.width, mode.height, left, top);
+        platform::waitgraphicskey();
+    }
+    backtotext();
+    return 0;
+}

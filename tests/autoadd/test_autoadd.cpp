@@ -84,6 +84,17 @@ TEST_F(autoaddrun, MissingSetsTooWhenAsked) {
     EXPECT_EQ(gamedb.count, static_cast<int>(walkresult.size()) + 1);
 }
 
+TEST_F(autoaddrun, RescanOffMarksEveryGameAvailable) {
+    gamedb.feoptions.rescanmode = 0;
+    choose({0, down, 0, down, 0, left});
+    ASSERT_TRUE(autoadd());
+    for (const char* name : {"noise1x", "galaga", "pacman"}) {
+        const gamerecord* game = find(name);
+        ASSERT_NE(game, nullptr) << name;
+        EXPECT_EQ(gamedb.options[game->optindex][availslot], 'y') << name;
+    }
+}
+
 TEST_F(autoaddrun, GamesAlreadyInTheDatabaseStay) {
     gamedb.count = 1;
     setfield(gamedb.records[0].name, "dkong");

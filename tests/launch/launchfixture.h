@@ -94,8 +94,12 @@ protected:
     }
 
     // Lets the program wait for keys the test did not type: each wait
-    // takes one, after the screen is recorded.
-    void answerwaits() { answering = true; }
+    // takes one, after the screen is recorded: the next of answers, or a
+    // blank when they are used up.
+    void answerwaits(std::string answers = "") {
+        answering = true;
+        pendinganswers = answers;
+    }
 
     // Appends a game; every option at its built-in value, available.
     int putgame(const char* name, unsigned char compress = 'n', const char* base = "!none",
@@ -201,10 +205,12 @@ protected:
 
 private:
     bool answering = false;
+    std::string pendinganswers;
     static inline launchtest* current = nullptr;
 
     static bool keyonwait(platform::faketerminal& terminal) {
-        if (!current || !current->answering) return false;
+        // A program that never takes the key it waits for fails the test.
+        if (!current || !current->answering || current->waits.size() >= 20) return false;
         std::map<int, std::string> rows;
         for (int row = 0; row < 25; ++row) {
             std::string text = terminal.text(row);
@@ -213,7 +219,9 @@ private:
             rows[row] = first == std::string::npos ? "" : text.substr(first, last - first + 1);
         }
         current->waits.push_back(rows);
-        terminal.type(" ");
+        std::string& answers = current->pendinganswers;
+        terminal.type(answers.empty() ? " " : answers.substr(0, 1));
+        if (!answers.empty()) answers.erase(0, 1);
         return true;
     }
 };

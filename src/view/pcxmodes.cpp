@@ -10,13 +10,12 @@ const pcxmode pcxmodes[16] = {
     {1024, 768, pcxdriver::vesa1, 0},
 };
 
-int choosepcxmode(int width, int height, int unsafevidmodes) {
+pcxplacement placepicture(int width, int height, int unsafevidmodes) {
     constexpr int last = 15;
-    for (int entry = 0; entry < last; ++entry) {
-        const pcxmode& mode = pcxmodes[entry];
-        if (width > mode.width || height > mode.height) continue;
-        if (mode.unsafe && unsafevidmodes == 0) continue;
-        return entry;
-    }
-    return last;
+    if (width > pcxmodes[last].width || height > pcxmodes[last].height) return {-1, 0, 0};
+    int entry = 0;
+    while (entry < last && (width > pcxmodes[entry].width || height > pcxmodes[entry].height ||
+                            (pcxmodes[entry].unsafe && unsafevidmodes == 0)))
+        ++entry;
+    return {entry, (pcxmodes[entry].width - width) / 2, (pcxmodes[entry].height - height) / 2};
 }

@@ -30,9 +30,10 @@ int showpcx(const std::string& path, int unsafevidmodes) {
         damagedpicture();
         return 0;
     }
-    const pcxmode& mode = pcxmodes[choosepcxmode(image.width, image.height, unsafevidmodes)];
-    int left = (mode.width - image.width) / 2;
-    int top = (mode.height - image.height) / 2;
+    pcxplacement place = placepicture(image.width, image.height, unsafevidmodes);
+    if (place.entry < 0) return 0;
+    const pcxmode& mode = pcxmodes[place.entry];
+    int left = place.left, top = place.top;
     if (platform::graphicsdisplay()) {
         if (!platform::opengraphics(mode.width, mode.height)) {
             backtotext();

@@ -31,10 +31,15 @@ constexpr std::int32_t vga = fourletters('V', 'G', 'A', ' ');
 constexpr std::int32_t vesa1 = fourletters('V', 'B', 'E', '1');
 }  // namespace pcxdriver
 
-// The entry of pcxmodes a picture of that size is shown in: the first
-// that holds it, skipping unsafe ones when unsafevidmodes is 0; the last
-// entry when none before it does.
-int choosepcxmode(int width, int height, int unsafevidmodes);
+// Where a picture of that size is shown: the entry of pcxmodes (the first
+// that holds it, skipping unsafe ones when unsafevidmodes is 0) and the
+// picture's top left corner in that mode, centred. Entry -1: wider than
+// 1024 or higher than 768, not shown at all.
+struct pcxplacement {
+    int entry;
+    int left, top;
+};
+pcxplacement placepicture(int width, int height, int unsafevidmodes);
 
 void showpicture(int index);
 int showpcx(const std::string& path, int unsafevidmodes);

@@ -1,0 +1,108 @@
+#include "support/xserver.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readall(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+bool run(const std::string& command) { return std::system(command.c_str()) == 0; }
+
+fs::path scratchfile(const std::string& stem) {
+    static std::mt19937 random{std::random_device{}()};
+    return fs::temp_directory_path() / (stem + std::to_string(random()));
+}
+
+std::uint32_t card32(const std::string& b, std::size_t at, bool bigendian) {
+    auto u = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + i])); };
+    return bigendian ? u(0) << 24 | u(1) << 16 | u(2) << 8 | u(3) : u(3) << 24 | u(2) << 16 | u(1) << 8 | u(0);
+}
+
+int shiftof(std::uint32_t mask) {
+    int shift = 0;
+    while (mask && !(mask & 1)) mask >>= 1, ++shift;
+    return shift;
+}
+
+// An xwd file of a TrueColor window with 32 bits a pixel (what Xvfb
+// gives at depth 24).
+std::optional<windowimage> parsexwd(const std::string& b) {
+    if (b.size() < 100) return std::nullopt;
+    auto field = [&](int n) { return card32(b, static_cast<std::size_t>(n) * 4, true); };
+    std::uint32_t headersize = field(0), width = field(4), height = field(5), byteorder = field(7);
+    std::uint32_t bitsperpixel = field(11), bytesperline = field(12), ncolours = field(19);
+    std::uint32_t masks[3] = {field(14), field(15), field(16)};
+    if (bitsperpixel != 32) return std::nullopt;
+    std::size_t data = headersize + static_cast<std::size_t>(ncolours) * 12;
+    if (b.size() < data + static_cast<std::size_t>(bytesperline) * height) return std::nullopt;
+    windowimage image;
+    image.width = static_cast<int>(width);
+    image.height = static_cast<int>(height);
+    image.pixels.resize(static_cast<std::size_t>(width) * height);
+    for (std::uint32_t y = 0; y < height; ++y)
+        for (std::uint32_t x = 0; x < width; ++x) {
+            std::size_t at = data + static_cast<std::size_t>(y) * bytesperline + x * 4;
+            std::uint32_t p = card32(b, at, byteorder == 1);
+            std::uint32_t rgb = 0;
+            for (std::uint32_t mask : masks) rgb = rgb << 8 | ((p & mask) >> shiftof(mask) & 0xFF);
+            image.pixels[static_cast<std::size_t>(y) * width + x] = rgb;
+        }
+    return image;
+}
+
+}  // namespace
+
+bool haveXvfb() { return run("command -v Xvfb > /dev/null 2>&1"); }
+
+xserver::xserver() {
+    if (!haveXvfb()) return;
+    std::mt19937 random{std::random_device{}()};
+    for (int attempt = 0; attempt < 20 && !up; ++attempt) {
+        int number = 100 + static_cast<int>(random() % 800);
+        std::string n = std::to_string(number);
+        if (fs::exists("/tmp/.X" + n + "-lock") || fs::exists("/tmp/.X11-unix/X" + n)) continue;
+        pidfile = scratchfile("kiralo-xvfb-");
+        run("Xvfb :" + n + " -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 & echo $! > '" +
+            pidfile.string() + "'");
+        for (int wait = 0; wait < 100 && !up; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            up = run("xwininfo -root -display :" + n + " > /dev/null 2>&1");
+        }
+        if (up) name = ":" + n;
+        else run("kill $(cat '" + pidfile.string() + "') 2> /dev/null");
+    }
+}
+
+xserver::~xserver() {
+    if (!pidfile.empty()) {
+        run("kill $(cat '" + pidfile.string() + "') 2> /dev/null");
+        std::error_code ignored;
+        fs::remove(pidfile, ignored);
+    }
+}
+
+std::optional<windowimage> capturewindow(const std::string& display, const std::string& title) {
+    fs::path shot = scratchfile("kiralo-xwd-");
+    bool taken = run("xwd -silent -display " + display + " -name '" + title + "' -out '" + shot.string() +
+                     "' > /dev/null 2>&1");
+    std::optional<windowimage> image = taken ? parsexwd(readall(shot)) : std::nullopt;
+    std::error_code ignored;
+    fs::remove(shot, ignored);
+    return image;
+}
+
+bool windowexists(const std::string& display, const std::string& title) {
+    return run("xwininfo -display " + display + " -name '" + title + "' > /dev/null 2>&1");
+}

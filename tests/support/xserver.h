@@ -1,0 +1,44 @@
+// A private virtual X display (Xvfb) for tests of the picture window, and
+// the picture of one of its windows as xwd captures it.
+//
+//     xserver x;
+//     if (!x.running()) GTEST_SKIP() << "no Xvfb";
+//     auto shot = capturewindow(x.display(), "KIRALO");
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+class xserver {
+public:
+    xserver();   // starts Xvfb on a free display number and waits for it
+    ~xserver();  // ends it
+    xserver(const xserver&) = delete;
+    xserver& operator=(const xserver&) = delete;
+
+    bool running() const { return up; }
+    const std::string& display() const { return name; }  // ":123"
+
+private:
+    bool up = false;
+    std::string name;
+    std::filesystem::path pidfile;
+};
+
+// Is Xvfb installed?
+bool haveXvfb();
+
+struct windowimage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;  // 0xRRGGBB, row by row
+    std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+
+// The contents of the window with that title, or nothing when there is
+// no such window (yet).
+std::optional<windowimage> capturewindow(const std::string& display, const std::string& title);
+// Does a window with that title exist on the display?
+bool windowexists(const std::string& display, const std::string& title);

@@ -1,0 +1,87 @@
+// A fresh screen, database and folder for the screenshot viewer's tests,
+// without a graphics display (the picture is drawn on the text screen),
+// with the screen kept as it stood when the viewer waited for a key.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "db/gamedb.h"
+#include "platform/fakes.h"
+#include "platform/graphics.h"
+#include "platform/terminal.h"
+#include "screen/screen.h"
+#include "support/pcxwriter.h"
+#include "support/tempfolder.h"
+
+namespace picturetest {
+
+// At the viewer's first wait for a key: keeps the screen, then types a key.
+struct firstwait {
+    static inline std::optional<std::array<unsigned char, platform::screenbytes>> cells;
+    static bool take(platform::faketerminal& terminal) {
+        if (cells) return false;
+        cells = terminal.cells();
+        terminal.type(" ");
+        return true;
+    }
+    static unsigned char ch(int col, int row) { return (*cells)[(row * 80 + col) * 2]; }
+    static unsigned char attr(int col, int row) { return (*cells)[(row * 80 + col) * 2 + 1]; }
+    static std::string text(int row) {
+        std::string t;
+        for (int col = 0; col < 80; ++col) t += static_cast<char>(ch(col, row));
+        return t;
+    }
+};
+
+// Runs without a display, whatever the environment has.
+class withoutdisplay {
+public:
+    withoutdisplay() {
+        if (const char* d = std::getenv("DISPLAY")) saved = d;
+        unsetenv("DISPLAY");
+    }
+    ~withoutdisplay() {
+        if (saved) setenv("DISPLAY", saved->c_str(), 1);
+    }
+
+private:
+    std::optional<std::string> saved;
+};
+
+class viewertest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        firstwait::cells.reset();
+        resetgamedb();
+        initscreen();
+        screen.onempty = firstwait::take;
+        std::filesystem::create_directory("pcx");
+        putgame("pacman");
+    }
+    void TearDown() override { closescreen(); }
+
+    void putgame(const char* name) {
+        gamerecord& record = gamedb.records[gamedb.count];
+        std::snprintf(record.name, sizeof record.name, "%s", name);
+        record.optindex = gamedb.count++;
+    }
+    void setaltpcxdir(const char* folder) {
+        std::snprintf(gamedb.feoptions.altpcxdir, sizeof gamedb.feoptions.altpcxdir, "%s", folder);
+    }
+
+    withoutdisplay nodisplay;
+    tempfolder folder;
+    platform::faketerminal screen;
+};
+
+// PC colours the terminal picture uses for plain pictures.
+constexpr std::uint32_t pcblue = 0x0000AA, pcred = 0xAA0000, pcgreen = 0x00AA00;
+constexpr unsigned char fullblock = 0xDB, upperhalf = 0xDF, lowerhalf = 0xDC;
+
+}  // namespace picturetest

@@ -27,9 +27,12 @@ struct keyaction {
 
 bool available(int index) { return gamedb.count > 0 && optionsof(index)[availslot] == 'y'; }
 
-// Operations that draw over the main screen and leave it as it was.
+// Operations that draw over the main screen and leave it as it was. They
+// take the selected game, so an empty table (whose first entry may still
+// hold a deleted game) gives them nothing to do.
 template <void (*operation)(int)>
 void overscreen(browserstate& state) {
+    if (gamedb.count <= 0) return;
     pushscreen();
     operation(state.selection());
     popscreen();

@@ -146,6 +146,19 @@ TEST_F(browserscreen, TabWithoutChangeStillWritesTheDatabase) {
     EXPECT_EQ(screen.text(24, 1, 17), "RETURN - Run Game");
 }
 
+TEST_F(browserscreen, GameKeysOnAnEmptyTableShowNothing) {
+    // A deleted game's record stays behind the end of the table.
+    addgame("pacman", "Pac-Man");
+    gamedb.count = 0;
+    browsewith({});
+    auto before = screen.cells();
+    for (int key : {platform::key::f4, platform::key::f5, platform::key::f6, platform::key::f9}) {
+        browsewith({0, key});
+        EXPECT_EQ(screen.cells(), before) << "scan code " << key;
+        EXPECT_EQ(screen.keysleft(), 0u);
+    }
+}
+
 TEST_F(browserscreen, TabOnAnEmptyTableWritesNothing) {
     browsewith({tab});
     EXPECT_FALSE(std::filesystem::exists("kiralo.ini"));

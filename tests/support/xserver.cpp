@@ -103,6 +103,6 @@ std::optional<windowimage> capturewindow(const std::string& display, const std::
     return image;
 }
 
-bool windowexists(const std::string& display, const std::string& title) {
-    return run("xwininfo -display " + display + " -name '" + title + "' > /dev/null 2>&1");
+bool windowshown(const std::string& display, const std::string& title) {
+    return run("xwininfo -display " + display + " -name '" + title + "' 2> /dev/null | grep -q IsViewable");
 }

@@ -40,5 +40,5 @@ struct windowimage {
 // The contents of the window with that title, or nothing when there is
 // no such window (yet).
 std::optional<windowimage> capturewindow(const std::string& display, const std::string& title);
-// Does a window with that title exist on the display?
-bool windowexists(const std::string& display, const std::string& title);
+// Does a window with that title stand on the display (mapped)?
+bool windowshown(const std::string& display, const std::string& title);

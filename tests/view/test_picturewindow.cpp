@@ -141,7 +141,12 @@ TEST_P(picturewindow, WindowOfTheModesSizeShowsThePictureCentred) {
 
 INSTANTIATE_TEST_SUITE_P(Pictures, picturewindow,
                          ::testing::Values(windowcase{300, 220, 0, 320, 240}, windowcase{256, 256, 0, 320, 400},
-                                           windowcase{256, 256, 1, 256, 256}));
+                                           windowcase{256, 256, 1, 256, 256}),
+                         [](const ::testing::TestParamInfo<windowcase>& info) {
+                             const windowcase& c = info.param;
+                             return std::to_string(c.width) + "x" + std::to_string(c.height) +
+                                    (c.unsafe ? "unsafe" : "safe");
+                         });
 
 // The whole program in a terminal: F6 on the selected game.
 class pictureendtoend : public ::testing::Test {
@@ -176,6 +181,22 @@ TEST_F(pictureendtoend, F6OpensTheWindowAndAKeyInTheTerminalClosesIt) {
     EXPECT_EQ(session.waitforexit(), 0);
     // Nothing of the graphics library reached the terminal.
     EXPECT_EQ(session.screentext().find("llegro"), std::string::npos) << session.screentext();
+}
+
+// The graphics library's start puts in handlers that print a line on
+// SIGTERM; the terminal's own handlers stand above them.
+TEST_F(pictureendtoend, SigtermWithADisplayEndsQuietly) {
+    std::unique_ptr<xserver> x = startxserver();
+    if (!x) GTEST_SKIP() << "Xvfb is not installed";
+    ASSERT_TRUE(x->running());
+    session.start(KIRALO_BINARY, {}, {"DISPLAY=" + x->display()});
+    ASSERT_TRUE(session.waitfor("Pac-Man"));
+    int pid = session.programpid();
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(std::system(("kill -TERM " + std::to_string(pid)).c_str()), 0);
+    EXPECT_EQ(session.waitforexit(), 128 + 15);
+    EXPECT_EQ(session.screentext().find("Shutting down"), std::string::npos) << session.screentext();
+    EXPECT_EQ(session.settingsafter(), session.settingsbefore());
 }
 
 TEST_F(pictureendtoend, WithoutADisplayThePictureStandsInTheTerminal) {

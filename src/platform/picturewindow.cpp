@@ -84,6 +84,7 @@ void closegraphics() {
     if (keyboardon) remove_keyboard();
     keyboardon = false;
     set_close_button_callback(nullptr);
+    closeclicked = false;
     set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
 }
 

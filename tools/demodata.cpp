@@ -79,7 +79,56 @@ void writedatabase() {
     if (!writeini()) std::fprintf(stderr, "demodata: could not write kiralo.ini\n");
 }
 
-// A 256-colour PCX picture: run-length encoded rows and the palette at the end.
+// A made-up screenshot: a night sky with stars, a planet in the game's own
+// colour and a ground strip, in 256 colours.
+struct scene {
+    int width, height, seed;
+
+    // Palette: 0-63 the sky from black to deep blue, 64 white, 65-68 the
+    // ground, 100-163 the planet from dark to light.
+    unsigned char pixel(int x, int y) const {
+        int ground = height * 7 / 8;
+        if (y >= ground) return static_cast<unsigned char>(65 + ((x / 8 + y / 4) & 3));
+        int cx = width * (2 + seed % 3) / 6, cy = height * 2 / 5, r = (width < height ? width : height) / 4;
+        int dx = x - cx, dy = y - cy;
+        if (dx * dx + dy * dy < r * r) {
+            int light = 63 - ((dx + r) * 3 + (dy + r) * 2) * 63 / (5 * 2 * r);
+            return static_cast<unsigned char>(100 + (light < 0 ? 0 : light > 63 ? 63 : light));
+        }
+        unsigned hash = static_cast<unsigned>(x * 7919 + y * 104729 + seed * 31337);
+        hash = (hash ^ (hash >> 13)) * 1274126177u;
+        if ((hash >> 24) < 2) return 64;
+        return static_cast<unsigned char>(y * 63 / ground);
+    }
+
+    void palette(std::vector<unsigned char>& out) const {
+        static const int hues[][3] = {{255, 140, 40}, {80, 220, 120}, {230, 80, 200}, {240, 220, 60}};
+        const int* hue = hues[seed % 4];
+        for (int i = 0; i < 256; ++i) {
+            int r = 0, g = 0, b = 0;
+            if (i < 64) { r = i / 2; g = i / 2; b = 40 + i * 3; }
+            else if (i == 64) { r = g = b = 255; }
+            else if (i < 69) { r = 60 + (i & 1) * 20; g = 40 + (i & 2) * 10; b = 20; }
+            else if (i >= 100 && i < 164) { int l = i - 100; r = hue[0] * (l + 16) / 80; g = hue[1] * (l + 16) / 80; b = hue[2] * (l + 16) / 80; }
+            out.push_back(static_cast<unsigned char>(r));
+            out.push_back(static_cast<unsigned char>(g));
+            out.push_back(static_cast<unsigned char>(b));
+        }
+    }
+};
+
+// Run-length encodes one row: runs of up to 63 equal bytes; a single byte
+// of 192 or more needs a run of one.
+void encoderow(std::vector<unsigned char>& out, const std::vector<unsigned char>& row) {
+    for (std::size_t x = 0; x < row.size();) {
+        std::size_t run = 1;
+        while (x + run < row.size() && run < 63 && row[x + run] == row[x]) ++run;
+        if (run > 1 || row[x] >= 0xC0) out.push_back(static_cast<unsigned char>(0xC0 | run));
+        out.push_back(row[x]);
+        x += run;
+    }
+}
+
 void writepcx(const std::string& path, int width, int height, int seed) {
     std::vector<unsigned char> out(128, 0);
     out[0] = 10;  // manufacturer
@@ -95,25 +144,14 @@ void writepcx(const std::string& path, int width, int height, int seed) {
     int bytesperline = width + (width & 1);
     put16(66, bytesperline);
     put16(68, 1);
+    scene picture{width, height, seed};
+    std::vector<unsigned char> row(static_cast<std::size_t>(bytesperline));
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < bytesperline; ++x) {
-            // Stripes and a disc, different for each game.
-            int dx = x - width / 2, dy = y - height / 2;
-            int r = (width < height ? width : height) / 3;
-            unsigned char colour = static_cast<unsigned char>(
-                dx * dx + dy * dy < r * r ? 200 + (seed % 40) : ((x + y + seed * 7) / 16) % 64);
-            if (colour >= 0xC0) {
-                out.push_back(0xC1);
-            }
-            out.push_back(colour);
-        }
+        for (int x = 0; x < bytesperline; ++x) row[static_cast<std::size_t>(x)] = picture.pixel(x, y);
+        encoderow(out, row);
     }
     out.push_back(12);
-    for (int i = 0; i < 256; ++i) {
-        out.push_back(static_cast<unsigned char>((i * 4 + seed * 20) & 0xFF));
-        out.push_back(static_cast<unsigned char>((i * 3) & 0xFF));
-        out.push_back(static_cast<unsigned char>(255 - (i & 0xFF)));
-    }
+    picture.palette(out);
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return;
     std::fwrite(out.data(), 1, out.size(), f);

@@ -152,6 +152,9 @@ private:
     // Takes in what arrived within the time: key bytes, a resize, the end
     // of input. True when the display was redrawn after a resize.
     bool pump(int timeout) {
+        // Keys wanted while a program's output stays on the screen (after
+        // an error end) come one at a time too, not a line at a time.
+        if (suspended) enterrawmode();
         pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {resizepipe(), POLLIN, 0}};
         if (inputended) fds[0].fd = -1;
         int n = ::poll(fds, 2, timeout);

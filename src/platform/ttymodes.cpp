@@ -13,6 +13,7 @@ namespace {
 
 // Read by the signal handlers: plain data, set before they can run.
 termios original{};
+bool haveoriginal = false;
 volatile sig_atomic_t rawon = 0;
 volatile sig_atomic_t fullscreenon = 0;
 char leave[128];
@@ -32,7 +33,13 @@ void writeraw(const char* bytes, std::size_t length) {
 
 void enterrawmode() {
     if (rawon || !::isatty(STDIN_FILENO)) return;
-    if (::tcgetattr(STDIN_FILENO, &original) != 0) return;
+    // The settings found the first time are the ones given back at the
+    // end, whatever a program run in between leaves behind (raw mode,
+    // no echo, no output processing).
+    if (!haveoriginal) {
+        if (::tcgetattr(STDIN_FILENO, &original) != 0) return;
+        haveoriginal = true;
+    }
     termios raw = original;
     raw.c_iflag &= ~(IXON | ICRNL | INLCR | IGNCR | ISTRIP);
     raw.c_lflag &= ~(ICANON | ECHO | ISIG | IEXTEN);

@@ -1,0 +1,316 @@
+// The real program on a real terminal (tmux, 80x25) when the world around
+// it misbehaves: an emulator that leaves the terminal raw or coloured, that
+// crashes, that floods the terminal, a terminal resized while a game runs,
+// a settings folder gone when clearing, and the program itself ended by a
+// signal while a dialog is open.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/gamedata.h"
+#include "support/tempfolder.h"
+#include "support/tmuxsession.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using gamedata::gameentry;
+
+// Rescanning off: every game is available without a roms folder.
+constexpr const char* settings = "0y0n01";
+
+const std::vector<gameentry> games = {
+    {"galaga", "Galaga"}, {"pacman", "Pac-Man"}, {"xevious", "Xevious"}, {"zaxxon", "Zaxxon"}};
+
+// The terminal's own settings, without the size line that tmux may vary.
+std::string modes(const std::string& settings) {
+    std::size_t line = settings.find('\n');
+    return line == std::string::npos ? settings : settings.substr(line + 1);
+}
+
+bool waituntil(const std::function<bool()>& done, int milliseconds) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    for (;;) {
+        if (done()) return true;
+        if (std::chrono::steady_clock::now() >= until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+// What a pane shows, cell by cell: each cell's character, colours and
+// attributes; the foreground and boldness of a blank are not seen and are
+// left out. Rows of the pane from the top, cells from the left.
+using appearance = std::vector<std::vector<std::string>>;
+
+appearance appearanceof(const std::string& coloured) {
+    appearance rows;
+    std::size_t start = 0;
+    // The colours run on from one row to the next.
+    int fg = -1, bg = -1;
+    bool bold = false, blink = false;
+    while (start < coloured.size()) {
+        std::size_t end = coloured.find('\n', start);
+        if (end == std::string::npos) end = coloured.size();
+        std::string line = coloured.substr(start, end - start);
+        start = end + 1;
+        std::vector<std::string> cells;
+        for (std::size_t i = 0; i < line.size();) {
+            if (line[i] == '\x1b' && line.compare(i, 2, "\x1b[") == 0) {
+                std::size_t m = line.find('m', i);
+                if (m == std::string::npos) break;
+                std::string p = line.substr(i + 2, m - i - 2) + ";";
+                for (std::size_t at = 0, semi; (semi = p.find(';', at)) != std::string::npos; at = semi + 1) {
+                    int v = semi == at ? 0 : std::stoi(p.substr(at, semi - at));
+                    if (v == 0) fg = bg = -1, bold = blink = false;
+                    else if (v == 1) bold = true;
+                    else if (v == 22) bold = false;
+                    else if (v == 5) blink = true;
+                    else if (v == 25) blink = false;
+                    else if ((v >= 30 && v <= 37) || (v >= 90 && v <= 97) || v == 39) fg = v;
+                    else if ((v >= 40 && v <= 47) || (v >= 100 && v <= 107) || v == 49) bg = v;
+                }
+                i = m + 1;
+                continue;
+            }
+            unsigned char lead = static_cast<unsigned char>(line[i]);
+            std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+            std::string ch = line.substr(i, length);
+            i += length;
+            bool blank = ch == " ";
+            cells.push_back(ch + "/" + (blank ? "" : std::to_string(fg)) + "/" + std::to_string(bg) + "/" +
+                            (bold && !blank ? "b" : "") + (blink ? "k" : ""));
+        }
+        // A row ends where its last shown cell ends; default blanks after it.
+        while (!cells.empty() && cells.back() == " ///-1/") cells.pop_back();
+        rows.push_back(cells);
+    }
+    while (!rows.empty() && rows.back().empty()) rows.pop_back();
+    return rows;
+}
+
+class terminalfaults : public ::testing::Test {
+protected:
+    // The database, and an emulator stand-in "mame" running the script.
+    void SetUp() override { writebytes(ini(), gamedata::inifile(games, settings)); }
+
+    fs::path ini() { return s.folder() / "kiralo.ini"; }
+
+    void emulator(const std::string& script) {
+        fs::path file = s.folder() / "mame";
+        writebytes(file, "#!/bin/sh\n" + script);
+        fs::permissions(file, fs::perms::owner_all);
+    }
+
+    // Starts the program and keeps the main screen as it first stands.
+    void startandremember() {
+        s.start();
+        ASSERT_TRUE(s.waitfor("Zaxxon")) << s.screentext();
+        ASSERT_TRUE(waituntil([&] { return s.screentext().find("Galaga") != std::string::npos; }, 2000));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        mainscreen = appearanceof(s.colouredscreen());
+        ASSERT_EQ(mainscreen.size(), 25u);
+    }
+
+    bool showsmainscreen() { return appearanceof(s.colouredscreen()) == mainscreen; }
+    bool mainscreenback(int milliseconds = 10000) {
+        return waituntil([&] { return showsmainscreen(); }, milliseconds);
+    }
+
+    // Keys still work: Down moves the bar off the main screen as it was,
+    // Up brings it back, Escape ends normally and the terminal is as before.
+    void keysworkandendisclean() {
+        s.press("Down");
+        EXPECT_TRUE(waituntil([&] { return !showsmainscreen(); }, 5000));
+        s.press("Up");
+        EXPECT_TRUE(mainscreenback(5000)) << s.screentext();
+        s.press("Escape");
+        EXPECT_EQ(s.waitforexit(), 0);
+        EXPECT_EQ(s.pane("#{alternate_on}"), "0");
+        EXPECT_EQ(s.pane("#{cursor_flag}"), "1");
+        EXPECT_EQ(modes(s.settingsafter()), modes(s.settingsbefore()));
+    }
+
+    bool exists(const char* file) { return fs::exists(s.folder() / file); }
+
+    tmuxsession s;
+    appearance mainscreen;
+};
+
+// The emulator switches the terminal to raw mode without echo, leaves a red
+// background and the cursor hidden, and ends normally.
+TEST_F(terminalfaults, AnEmulatorLeavingTheTerminalRawAndColouredLeavesNoTrace) {
+    emulator("stty raw -echo\nprintf '\\033[41m\\033[?25lleft in red'\ntouch emu.done\n");
+    startandremember();
+    s.press("Enter");
+    ASSERT_TRUE(waituntil([&] { return exists("emu.done"); }, 5000));
+    EXPECT_TRUE(mainscreenback()) << s.screentext();
+    EXPECT_EQ(s.pane("#{alternate_on}"), "1");
+    keysworkandendisclean();
+}
+
+// Killed by a signal: its last words stay on the screen until a key.
+TEST_F(terminalfaults, AnEmulatorKilledByASignalLeavesItsMessagesUntilAKey) {
+    emulator("echo 'emulator about to crash'\ntouch emu.done\nkill -SEGV $$\n");
+    startandremember();
+    s.press("Enter");
+    ASSERT_TRUE(waituntil([&] { return exists("emu.done"); }, 5000));
+    ASSERT_TRUE(s.waitfor("emulator about to crash")) << s.screentext();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_NE(s.screentext().find("emulator about to crash"), std::string::npos) << s.screentext();
+    s.type(" ");
+    EXPECT_TRUE(mainscreenback()) << s.screentext();
+    keysworkandendisclean();
+}
+
+// Five megabytes on the terminal: the program neither hangs nor loses its
+// screen.
+TEST_F(terminalfaults, AnEmulatorWritingATorrentOfOutputDoesNotHangTheProgram) {
+    emulator("head -c 5000000 /dev/zero | tr '\\0' 'x'\ntouch emu.done\n");
+    startandremember();
+    s.press("Enter");
+    ASSERT_TRUE(waituntil([&] { return exists("emu.done"); }, 120000));
+    EXPECT_TRUE(mainscreenback(60000)) << s.screentext();
+    keysworkandendisclean();
+}
+
+// The terminal shrinks while the game runs: after the run the program asks
+// for a larger one; given back its size, the main screen is whole again.
+TEST_F(terminalfaults, ATerminalResizedDuringARunGetsTheWholeScreenBack) {
+    emulator("touch emu.started\nwhile [ ! -f emu.go ]; do sleep 0.05; done\n");
+    startandremember();
+    s.press("Enter");
+    ASSERT_TRUE(waituntil([&] { return exists("emu.started"); }, 5000));
+    s.resize(70, 20);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    writebytes(s.folder() / "emu.go", "");
+    EXPECT_TRUE(s.waitfor("KIRALO needs a terminal of at least 80x25")) << s.screentext();
+    s.resize(80, 25);
+    EXPECT_TRUE(mainscreenback()) << s.screentext();
+    keysworkandendisclean();
+}
+
+// A terminal that grows during the run shows the main screen whole in its
+// top left corner.
+TEST_F(terminalfaults, ATerminalGrownDuringARunShowsTheWholeMainScreenInItsMiddle) {
+    emulator("touch emu.started\nwhile [ ! -f emu.go ]; do sleep 0.05; done\n");
+    startandremember();
+    s.press("Enter");
+    ASSERT_TRUE(waituntil([&] { return exists("emu.started"); }, 5000));
+    s.resize(100, 31);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    writebytes(s.folder() / "emu.go", "");
+    // The same cells, ten columns and three rows in.
+    auto middle = [&] {
+        appearance shown = appearanceof(s.colouredscreen()), window;
+        for (std::size_t row = 3; row < 28; ++row) {
+            std::vector<std::string> cells;
+            if (row < shown.size() && shown[row].size() > 10) cells.assign(shown[row].begin() + 10, shown[row].end());
+            if (cells.size() > 80) cells.resize(80);
+            while (!cells.empty() && cells.back() == " ///-1/") cells.pop_back();
+            window.push_back(cells);
+        }
+        return window;
+    };
+    EXPECT_TRUE(waituntil([&] { return middle() == mainscreen; }, 10000)) << s.screentext();
+    s.press("Escape");
+    EXPECT_EQ(s.waitforexit(), 0);
+    EXPECT_EQ(modes(s.settingsafter()), modes(s.settingsbefore()));
+}
+
+struct missingfolder {
+    const char* folder;   // the one that is missing
+    const char* answers;  // to the two questions
+};
+
+class clearingwithout : public terminalfaults, public ::testing::WithParamInterface<missingfolder> {};
+
+// Clearing the high scores without hi, or the configuration without cfg:
+// the error screen, then the abnormal end with status 1 on a terminal as
+// it was before the start.
+TEST_P(clearingwithout, AStoreFolderShowsTheErrorThenEndsAbnormally) {
+    fs::create_directory(s.folder() / (std::string(GetParam().folder) == "hi" ? "cfg" : "hi"));
+    std::string before = readbytes(ini());
+    startandremember();
+    s.press("F4");
+    ASSERT_TRUE(s.waitfor("Clear Settings")) << s.screentext();
+    s.type(GetParam().answers);
+    ASSERT_TRUE(s.waitfor("Failed to change to game/settings directory!")) << s.screentext();
+    EXPECT_TRUE(s.waitfor("Check directory exists!"));
+    EXPECT_TRUE(s.waitfor("KIRALO is exiting to DOS"));
+    EXPECT_FALSE(s.waitforexit(300).has_value());
+    s.type(" ");
+    EXPECT_EQ(s.waitforexit(), 1);
+    EXPECT_TRUE(s.waitfor("WARNING! KIRALO exited abnormally")) << s.screentext();
+    EXPECT_EQ(s.pane("#{alternate_on}"), "0");
+    EXPECT_EQ(s.pane("#{cursor_flag}"), "1");
+    EXPECT_EQ(modes(s.settingsafter()), modes(s.settingsbefore()));
+    EXPECT_EQ(readbytes(ini()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(folders, clearingwithout,
+                         ::testing::Values(missingfolder{"hi", "y"}, missingfolder{"cfg", "ny"}),
+                         [](const auto& info) { return std::string(info.param.folder); });
+
+struct opendialog {
+    const char* name;
+    const char* key;         // opens it
+    const char* title;       // stands on the screen once it is open
+    const char* typed;       // typed into it before the signal
+};
+
+struct signalcase {
+    int signal;
+    opendialog dialog;
+};
+
+class signalindialog : public terminalfaults, public ::testing::WithParamInterface<signalcase> {};
+
+// TERM or HUP while a dialog is open, with changes typed but not saved:
+// the terminal as it was, the database file byte for byte the same, and no
+// stray file beside it.
+TEST_P(signalindialog, RestoresTheTerminalAndLeavesTheDatabaseAsItWas) {
+    const std::string before = readbytes(ini());
+    startandremember();
+    s.press(GetParam().dialog.key);
+    ASSERT_TRUE(s.waitfor(GetParam().dialog.title)) << s.screentext();
+    s.type(GetParam().dialog.typed);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    int pid = s.programpid();
+    ASSERT_GT(pid, 0);
+    std::system(("kill -" + std::to_string(GetParam().signal) + " " + std::to_string(pid)).c_str());
+    EXPECT_EQ(s.waitforexit(), 128 + GetParam().signal);
+    EXPECT_EQ(s.pane("#{alternate_on}"), "0");
+    EXPECT_EQ(s.pane("#{cursor_flag}"), "1");
+    EXPECT_EQ(modes(s.settingsafter()), modes(s.settingsbefore()));
+    EXPECT_EQ(readbytes(ini()), before);
+    std::vector<std::string> entries;
+    for (const auto& e : fs::directory_iterator(s.folder())) entries.push_back(e.path().filename().string());
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, (std::vector<std::string>{"kiralo.ini", "kirini.bak"}));
+}
+
+const opendialog dialogs[] = {
+    {"add", "IC", "Add New Game", "newgame"},
+    {"edit", "End", "Edit Game", "x"},
+    {"frontend", "F7", "KIRALO OPTIONS", ""},
+};
+
+std::vector<signalcase> signalcases() {
+    std::vector<signalcase> cases;
+    for (int sig : {15, 1})
+        for (const opendialog& d : dialogs) cases.push_back({sig, d});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(dialogs, signalindialog, ::testing::ValuesIn(signalcases()), [](const auto& info) {
+    return std::string(info.param.signal == 15 ? "TERM_" : "HUP_") + info.param.dialog.name;
+});
+
+}  // namespace

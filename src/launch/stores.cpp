@@ -24,28 +24,31 @@ std::string toolprefix(const std::string& tool) {
     return fileexists("..\\" + tool) || fileexists("..\\" + bare) ? "..\\" : "";
 }
 
-void unpacksettings(const char* dir, const char* game) {
-    if (!plainname(game)) return;
-    std::string d = dir;
-    std::string prefix = d + "\\";
+namespace {
+
+// Selects the command set of the store in the folder and gives the store
+// archive's path; false when the folder holds no store archive.
+bool findstore(const std::string& dir, std::string& archive) {
+    std::string prefix = dir + "\\";
     unsigned char kind = storekind(prefix.c_str());
-    if (kind == 'n') return;
+    if (kind == 'n') return false;
     setarchivecmds(kind);
-    std::string archive = prefix + d + archiveextension();
-    if (!fileexists(archive)) return;
-    runarchiver(unpackmemberswords(archive, d, std::string(game) + ".*", false));
+    archive = prefix + dir + archiveextension();
+    return fileexists(archive);
+}
+
+}  // namespace
+
+void unpacksettings(const char* dir, const char* game) {
+    std::string archive;
+    if (!plainname(game) || !findstore(dir, archive)) return;
+    runarchiver(unpackmemberswords(archive, dir, std::string(game) + ".*", false));
 }
 
 void repacksettings(const char* dir, const char* oldname, const char* newname) {
-    if (!plainname(oldname) || !plainname(newname)) return;
-    std::string d = dir;
-    std::string prefix = d + "\\";
-    unsigned char kind = storekind(prefix.c_str());
-    if (kind == 'n') return;
-    setarchivecmds(kind);
-    std::string archive = prefix + d + archiveextension();
-    if (!fileexists(archive)) return;
+    std::string archive;
+    if (!plainname(oldname) || !plainname(newname) || !findstore(dir, archive)) return;
     runarchiver(deletewords(archive, {std::string(oldname) + ".*"}, false));
-    runarchiver(movewords(archive, prefix + newname + ".*", false));
+    runarchiver(movewords(archive, std::string(dir) + "\\" + newname + ".*", false));
     deletefiles("kiralo.unz");
 }

@@ -23,13 +23,13 @@ struct knowncommand {
 
 const std::vector<knowncommand> knowncommands = {
     {"pkunzip", {"-o"}, action::extract},
-    {"pkzip", {"-mu", "-ex"}, action::move},
+    {"pkzip", {"-m", "-ex"}, action::move},
     {"pkzip", {"-d"}, action::remove},
     {"rar", {"e", "-o+"}, action::extract},
     {"rar", {"m", "-o+", "-m5", "-std", "-ep"}, action::move},
     {"rar", {"d", "-std"}, action::remove},
     {"arj", {"e", "-y"}, action::extract},
-    {"arj", {"m", "-u", "-jm", "-y", "-e"}, action::move},
+    {"arj", {"m", "-jm", "-y", "-e"}, action::move},
     {"arj", {"d", "-y"}, action::remove},
 };
 
@@ -167,10 +167,10 @@ commandwords infozipwords(const parsedcommand& c) {
         }
         return words;
     case action::move:
-        words = {"-m", "-u", "-j", "-9", pathword(c.archive)};
+        words = {"-m", "-j", "-9", pathword(c.archive)};
         for (const std::string& f : c.files)
             for (const std::string& path : expandfiles(f)) words.push_back(path);
-        return words.size() > 5 ? words : commandwords{};
+        return words.size() > 4 ? words : commandwords{};
     case action::remove:
         words = {"-d", pathword(c.archive)};
         for (const std::string& m : c.members) words.push_back(m);

@@ -15,9 +15,9 @@ struct archiverset {
 };
 
 const archiverset archiversets[] = {
-    {'y', {"pkzip.exe", "pkunzip.exe", "pkunzip -o ", "pkzip -mu -ex ", "pkzip -d ", ".zip "}},
+    {'y', {"pkzip.exe", "pkunzip.exe", "pkunzip -o ", "pkzip -m -ex ", "pkzip -d ", ".zip "}},
     {'r', {"rar.exe", "rar.exe", "rar e -o+ ", "rar m -o+ -m5 -std -ep ", "rar d -std ", ".rar "}},
-    {'a', {"arj.exe", "arj.exe", "arj e -y ", "arj m -u -jm -y -e ", "arj d -y ", ".arj "}},
+    {'a', {"arj.exe", "arj.exe", "arj e -y ", "arj m -jm -y -e ", "arj d -y ", ".arj "}},
 };
 
 bool isarj() { return archivecmds.extractcmd.rfind("arj ", 0) == 0; }

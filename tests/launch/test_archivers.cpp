@@ -33,11 +33,11 @@ const rowcase rowcases[] = {
     {'y', [] { return unpackmemberswords("pcx\\pcx.zip", "pcx", "pacman.*", true); },
      "pkunzip -o pcx\\pcx.zip pacman.* pcx"},
     {'y', [] { return movewords("cfg\\cfg.zip", "cfg\\pacman.cfg", true); },
-     "pkzip -mu -ex cfg\\cfg.zip cfg\\pacman.cfg"},
+     "pkzip -m -ex cfg\\cfg.zip cfg\\pacman.cfg"},
     {'r', [] { return movewords("cfg\\cfg.rar", "cfg\\pacman.cfg", true); },
      "rar m -o+ -m5 -std -ep cfg\\cfg.rar cfg\\pacman.cfg"},
-    {'a', [] { return movewords("hi\\hi.arj", "hi\\pacman.hi", true); }, "arj m -u -jm -y -e hi\\hi.arj hi\\pacman.hi"},
-    {'y', [] { return movewords("hi\\hi.zip", "hi\\pacman.hi", true); }, "pkzip -mu -ex hi\\hi.zip hi\\pacman.hi"},
+    {'a', [] { return movewords("hi\\hi.arj", "hi\\pacman.hi", true); }, "arj m -jm -y -e hi\\hi.arj hi\\pacman.hi"},
+    {'y', [] { return movewords("hi\\hi.zip", "hi\\pacman.hi", true); }, "pkzip -m -ex hi\\hi.zip hi\\pacman.hi"},
     {'y', [] { return deletewords("hi.zip", {"pacman.hi"}, true); }, "pkzip -d hi.zip pacman.hi"},
     {'r', [] { return deletewords("hi.rar", {"pacman.hi"}, true); }, "rar d -std hi.rar pacman.hi"},
     {'y', [] { return deletewords("cfg.zip", {"pacman.dsw", "pacman.key", "pacman.cfg"}, true); },
@@ -45,7 +45,7 @@ const rowcase rowcases[] = {
     {'a', [] { return deletewords("cfg.arj", {"pacman.dsw", "pacman.key", "pacman.cfg"}, true); },
      "arj d -y cfg.arj pacman.dsw pacman.key pacman.cfg"},
     {'y', [] { return deletewords("hi\\hi.zip", {"pacman.*"}, false); }, "pkzip -d hi\\hi.zip pacman.*", false},
-    {'y', [] { return movewords("hi\\hi.zip", "hi\\puckman.*", false); }, "pkzip -mu -ex hi\\hi.zip hi\\puckman.*", false},
+    {'y', [] { return movewords("hi\\hi.zip", "hi\\puckman.*", false); }, "pkzip -m -ex hi\\hi.zip hi\\puckman.*", false},
 };
 
 // '+' in an expected text stands for a blank inside one word.
@@ -96,7 +96,7 @@ TEST_F(launchtest, SetArchiveCmdsFillsTheSetAndKeepsItForOtherCodes) {
     EXPECT_EQ(archivecmds.deletecmd, "arj d -y ");
     setarchivecmds('y');
     EXPECT_EQ(archivecmds.unpacktool, "pkunzip.exe");
-    EXPECT_EQ(archivecmds.movecmd, "pkzip -mu -ex ");
+    EXPECT_EQ(archivecmds.movecmd, "pkzip -m -ex ");
 }
 
 TEST_F(launchtest, StoreKindTestsTheZipNamesFirstAndBothNamesUnderEitherPrefix) {
@@ -174,11 +174,11 @@ TEST_F(launchtest, InfoZipStandsInForPkzipWithTheSameMeaning) {
     fs::current_path("..");
     EXPECT_EQ(archiverprogramwords(split("pkunzip -o hi\\hi.zip pacman.* hi")),
               (commandwords{unzip, "-o", "-j", "-C", "-L", "hi/hi.zip", "pacman.*", "-d", "hi/"}));
-    commandwords moved = archiverprogramwords(split("pkzip -mu -ex hi\\hi.zip hi\\puckman.*"));
-    ASSERT_EQ(moved.size(), 8u);
-    std::sort(moved.begin() + 6, moved.end());
-    EXPECT_EQ(moved, (commandwords{zip, "-m", "-u", "-j", "-9", "hi/hi.zip", "hi/PUCKMAN.DSW", "hi/puckman.hi"}));
-    EXPECT_EQ(archiverprogramwords(split("pkzip -mu -ex hi\\hi.zip hi\\galaga.*")), commandwords{});
+    commandwords moved = archiverprogramwords(split("pkzip -m -ex hi\\hi.zip hi\\puckman.*"));
+    ASSERT_EQ(moved.size(), 7u);
+    std::sort(moved.begin() + 5, moved.end());
+    EXPECT_EQ(moved, (commandwords{zip, "-m", "-j", "-9", "hi/hi.zip", "hi/PUCKMAN.DSW", "hi/puckman.hi"}));
+    EXPECT_EQ(archiverprogramwords(split("pkzip -m -ex hi\\hi.zip hi\\galaga.*")), commandwords{});
     EXPECT_EQ(archiverprogramwords(split("pkzip -d cfg.zip pacman.dsw pacman.key pacman.cfg")),
               (commandwords{zip, "-d", "cfg.zip", "pacman.dsw", "pacman.key", "pacman.cfg"}));
 }

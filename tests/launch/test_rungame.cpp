@@ -128,6 +128,19 @@ TEST_P(storerun, StoresAreUnpackedBeforeAndPackedAfter) {
     EXPECT_FALSE(fs::exists("cfg/pacman.cfg"));
 }
 
+// A new score written in the same moment (to the archiver's two seconds) as
+// the stored one, or with a clock behind, still replaces it: moving a file
+// into the store never drops it unstored.
+TEST_P(storerun, ANewScoreNoNewerThanTheStoredOneIsKept) {
+    std::string ext = GetParam().ext;
+    int game = putgame("pacman");
+    makearchive("hi/hi" + ext, {{"pacman.hi", "old scores"}});
+    put("emu.hook", "mkdir -p hi cfg\necho \"new scores\" > hi/\"$1\".hi\ntouch -d 2001-01-01 hi/\"$1\".hi\nexit 0\n");
+    rungame(game);
+    EXPECT_EQ(members("hi/hi" + ext), (std::map<std::string, std::string>{{"pacman.hi", "new scores\n"}}));
+    EXPECT_FALSE(fs::exists("hi/pacman.hi"));
+}
+
 INSTANTIATE_TEST_SUITE_P(kinds, storerun, ::testing::Values(storecase{".zip"}, storecase{".arj"}),
                          [](const auto& info) { return std::string(info.param.ext + 1); });
 

@@ -40,10 +40,15 @@ test: build
 	cmake --build $(BUILD)-fuzz -j $(JOBS)
 	cd $(BUILD)-fuzz && ctest --output-on-failure -j $(JOBS)
 
+# The scratch folder is emptied only when it is one the demo made (it holds
+# the marker file) or empty, never another folder that DEMO_DIR may name.
 demo: build
+	@if [ -e "$(DEMO_DIR)" ] && [ ! -e "$(DEMO_DIR)/.kiralo-demo" ] && [ -n "$$(ls -A "$(DEMO_DIR)")" ]; then \
+	  echo "$(DEMO_DIR) exists and is not a KIRALO demo folder; choose another DEMO_DIR."; exit 1; fi
 	rm -rf "$(DEMO_DIR)"
 	mkdir -p "$(DEMO_DIR)"
 	cp -R demo/. "$(DEMO_DIR)/"
+	touch "$(DEMO_DIR)/.kiralo-demo"
 	cd "$(DEMO_DIR)" && ./make-demo-data "$(CURDIR)/$(BUILD)/kiralo-demodata"
 	@echo "The demo runs in $(DEMO_DIR) (a fresh copy each time; the repository is never touched)."
 	cd "$(DEMO_DIR)" && "$(CURDIR)/$(BUILD)/kiralo"

@@ -47,19 +47,15 @@ std::string yesnotext(const char* label) {
 
 void drawoptionsbox() {
     u8 attribute = schemeattr(1);
-    autoaddbox::top(4, attribute);
-    autoaddbox::centred(5, "Auto-Add!", attribute);
-    autoaddbox::separator(6, attribute);
-    autoaddbox::blank(7, attribute);
+    drawbox(autoaddbox::column, 4, autoaddbox::width, attribute,
+            {topframe(), centred("Auto-Add!"), boxseparator(), blankline()});
     for (int item = 0; item < 5; ++item)
-        autoaddbox::fromcell(yesnorow(item), 1, yesnotext(yesnolines[item].label), attribute);
-    autoaddbox::blank(13, attribute);
-    autoaddbox::fromcell(prefixrow, 1, "Add only games beginning with :", attribute);
-    autoaddbox::fromcell(exerow, 1, "EXE file to interrogate       :", attribute);
-    autoaddbox::blank(16, attribute);
-    autoaddbox::blank(17, attribute);
-    autoaddbox::centred(18, "PRESS ESCAPE TO CONTINUE", attribute);
-    autoaddbox::bottom(19, attribute);
+        autoaddbox::drawrow(yesnorow(item), leftaligned(yesnotext(yesnolines[item].label), 1), attribute);
+    autoaddbox::drawrow(13, blankline(), attribute);
+    autoaddbox::drawrow(prefixrow, leftaligned("Add only games beginning with :", 1), attribute);
+    autoaddbox::drawrow(exerow, leftaligned("EXE file to interrogate       :", 1), attribute);
+    drawbox(autoaddbox::column, 16, autoaddbox::width, attribute,
+            {blankline(), blankline(), centred("PRESS ESCAPE TO CONTINUE"), bottomframe()});
 }
 
 void drawfield(u8 row, int cells, const char* text) {

@@ -4,36 +4,17 @@
 #include "browser/optioneditor.h"
 #include "db/gamedb.h"
 #include "edit/edit.h"
+#include "screen/box.h"
 #include "screen/screen.h"
 
 namespace {
 
 constexpr int extralength = 77;
 
-std::string boxline(unsigned char left, char middle, unsigned char right) {
-    std::string line(80, middle);
-    line.front() = static_cast<char>(left);
-    line.back() = static_cast<char>(right);
-    return line;
-}
-
-std::string boxtext(const char* text) {
-    std::string line = boxline(0xB3, ' ', 0xB3);
-    line.replace(1, std::strlen(text), text);
-    return line;
-}
-
 void drawextrabox() {
-    u8 attribute = schemeattr(1);
-    puttext(0, 8, boxline(0xDA, '\xC4', 0xBF), attribute);
-    puttext(0, 9, boxtext("                             Edit Extra Parameters                            "),
-            attribute);
-    puttext(0, 10, boxline(0xC3, '\xC4', 0xB4), attribute);
-    puttext(0, 11, boxline(0xB3, ' ', 0xB3), attribute);
-    puttext(0, 12, boxtext(" Extra Parameters :"), attribute);
-    puttext(0, 13, boxline(0xB3, ' ', 0xB3), attribute);
-    puttext(0, 14, boxline(0xB3, ' ', 0xB3), attribute);
-    puttext(0, 15, boxline(0xC0, '\xC4', 0xD9), attribute);
+    drawbox(0, 8, 80, schemeattr(1),
+            {topframe(), centred("Edit Extra Parameters", 1), boxseparator(), blankline(),
+             leftaligned("Extra Parameters :", 1), blankline(), blankline(), bottomframe()});
 }
 
 }  // namespace

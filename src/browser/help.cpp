@@ -1,13 +1,15 @@
 #include "browser/help.h"
 
-#include <string>
+#include <cstddef>
 
 #include "main/keyboard.h"
+#include "screen/box.h"
 #include "screen/screen.h"
 
 namespace {
 
 constexpr u8 boxcolumn = 20;
+constexpr int boxwidth = 40;
 constexpr u8 textcolumn = 27;
 
 struct helpline {
@@ -53,37 +55,28 @@ const helpline footer[] = {
     {22, "PRESS ANY KEY", true},
 };
 
-std::string boxline(unsigned char left, unsigned char middle, unsigned char right) {
-    std::string line(40, static_cast<char>(middle));
-    line.front() = static_cast<char>(left);
-    line.back() = static_cast<char>(right);
-    return line;
-}
-
 template <std::size_t N>
 void drawlines(const helpline (&lines)[N]) {
     u8 attribute = schemeattr(5);
     for (const helpline& line : lines) {
-        if (line.centred)
-            centretext(line.row, line.text, attribute);
-        else
-            puttext(textcolumn, line.row, line.text, attribute);
+        boxline text = line.centred ? centred(line.text) : leftaligned(line.text, textcolumn - boxcolumn - 1);
+        drawboxline(boxcolumn, line.row, boxwidth, text, attribute);
     }
 }
 
 void clearinside(u8 first, u8 last) {
-    std::string side = boxline(0xB3, ' ', 0xB3);
-    for (u8 row = first; row <= last; ++row) puttext(boxcolumn, row, side, schemeattr(5));
+    for (u8 row = first; row <= last; ++row)
+        drawboxline(boxcolumn, row, boxwidth, blankline(), schemeattr(5));
 }
 
 }  // namespace
 
 void showhelp() {
     u8 attribute = schemeattr(5);
-    puttext(boxcolumn, 0, boxline(0xDA, 0xC4, 0xBF), attribute);
+    drawboxline(boxcolumn, 0, boxwidth, topframe(), attribute);
     clearinside(1, 23);
-    puttext(boxcolumn, 4, boxline(0xC3, 0xC4, 0xB4), attribute);
-    puttext(boxcolumn, 24, boxline(0xC0, 0xC4, 0xD9), attribute);
+    drawboxline(boxcolumn, 4, boxwidth, boxseparator(), attribute);
+    drawboxline(boxcolumn, 24, boxwidth, bottomframe(), attribute);
     drawlines(heading);
     drawlines(firstpage);
     drawlines(footer);

@@ -7,6 +7,7 @@
 #include "edit/edit.h"
 #include "launch/launch.h"
 #include "platform/clock.h"
+#include "screen/box.h"
 #include "screen/screen.h"
 
 namespace {
@@ -15,15 +16,8 @@ constexpr unsigned char rescanextra = 2;
 constexpr int compressslot = 3;
 
 void drawsavenotice() {
-    const char* const lines[4] = {
-        "\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4"
-        "\xC4\xC4\xBF",
-        "\xB3    Saving INI File    \xB3",
-        "\xB3      Please Wait      \xB3",
-        "\xC0\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4"
-        "\xC4\xC4\xD9",
-    };
-    for (int i = 0; i < 4; ++i) puttext(28, static_cast<u8>(8 + i), lines[i], 25, schemeattr(1));
+    drawbox(28, 8, 25, schemeattr(1),
+            {topframe(), centred("Saving INI File"), centred("Please Wait"), bottomframe()});
 }
 
 // A fixed-width name field as text, also when its terminating NUL is lost.

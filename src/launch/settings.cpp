@@ -8,6 +8,7 @@
 #include "launch/fieldtext.h"
 #include "launch/launch.h"
 #include "platform/files.h"
+#include "screen/box.h"
 #include "screen/screen.h"
 
 namespace {
@@ -15,36 +16,19 @@ namespace {
 constexpr int boxcolumn = 12;
 constexpr int boxwidth = 56;
 
-std::string edge(unsigned char left, unsigned char right) {
-    std::string row(boxwidth, static_cast<char>(0xC4));
-    row.front() = static_cast<char>(left);
-    row.back() = static_cast<char>(right);
-    return row;
-}
-
-// A row between the side bars: blanks, the text, blanks.
-std::string boxrow(int before, const std::string& text) {
-    std::string inner = std::string(before, ' ') + text;
-    inner.resize(boxwidth - 2, ' ');
-    return static_cast<char>(0xB3) + inner + static_cast<char>(0xB3);
-}
-
-void putrow(int row, const std::string& text) {
-    puttext(boxcolumn, static_cast<u8>(row), text, schemeattr(5));
+void putrow(int row, const boxline& line) {
+    drawboxline(boxcolumn, static_cast<u8>(row), boxwidth, line, schemeattr(5));
 }
 
 void drawclearbox(const std::string& title) {
-    putrow(6, edge(0xDA, 0xBF));
-    putrow(7, boxrow(20, "Clear Settings"));
-    putrow(8, edge(0xC3, 0xB4));
-    for (int row : {9, 11, 12, 14}) putrow(row, boxrow(0, ""));
-    putrow(10, boxrow(7, "Do you want to clear the High Scores for"));
+    drawbox(boxcolumn, 6, boxwidth, schemeattr(5),
+            {topframe(), centred("Clear Settings"), boxseparator(), blankline(),
+             centred("Do you want to clear the High Scores for"), blankline(), blankline(),
+             centred("Press (Y/N)"), blankline(), bottomframe()});
     centretext(11, title + "?", schemeattr(5));
-    putrow(13, boxrow(21, "Press (Y/N)"));
-    putrow(15, edge(0xC0, 0xD9));
 }
 
-void pleasewait() { putrow(13, boxrow(21, "Please Wait")); }
+void pleasewait() { putrow(13, centred("Please Wait")); }
 
 // The store archive's clearing command in the store folder.
 void clearstore(const std::string& store, const std::string& game, int mode, const std::string& mainfolder) {
@@ -78,8 +62,8 @@ void clearsettings(int i) {
         pleasewait();
         clearfiles(name.c_str(), stored ? 1 : 0);
     }
-    putrow(10, boxrow(6, "Do you want to clear the Configuration for"));
-    putrow(13, boxrow(21, "Press (Y/N)"));
+    putrow(10, centred("Do you want to clear the Configuration for"));
+    putrow(13, centred("Press (Y/N)"));
     if (askyesno()) {
         pleasewait();
         clearfiles(name.c_str(), stored ? 3 : 2);

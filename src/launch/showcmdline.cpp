@@ -4,6 +4,7 @@
 
 #include "launch/launch.h"
 #include "main/keyboard.h"
+#include "screen/box.h"
 #include "screen/screen.h"
 
 namespace {
@@ -15,26 +16,11 @@ constexpr int textrows = 5;
 constexpr int textcolumn = 3;
 constexpr int rowlength = 74;
 
-std::string edge(unsigned char left, unsigned char right) {
-    std::string row(boxwidth, static_cast<char>(0xC4));
-    row.front() = static_cast<char>(left);
-    row.back() = static_cast<char>(right);
-    return row;
-}
-
-std::string boxed(const std::string& inner) {
-    return static_cast<char>(0xB3) + inner + static_cast<char>(0xB3);
-}
-
-void drawbox(u8 attribute) {
-    puttext(boxcolumn, 6, edge(0xDA, 0xBF), attribute);
-    puttext(boxcolumn, 7, boxed(std::string(28, ' ') + "CURRENT COMMAND LINE" + std::string(28, ' ')),
-            attribute);
-    puttext(boxcolumn, 8, edge(0xC3, 0xB4), attribute);
+void drawcmdbox(u8 attribute) {
+    drawbox(boxcolumn, 6, boxwidth, attribute, {topframe(), centred("CURRENT COMMAND LINE"), boxseparator()});
     for (int row = firsttextrow; row < firsttextrow + textrows; ++row)
-        puttext(boxcolumn, static_cast<u8>(row), boxed(std::string(boxwidth - 2, ' ')), attribute);
-    puttext(boxcolumn, 14, boxed(std::string(31, ' ') + "PRESS ANY KEY" + std::string(32, ' ')), attribute);
-    puttext(boxcolumn, 15, edge(0xC0, 0xD9), attribute);
+        drawboxline(boxcolumn, static_cast<u8>(row), boxwidth, blankline(), attribute);
+    drawbox(boxcolumn, 14, boxwidth, attribute, {centred("PRESS ANY KEY"), bottomframe()});
 }
 
 // The line in rows of 74; a line longer than the box ends its last row
@@ -58,7 +44,7 @@ void showcmdline(int i) {
     for (char c : program) line += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     for (int k = 1; k < n; ++k) line += " " + cmdargs.args[k];
     u8 attribute = schemeattr(1);
-    drawbox(attribute);
+    drawcmdbox(attribute);
     drawline(line, attribute);
     waitkey();
 }

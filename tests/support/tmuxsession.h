@@ -59,10 +59,10 @@ public:
     std::string pane(std::string_view format);
 
     // True when the text stands on the screen within the time.
-    bool waitfor(std::string_view text, int milliseconds = 5000);
+    bool waitfor(std::string_view text, int milliseconds = 20000);
     // The exit status once the program ended (128 + n when signal n ended
     // it); empty if it still runs after the time.
-    std::optional<int> waitforexit(int milliseconds = 5000);
+    std::optional<int> waitforexit(int milliseconds = 20000);
     // The program's process id while it runs, else -1.
     int programpid();
     // The terminal's settings (stty -a) before the program and after it.

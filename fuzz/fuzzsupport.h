@@ -9,8 +9,11 @@
 
 namespace fuzzsupport {
 
+// The console text of one input is dropped before the next, so a long run
+// does not pile up prompts in memory.
 inline platform::faketerminal& terminal() {
     static platform::faketerminal* screen = new platform::faketerminal;
+    screen->printed.clear();
     return *screen;
 }
 

@@ -33,5 +33,5 @@ std::vector<std::string> listsubdirs() {
 
 bool plainname(std::string_view name) {
     if (name.empty() || name == "." || name == ".." || name.front() == '-') return false;
-    return name.find_first_of("/\\:") == std::string_view::npos;
+    return name.find_first_of("/\\:*?") == std::string_view::npos;
 }

@@ -76,7 +76,8 @@ commandwords archiverprogramwords(const commandwords& doswords, const std::strin
 platform::runresult runarchiver(const commandwords& doswords, const std::string& mainfolder = {});
 
 // Is the text a name that can stand for one file in a folder: not empty,
-// not "." nor "..", without '/', '\' or ':', and not starting with '-'
+// not "." nor "..", without '/', '\' or ':', without the wild cards '*' and
+// '?' (which would reach other games' files), and not starting with '-'
 // (which a program would read as a switch)?
 bool plainname(std::string_view name);
 

@@ -56,7 +56,7 @@ void clearsettings(int i) {
     if (gamedb.count <= 0 || i < 0 || i >= gamedb.count) return;
     const gamerecord& game = gamedb.records[i];
     std::string name = fieldtext(game.name);
-    bool stored = archivekind(optionsof(i)[3]) != 'n';
+    bool stored = optionsof(i)[3] != 'n';
     drawclearbox(fieldtext(game.title));
     if (askyesno()) {
         pleasewait();

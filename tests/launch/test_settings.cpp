@@ -62,8 +62,11 @@ INSTANTIATE_TEST_SUITE_P(answers, clearplain,
                                                             "cfg/pacman.key"}, {}}),
                          [](const auto& info) { return std::string(info.param.answers); });
 
-TEST_F(settingstest, WithAStoreArchiveTheEntriesGoAndThePlainFileStays) {
-    int game = putgame("pacman", 'y');
+// Any Compress code but None clears through the store archive.
+class clearstored : public settingstest, public ::testing::WithParamInterface<unsigned char> {};
+
+TEST_P(clearstored, WithAStoreArchiveTheEntriesGoAndThePlainFileStays) {
+    int game = putgame("pacman", GetParam());
     makearchive("hi/hi.zip", {{"pacman.hi", "a"}, {"galaga.hi", "b"}});
     makearchive("cfg/cfg.zip", {{"pacman.cfg", "c"}, {"pacman.key", "d"}, {"galaga.cfg", "e"}});
     screen.type("yy");
@@ -72,6 +75,19 @@ TEST_F(settingstest, WithAStoreArchiveTheEntriesGoAndThePlainFileStays) {
     EXPECT_EQ(members("cfg/cfg.zip"), (std::map<std::string, std::string>{{"galaga.cfg", "e"}}));
     expectpresent({"hi/pacman.hi", "cfg/pacman.cfg"}, true);
     expectpresent({"hi/kiralo.unz", "cfg/kiralo.unz", "kiralo.unz"}, false);
+}
+
+INSTANTIATE_TEST_SUITE_P(compress, clearstored, ::testing::Values('y', 'x'),
+                         [](const auto& info) { return std::string(1, static_cast<char>(info.param)); });
+
+TEST_F(settingstest, AWildCardInTheNameClearsNoOtherGamesFiles) {
+    for (const char* name : {"pac*", "pacman?"}) {
+        int game = putgame(name);
+        std::vector<std::string> before = tree();
+        screen.type("yy");
+        clearsettings(game);
+        EXPECT_EQ(tree(), before) << name;
+    }
 }
 
 TEST_F(settingstest, CompressNoneClearsThePlainFilesEvenBesideAStore) {

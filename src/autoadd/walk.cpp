@@ -9,6 +9,7 @@
 #include "db/gamedb.h"
 #include "db/romfinder.h"
 #include "edit/edit.h"
+#include "launch/launch.h"
 
 namespace {
 
@@ -18,8 +19,8 @@ constexpr std::size_t longestname = 8;
 // folder name. A longer name is skipped, not cut: a cut name names no ROM
 // set. A name beginning with '!' would read back as a reserved record.
 bool acceptablename(const std::string& name) {
-    if (name.empty() || name.size() > longestname || name[0] == '!') return false;
-    return name.find_first_of("./\\:*?") == std::string::npos;
+    if (name.size() > longestname || !plainname(name)) return false;
+    return name.find('.') == std::string::npos;
 }
 
 std::unordered_set<std::string> namesindatabase() {

@@ -32,6 +32,6 @@ std::vector<std::string> listsubdirs() {
 }
 
 bool plainname(std::string_view name) {
-    if (name.empty() || name == "." || name == ".." || name.front() == '-') return false;
-    return name.find_first_of("/\\:*?") == std::string_view::npos;
+    if (name.empty() || name == "." || name == ".." || name.find_first_of("-@!") == 0) return false;
+    return name.find_first_of("/\\:*?[]") == std::string_view::npos;
 }

@@ -76,9 +76,10 @@ commandwords archiverprogramwords(const commandwords& doswords, const std::strin
 platform::runresult runarchiver(const commandwords& doswords, const std::string& mainfolder = {});
 
 // Is the text a name that can stand for one file in a folder: not empty,
-// not "." nor "..", without '/', '\' or ':', without the wild cards '*' and
-// '?' (which would reach other games' files), and not starting with '-'
-// (which a program would read as a switch)?
+// not "." nor "..", without '/', '\' or ':', without the wild cards '*',
+// '?' and '[' ']' (which would reach other games' files), and not starting
+// with '-' (which a program would read as a switch) nor with '@' or '!'
+// (which rar and arj read as a list of names)?
 bool plainname(std::string_view name);
 
 void rungame(int i);

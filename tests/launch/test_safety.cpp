@@ -76,7 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
                       badname{"pacman", "!none", "../mame", "Its EXE name '../mame' is not a plain file name...."},
                       badname{"", "!none", "MAME", "Its name '' is not a plain file name...."},
                       badname{"pac*", "!none", "MAME", "Its name 'pac*' is not a plain file name...."},
-                      badname{"pacman", "pac?an", "MAME", "Its base name 'pac?an' is not a plain file name...."}),
+                      badname{"pacman", "pac?an", "MAME", "Its base name 'pac?an' is not a plain file name...."},
+                      badname{"@pacman", "!none", "MAME", "Its name '@pacman' is not a plain file name...."},
+                      badname{"pac[ab]", "!none", "MAME", "Its name 'pac[ab]' is not a plain file name...."}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(safetytest, ABlankInTheAlternativeRomFolderIsPartOfTheName) {

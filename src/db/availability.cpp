@@ -72,8 +72,10 @@ bool romfinder::listing::contains(std::string_view lowername) const {
 }
 
 romfinder::romfinder(const char* altrom) : altromdir(altrom) {
-    roms.fill("roms", false);
-    if (!isunset(altrom)) alternative.fill(altromdir, false);
+    // Each folder is named as romexists names it, its text and a backslash:
+    // an empty alternative folder is then the root, as in the search.
+    roms.fill("roms\\", false);
+    if (!isunset(altrom)) alternative.fill(altromdir + '\\', false);
     here.fill(".", true);
 }
 

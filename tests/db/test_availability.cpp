@@ -83,6 +83,22 @@ TEST_F(availability, TheAlternativeFolderOnlyWhenSet) {
     EXPECT_EQ(optionsof(2)[availslot], 'y');
 }
 
+// An empty alternative folder is set, and names the root folder: "\\NAME.*".
+TEST_F(availability, AnEmptyAlternativeFolderIsTheRoot) {
+    setfield(gamedb.feoptions.altromdir, "");
+    std::ofstream("tempest.zip").put('r');
+    addgame("tempest");  // here, but not named exactly
+    addgame("usr");      // in the root folder
+    addgame("pacman");
+    checkgame(-1);
+    EXPECT_EQ(optionsof(0)[availslot], 'n');
+    EXPECT_EQ(optionsof(1)[availslot], 'y');
+    EXPECT_EQ(optionsof(2)[availslot], 'y');
+    for (int i = 0; i < gamedb.count; ++i) {
+        EXPECT_EQ(optionsof(i)[availslot] == 'y', romexists(gamedb.records[i].name, "")) << gamedb.records[i].name;
+    }
+}
+
 TEST_F(availability, RescanOffMakesEveryGameAvailable) {
     gamedb.feoptions.rescanmode = 0;
     addgame("junior");

@@ -29,7 +29,9 @@ std::FILE* missingfileprompt() {
     t.print("\n\nCan't open KIRALO.INI! File is missing or broken....\n");
     t.print("\nOptions :\n  (C)reate a New File\n  (E)xit back to DOS\n\n");
     if (consolechoice("CE") == 'E') endstartup("\n\nOkay, exiting. Please read documentation.\n\n");
-    std::FILE* file = platform::openfile(inifile, "wb");
+    // A new file only: a kiralo.ini that exists but could not be read (a
+    // folder, or a file without read permission) is never cut to nothing.
+    std::FILE* file = platform::openfile(inifile, "wbx");
     if (file) {
         std::fclose(file);
         file = platform::openfile(inifile, "rb");

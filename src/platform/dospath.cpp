@@ -4,6 +4,7 @@
 // components vanish; a trailing separator stays, so "hi\" still names
 // only a folder.
 #include <dirent.h>
+#include <cerrno>
 #include <sys/stat.h>
 
 #include <string>
@@ -74,7 +75,15 @@ std::FILE* openfile(std::string_view dospath, const char* mode) {
     if (path.empty() || !mode) return nullptr;
     // Closed on exec, so no program run meanwhile inherits it.
     std::string closing = std::string(mode) + "e";
-    return std::fopen(path.c_str(), closing.c_str());
+    std::FILE* file = std::fopen(path.c_str(), closing.c_str());
+    // A folder opens for reading here, but it is no file to read, as on DOS.
+    struct stat status {};
+    if (file && mode[0] == 'r' && ::fstat(::fileno(file), &status) == 0 && S_ISDIR(status.st_mode)) {
+        std::fclose(file);
+        errno = EISDIR;
+        return nullptr;
+    }
+    return file;
 }
 
 }  // namespace platform

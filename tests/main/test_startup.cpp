@@ -90,6 +90,15 @@ TEST_F(startup, AFileThatCannotBeCreatedEndsWithStatus1) {
     EXPECT_EQ(terminal.printed, std::string(missingprompt) + "\n\nFailed to create a new file. Disk full?\n\n");
 }
 
+TEST_F(startup, AFolderNamedLikeTheDatabaseIsMissingAndStays) {
+    fs::create_directory("kiralo.ini");
+    writebytes("kiralo.ini/keep", "kept");
+    terminal.type("c");
+    EXPECT_EQ(exitstatus(), 1);
+    EXPECT_EQ(terminal.printed, std::string(missingprompt) + "\n\nFailed to create a new file. Disk full?\n\n");
+    EXPECT_EQ(readbytes("kiralo.ini/keep"), "kept");
+}
+
 TEST(closinglines, NameTheProgramAndItsVersionThenFiveLines) {
     std::string text = closinglines;
     std::vector<std::string> lines;

@@ -73,17 +73,16 @@ std::string nativepath(std::string_view dospath) {
 std::FILE* openfile(std::string_view dospath, const char* mode) {
     std::string path = nativepath(dospath);
     if (path.empty() || !mode) return nullptr;
-    // Closed on exec, so no program run meanwhile inherits it.
-    std::string closing = std::string(mode) + "e";
-    std::FILE* file = std::fopen(path.c_str(), closing.c_str());
-    // A folder opens for reading here, but it is no file to read, as on DOS.
+    // Only ordinary files are read: a folder is no file (as on DOS), and
+    // opening a named pipe would wait for a writer forever.
     struct stat status {};
-    if (file && mode[0] == 'r' && ::fstat(::fileno(file), &status) == 0 && S_ISDIR(status.st_mode)) {
-        std::fclose(file);
-        errno = EISDIR;
+    if (mode[0] == 'r' && ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
         return nullptr;
     }
-    return file;
+    // Closed on exec, so no program run meanwhile inherits it.
+    std::string closing = std::string(mode) + "e";
+    return std::fopen(path.c_str(), closing.c_str());
 }
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 // given for new ones, ".", "..", empty and trailing separators.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -86,6 +88,12 @@ TEST_F(dospath, openfilereadsexistingandmakesnewwiththeletters) {
     std::fclose(out);
     EXPECT_EQ(readbytes("ROMS/Sub/Made.TXT"), "new");
     EXPECT_EQ(platform::openfile("nothere\\x", "rb"), nullptr);
+}
+
+TEST_F(dospath, onlyordinaryfilesopenforreading) {
+    EXPECT_EQ(platform::openfile("roms", "rb"), nullptr);
+    ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+    EXPECT_EQ(platform::openfile("pipe", "rb"), nullptr);  // would wait for a writer forever
 }
 
 }  // namespace

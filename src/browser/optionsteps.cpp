@@ -135,7 +135,10 @@ void stepoption(int index, int item, int direction) {
     gameoptions& options = optionsof(index);
     const stepping& step = steps[item];
     if (step.rule == beam) {
-        beamstep(options, direction);
+        gameoptions stepped = options;
+        beamstep(stepped, direction);
+        // "x" ends the option codes in the database file; no code may become it.
+        if (stepped[20] != 'x' && stepped[21] != 'x') options = stepped;
         return;
     }
     unsigned char& code = options[optionitems[item].slot];

@@ -66,6 +66,8 @@ const stepcase stepcases[] = {
     {21, 'C', right, 'C', '5', '6'},  // 3.5 to 3.6
     {21, 'C', right, 'D', '9', '0'},  // 3.9 to 4.0
     {21, 'A', left, 'A', '1', '0'},   // 1.1 to 1.0
+    {21, 'y', left, 'y', '0', '0'},   // never the code that ends the option line
+    {21, 'C', left, 'C', 'y', 'y'},
     {22, 'y', right, 'n'}, {22, 'n', right, 'n'},
 };
 

@@ -16,7 +16,10 @@ public:
     // The terminal's size; a new size sends everything again.
     void resize(int columns, int rows);
     // The terminal was cleared or its contents are unknown.
-    void invalidate() { valid = false; }
+    void invalidate() {
+        valid = false;
+        noticeshown = false;
+    }
     // Something else was written: the cursor and the colours in effect
     // are unknown (the cells still stand).
     void forgetcursor() {

@@ -177,6 +177,9 @@ private:
         ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
         if (n > 0) {
             decoder.feed(std::string_view(buffer, static_cast<std::size_t>(n)), millisecondsnow());
+            // While the size notice stands the user sees nothing to act on:
+            // keys then would run, change or delete games unseen.
+            if (fullscreen && !display.fits()) decoder.clear();
         } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
             inputended = true;
             decoder.finish();

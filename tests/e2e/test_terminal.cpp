@@ -9,6 +9,8 @@
 #include <string>
 #include <thread>
 
+#include "support/gamedata.h"
+#include "support/tempfolder.h"
 #include "support/tmuxsession.h"
 
 namespace {
@@ -161,6 +163,26 @@ TEST(terminal, ResizeShowsTheNoticeAndRedrawsWhenLargeEnough) {
     EXPECT_TRUE(missing(s.screentext(), "KIRALO needs"));
     s.press("Escape");
     EXPECT_EQ(s.waitforexit(), 0);
+}
+
+TEST(terminal, KeysDoNothingWhileTheSizeNoticeStands) {
+    tmuxsession s;
+    writebytes(s.folder() / "kiralo.ini", gamedata::inifile({{"first", "First Game"}, {"second", "Second Game"}}));
+    s.start();
+    ASSERT_TRUE(s.waitfor("0001/0002")) << s.screentext();
+    s.resize(70, 20);
+    ASSERT_TRUE(s.waitfor("KIRALO needs a terminal of at least 80x25")) << s.screentext();
+    s.press("Down");
+    s.press("Delete");
+    s.type("y");
+    s.press("F1");
+    s.resize(80, 25);
+    EXPECT_TRUE(s.waitfor("0001/0002")) << s.screentext();
+    EXPECT_TRUE(missing(s.screentext(), "PRESS ANY KEY"));
+    s.press("Escape");
+    EXPECT_EQ(s.waitforexit(), 0);
+    EXPECT_EQ(readbytes(s.folder() / "kiralo.ini"),
+              gamedata::inifile({{"first", "First Game"}, {"second", "Second Game"}}));
 }
 
 }  // namespace

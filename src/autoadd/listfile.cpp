@@ -4,6 +4,7 @@
 #include <string>
 
 #include "autoadd/autoadd.h"
+#include "platform/cp437.h"
 
 namespace {
 
@@ -11,6 +12,8 @@ namespace {
 // them than this; a damaged list cannot make the entry grow without bound.
 constexpr std::size_t namekept = 16;
 constexpr std::size_t descriptionkept = 38;
+// Enough bytes for the characters kept, each up to four bytes in UTF-8.
+constexpr std::size_t descriptionread = descriptionkept * 4;
 
 char lower(int c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); }
 char upper(char c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); }
@@ -44,13 +47,17 @@ listentry readlistentry(std::FILE* list) {
     while (c != EOF && c != '"');
     if (c == EOF) return done;
 
+    std::string description;
     for (c = std::getc(list); c != EOF && c != '"'; c = std::getc(list)) {
         // A control byte (a line end inside an unclosed quote) would break
         // the title's line in the database file: it becomes a blank.
         char d = c < 32 ? ' ' : static_cast<char>(c);
-        if (entry.description.size() < descriptionkept) entry.description += d;
+        if (description.size() < descriptionread) description += d;
     }
     if (c == EOF) return done;
+    // Current emulators write their descriptions in UTF-8; the titles are
+    // kept in the code page.
+    entry.description = platform::utf8tocp437(description).substr(0, descriptionkept);
     if (!entry.description.empty()) entry.description[0] = upper(entry.description[0]);
     return entry;
 }

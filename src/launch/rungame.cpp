@@ -10,6 +10,7 @@
 #include "launch/launch.h"
 #include "main/keyboard.h"
 #include "platform/clock.h"
+#include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/terminal.h"
@@ -171,7 +172,9 @@ void runemulator(const gamerun& run) {
     buildcmdline(program, run.index);
     std::string path = findemulator(program.c_str());
     if (path.empty()) return cannotstart(program);
-    commandwords words = cmdargs.args;
+    // The arguments leave the program's code page for the system's UTF-8.
+    commandwords words;
+    for (const std::string& arg : cmdargs.args) words.push_back(platform::cp437toutf8(arg));
     words[0] = path;
     platform::runoptions options;
     options.terminalinput = true;

@@ -87,4 +87,53 @@ void appendutf8(std::string& out, char32_t c) {
     }
 }
 
+std::string cp437toutf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text) {
+        if (c < 0x80) out.push_back(static_cast<char>(c));
+        else appendutf8(out, cp437tounicode[c]);
+    }
+    return out;
+}
+
+namespace {
+
+// The length of the well-formed UTF-8 sequence at the start of the bytes
+// and its character, or 0 when there is none.
+std::size_t decodeutf8(std::string_view bytes, char32_t& c) {
+    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    unsigned char lead = byte(0);
+    std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                       : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+    if (length == 0 || bytes.size() < length) return 0;
+    c = lead & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+        c = (c << 6) | (byte(i) & 0x3F);
+    }
+    bool overlong = (length == 3 && c < 0x800) || (length == 4 && c < 0x10000);
+    bool invalid = (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF;
+    return overlong || invalid ? 0 : length;
+}
+
+}  // namespace
+
+std::string utf8tocp437(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t c = 0;
+        std::size_t length = static_cast<unsigned char>(text[i]) >= 0x80 ? decodeutf8(text.substr(i), c) : 0;
+        if (length == 0) {
+            out.push_back(text[i++]);
+            continue;
+        }
+        int byte = unicodetocp437(c);
+        out.push_back(byte < 0 ? '?' : static_cast<char>(byte));
+        i += length;
+    }
+    return out;
+}
+
 }  // namespace platform

@@ -1,6 +1,7 @@
 // Code page 437, the PC's character set, and Unicode.
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -14,5 +15,14 @@ int unicodetocp437(char32_t c);
 
 // Appends the UTF-8 form of the character.
 void appendutf8(std::string& out, char32_t c);
+
+// Text of the program (code page 437) for the system (UTF-8): the bytes
+// 128 to 255 become their characters, the others stay.
+std::string cp437toutf8(std::string_view text);
+// Text from the system for the program: each well-formed UTF-8 sequence
+// becomes its code page 437 byte, or '?' where the code page lacks the
+// character; every other byte stays as it is (text already in the code
+// page, as DOS programs wrote it).
+std::string utf8tocp437(std::string_view text);
 
 }  // namespace platform

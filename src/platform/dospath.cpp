@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/foldcase.h"
 
@@ -57,9 +58,12 @@ std::string nativepath(std::string_view dospath) {
     std::string path = absolute ? "/" : "";
     bool lookup = true;  // below a component that does not exist, nothing does
     for (std::string_view part : components(dospath)) {
-        std::string name(part);
+        // The program's letters are code page 437; the system's names are
+        // UTF-8. A name read from a folder listing is already the system's.
+        std::string name = cp437toutf8(part);
         if (lookup && part != "." && part != "..") {
-            std::string found = findentry(path, part);
+            std::string found = findentry(path, name);
+            if (found.empty() && name != part) found = findentry(path, part);
             if (found.empty()) lookup = false;
             else name = found;
         }

@@ -8,6 +8,7 @@
 #include "db/gamedb.h"
 #include "launch/launch.h"
 #include "main/keyboard.h"
+#include "platform/cp437.h"
 #include "platform/files.h"
 #include "screen/screen.h"
 #include "view/textfile.h"
@@ -153,7 +154,9 @@ void showgameinfo(int index) {
     file.reset();
 
     clearscreen(schemeattr(3));
-    for (int row = 0; row <= lastrow; ++row) puttext(0, static_cast<u8>(row), infolines[row], schemeattr(3));
+    // The documentation may be written in UTF-8; the screen shows the code page.
+    for (int row = 0; row <= lastrow; ++row)
+        puttext(0, static_cast<u8>(row), platform::utf8tocp437(infolines[row]), schemeattr(3));
     puttext(0, 24, "Press any key to return to KIRALO", 33, schemeattr(4));
     waitkey();
 }

@@ -72,6 +72,18 @@ TEST(readlistentry, ControlBytesInsideAnUnclosedQuoteBecomeBlanks) {
     EXPECT_EQ(entries[0].description, "Two  lines");
 }
 
+TEST(readlistentry, Utf8DescriptionsBecomeTheCodePage) {
+    std::vector<listentry> entries =
+        readall("Name:  Description:\ncaferace \"caf\xC3\xA9 racer \xE2\x82\xAC" "5\"\n"
+                "wide     \"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
+                "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
+                "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
+                "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\"\n");
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].description, "Caf\x82 racer ?5");
+    EXPECT_EQ(entries[1].description, std::string(38, '\x82'));  // 40 characters, 38 kept
+}
+
 TEST(readlistentry, DamagedListsEndWithoutEntries) {
     for (const std::string& bytes : {std::string(""), std::string("   \n\t "), std::string("pacman"),
                                      std::string("pacman   "), std::string("pacman \"Pac"),

@@ -34,6 +34,20 @@ TEST_F(rungametest, CompressNoneStartsOnlyTheEmulatorInTheMainFolder) {
     EXPECT_FALSE(fs::exists("kiralo.unz"));
 }
 
+// The database keeps its letters in the PC's code page; the emulator gets
+// them as the system writes them, in UTF-8.
+TEST_F(rungametest, TheEmulatorGetsTheExtraParametersInUtf8) {
+    int game = putgame("pacman");
+    put("roms/pacman.zip", "zip");
+    setfield(gamedb.records[game].extra, "-name Caf\x82 -\xE1\x81");
+    gamedb.options[game][19] = 'y';
+    rungame(game);
+    std::vector<std::string> args = lines("emu.args");
+    ASSERT_GE(args.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(args.end() - 3, args.end()),
+              (std::vector<std::string>{"-name", "Caf\xC3\xA9", "-\xC3\x9F\xC3\xBC"}));
+}
+
 TEST_F(rungametest, AnUnavailableGameIsNotRun) {
     int game = putgame("pacman");
     optionsof(game)[availslot] = 'n';

@@ -49,4 +49,28 @@ TEST(cp437, EveryByteHasItsOwnCharacterExceptTheBlanks) {
                 ADD_FAILURE() << a << " and " << b << " show alike";
 }
 
+TEST(cp437, TextCrossesToAndFromUtf8) {
+    const struct {
+        const char* program;  // code page 437
+        const char* system;   // UTF-8
+    } cases[] = {
+        {"plain ascii", "plain ascii"},
+        {"Caf\x82 Racer", "Café Racer"},
+        {"-\xE1\x81", "-ßü"},
+        {"r\x94mer", "römer"},
+        {"\xC9\xCD\xBB", "╔═╗"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::cp437toutf8(c.program), c.system);
+        EXPECT_EQ(platform::utf8tocp437(c.system), c.program);
+    }
+    // What the code page lacks becomes '?'; bytes that are no UTF-8 (a list
+    // a DOS program wrote) stay as they are.
+    EXPECT_EQ(platform::utf8tocp437("5 €"), "5 ?");
+    EXPECT_EQ(platform::utf8tocp437("Caf\x82"), "Caf\x82");
+    EXPECT_EQ(platform::utf8tocp437("\xC3"), "\xC3");            // cut short
+    EXPECT_EQ(platform::utf8tocp437("\xC0\xA9"), "\xC0\xA9");  // overlong
+    EXPECT_EQ(platform::utf8tocp437("\xED\xA0\x80"), "\xED\xA0\x80");  // a surrogate
+}
+
 }  // namespace

@@ -90,6 +90,15 @@ TEST_F(dospath, openfilereadsexistingandmakesnewwiththeletters) {
     EXPECT_EQ(platform::openfile("nothere\\x", "rb"), nullptr);
 }
 
+TEST_F(dospath, codepagelettersmeettheirutf8names) {
+    fs::create_directory("r\xC3\xB6mer");  // "römer" as the system names it
+    EXPECT_EQ(platform::nativepath("R\x94MER\\x"), "r\xC3\xB6mer/x");
+    std::FILE* out = platform::openfile("n\x81", "wb");  // "nü" typed in the program
+    ASSERT_NE(out, nullptr);
+    std::fclose(out);
+    EXPECT_TRUE(fs::exists("n\xC3\xBC"));
+}
+
 TEST_F(dospath, onlyordinaryfilesopenforreading) {
     EXPECT_EQ(platform::openfile("roms", "rb"), nullptr);
     ASSERT_EQ(::mkfifo("pipe", 0600), 0);

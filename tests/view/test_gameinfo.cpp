@@ -121,6 +121,13 @@ TEST_F(gameinfo, ScreenCellByCellWithDosLineEnds) {
     EXPECT_EQ(screen.attr(33, 24), schemeattr(3));
 }
 
+TEST_F(gameinfo, Utf8DocumentationShowsInTheCodePage) {
+    writebytes("gamelist.txt", "Caf\xC3\xA9 Racer (\"pacman\")\n==================\nDrive \xE2\x86\x92 fast.\n");
+    show("pacman");
+    EXPECT_EQ(screen.text(4, 0, 10), "Caf\x82 Racer");
+    EXPECT_EQ(screen.text(6, 0, 13), "Drive ? fast.");  // no arrow among the code page's letters
+}
+
 struct infocase {
     const char* name;
     std::string tableline;

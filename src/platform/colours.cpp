@@ -14,6 +14,8 @@ constexpr namedkind kinds[] = {
     {"linux", {8, false, false}},
     {"vt", {8, false, false}},
     {"dumb", {8, false, false}},
+    {"xterm-kitty", {16, true, true, false}},
+    {"alacritty", {16, true, true, false}},
     {"xterm", {16, true, true}},
     {"tmux", {16, true, true}},
     {"screen", {16, true, true}},

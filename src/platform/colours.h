@@ -10,6 +10,7 @@ struct terminalkind {
     int colours = 16;           // 8: bright foregrounds are shown bold
     bool alternatescreen = true;
     bool modifyotherkeys = true;  // understands xterm's modifyOtherKeys request
+    bool blinks = true;         // shows blinking text (kitty and Alacritty do not)
 };
 
 // What the terminal named by TERM can do; unknown names are taken for an

@@ -50,6 +50,14 @@ void celldisplay::skipto(std::string& out, const unsigned char* cells, int cell)
     cursor = cell;
 }
 
+// The attribute a cell is sent with: with the display's own blinking the
+// blink bit goes, and in the hidden turn the text takes the background.
+unsigned char celldisplay::shownattribute(unsigned char a) const {
+    if (!softblink || !(a & 0x80)) return a;
+    a &= 0x7F;
+    return blinkhidden ? static_cast<unsigned char>((a & 0x70) | ((a >> 4) & 0x07)) : a;
+}
+
 std::string celldisplay::update(const unsigned char* cells) {
     std::string out;
     if (!fits()) {
@@ -66,8 +74,10 @@ std::string celldisplay::update(const unsigned char* cells) {
         attribute = -1;
         cursor = -1;
     }
+    blinkingcells = 0;
     for (int cell = 0; cell < cellcount; ++cell) {
-        unsigned char c = cells[cell * 2], a = cells[cell * 2 + 1];
+        if (cells[cell * 2 + 1] & 0x80) ++blinkingcells;
+        unsigned char c = cells[cell * 2], a = shownattribute(cells[cell * 2 + 1]);
         if (!everything && sent[cell * 2] == c && sent[cell * 2 + 1] == a) continue;
         skipto(out, cells, cell);
         if (a != attribute) {

@@ -28,6 +28,14 @@ public:
     }
     bool fits() const { return columns >= screencols && rows >= screenrows; }
 
+    // For a terminal that cannot blink: blinking cells are shown steady and
+    // hidden in turn (their text in the background colour), as the PC did.
+    void setsoftblink(bool on) { softblink = on; }
+    // Does anything on the screen blink by the display's own turns?
+    bool blinking() const { return softblink && blinkingcells > 0; }
+    // The next turn: the caller updates the display afterwards.
+    void toggleblink() { blinkhidden = !blinkhidden; }
+
     // Pre: cells holds 2000 cells, character then attribute. In a larger
     // terminal the screen stands centred on black; in a smaller one a
     // notice with the present size stands instead.
@@ -37,6 +45,7 @@ private:
     void moveto(std::string& out, int column, int row);
     void skipto(std::string& out, const unsigned char* cells, int cell);
     std::string notice() const;
+    unsigned char shownattribute(unsigned char attribute) const;
 
     int colours;
     int columns = screencols, rows = screenrows;
@@ -45,6 +54,9 @@ private:
     std::array<unsigned char, screenbytes> sent{};
     int attribute = -1;       // the attribute in effect on the terminal
     int cursor = -1;          // the cell the terminal's cursor stands on, -1 unknown
+    bool softblink = false;
+    bool blinkhidden = false;  // the turn in which blinking text is hidden
+    int blinkingcells = 0;
 };
 
 }  // namespace platform

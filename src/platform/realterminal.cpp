@@ -23,13 +23,22 @@ namespace {
 
 terminalkind kindfromenvironment() {
     const char* name = std::getenv("TERM");
-    return kindofterminal(name ? name : "");
+    terminalkind kind = kindofterminal(name ? name : "");
+    // kitty and Alacritty show blinking text steady, also under tmux or
+    // with another TERM; they announce themselves in the environment.
+    if (std::getenv("KITTY_WINDOW_ID") || std::getenv("ALACRITTY_WINDOW_ID") || std::getenv("ALACRITTY_SOCKET"))
+        kind.blinks = false;
+    return kind;
 }
+
+// Half the period of the display's own blinking, about 2 Hz.
+constexpr int blinkturn = 270;
 
 class ttyterminal : public terminal {
 public:
     ttyterminal() : kind(kindfromenvironment()), display(kind.colours) {
         showing = ::isatty(STDOUT_FILENO);
+        display.setsoftblink(!kind.blinks);
         readsize();
     }
 
@@ -77,7 +86,10 @@ public:
             int timeout = static_cast<int>(until > now ? until - now : 0);
             if (decoder.holding() && decoder.deadline() - now < timeout)
                 timeout = static_cast<int>(decoder.deadline() > now ? decoder.deadline() - now : 0);
+            if (display.blinking() && nextblink - now < timeout)
+                timeout = static_cast<int>(nextblink > now ? nextblink - now : 0);
             if (pump(timeout) || decoder.haskey()) return;
+            blinkwhendue();
             if (inputended && !decoder.holding()) exitprocess(1);  // the keyboard is gone
             if (millisecondsnow() >= until) return;
         }
@@ -143,6 +155,15 @@ private:
             display.resize(screencols, screenrows);
     }
 
+    // The next turn of the blinking cells, when it is time for it.
+    void blinkwhendue() {
+        std::int64_t now = millisecondsnow();
+        if (!display.blinking() || now < nextblink) return;
+        nextblink = now + blinkturn;
+        display.toggleblink();
+        draw();
+    }
+
     void draw() {
         if (!fullscreen || !hascells) return;
         std::string bytes = display.update(current);
@@ -198,6 +219,7 @@ private:
     bool resumefullscreen = false;
     bool cursorvisible = true;
     bool inputended = false;
+    std::int64_t nextblink = 0;
 };
 
 void restoreatexit() { restoremodes(); }

@@ -165,6 +165,32 @@ TEST(terminal, ResizeShowsTheNoticeAndRedrawsWhenLargeEnough) {
     EXPECT_EQ(s.waitforexit(), 0);
 }
 
+// In a terminal that shows blinking text steady (kitty here, known by its
+// environment) the front-end blinks the marker itself: its text comes and
+// goes at about 2 Hz, and no blink attribute is sent.
+TEST(terminal, TheMarkerBlinksByItselfWhereTheTerminalCannot) {
+    tmuxsession s;
+    writebytes(s.folder() / "kiralo.ini", "");
+    s.start(KIRALO_BINARY, {}, {"KITTY_WINDOW_ID=1"});
+    ASSERT_TRUE(s.waitfor("\u2500"));
+    s.press("F7");
+    ASSERT_TRUE(s.waitfor("Flashing")) << s.screentext();
+    // The marker stands on the chosen colour scheme "1" at column 24 of row 7.
+    bool shown = false, hidden = false;
+    for (int tries = 0; tries < 100 && !(shown && hidden); ++tries) {
+        cellstyle c = s.style(24, 7);
+        EXPECT_FALSE(c.blink);
+        if (c.bg == 41 && c.fg == 93) shown = true;
+        if (c.bg == 41 && c.fg == 31) hidden = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(hidden);
+    s.press("Escape");
+    s.press("Escape");
+    EXPECT_EQ(s.waitforexit(), 0);
+}
+
 TEST(terminal, KeysDoNothingWhileTheSizeNoticeStands) {
     tmuxsession s;
     writebytes(s.folder() / "kiralo.ini", gamedata::inifile({{"first", "First Game"}, {"second", "Second Game"}}));

@@ -45,6 +45,9 @@ TEST(colours, TerminalsByName) {
     EXPECT_EQ(platform::kindofterminal("xterm-256color").colours, 16);
     EXPECT_TRUE(platform::kindofterminal("tmux-256color").alternatescreen);
     EXPECT_TRUE(platform::kindofterminal("screen-256color").alternatescreen);
+    EXPECT_TRUE(platform::kindofterminal("xterm-256color").blinks);
+    EXPECT_FALSE(platform::kindofterminal("xterm-kitty").blinks);
+    EXPECT_FALSE(platform::kindofterminal("alacritty").blinks);
 }
 
 }  // namespace

@@ -35,6 +35,26 @@ TEST(display, OneChangedCellSendsOnlyThatCell) {
     EXPECT_EQ(d.update(s.data()), "\x1b[6;31HY");
 }
 
+// A terminal that cannot blink gets the blinking cells in turns: steady,
+// then with their text in the background colour.
+TEST(display, OwnBlinkingShowsAndHidesTheBlinkingCells) {
+    platform::celldisplay d(16);
+    d.setsoftblink(true);
+    cells s = filled(' ', 0x1F);
+    d.update(s.data());
+    EXPECT_FALSE(d.blinking());
+    put(s, 10, 5, 'X', 0xCE);
+    EXPECT_EQ(d.update(s.data()), "\x1b[6;11H\x1b[0;93;41mX");  // no blink sequence
+    EXPECT_TRUE(d.blinking());
+    d.toggleblink();
+    EXPECT_EQ(d.update(s.data()), "\x1b[6;11H\x1b[0;31;41mX");  // red on red
+    d.toggleblink();
+    EXPECT_EQ(d.update(s.data()), "\x1b[6;11H\x1b[0;93;41mX");
+    put(s, 10, 5, 'X', 0x4E);
+    d.update(s.data());
+    EXPECT_FALSE(d.blinking());
+}
+
 TEST(display, AfterOtherOutputTheAttributeIsSentAgain) {
     platform::celldisplay d(16);
     cells s = filled(' ', 0x1F);

@@ -6,8 +6,8 @@ DEMO_DIR ?= $(HOME)/.cache/kiralo-demo
 
 # Debian 12 packages the build, the tests and the demo need.
 PACKAGES = cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
-           liballegro4-dev libchafa-dev libglib2.0-dev \
-           tmux zip unzip arj libarchive-tools xvfb x11-apps xterm \
+           liballegro4-dev \
+           tmux zip unzip arj libarchive-tools xvfb xfonts-base x11-apps xterm \
            clang libclang-rt-14-dev man-db groff-base
 
 SUDO = $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)

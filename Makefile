@@ -7,7 +7,7 @@ DEMO_DIR ?= $(HOME)/.cache/kiralo-demo
 # Debian 12 packages the build, the tests and the demo need.
 PACKAGES = cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
            liballegro4-dev \
-           tmux zip unzip arj xvfb xfonts-base x11-apps \
+           tmux zip unzip arj xvfb xfonts-base x11-apps x11-utils \
            clang libclang-rt-14-dev man-db groff-base
 
 SUDO = $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)

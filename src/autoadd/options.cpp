@@ -5,6 +5,7 @@
 #include "autoadd/autoadd.h"
 #include "autoadd/boxes.h"
 #include "db/gamedb.h"
+#include "edit/dialogbox.h"
 #include "edit/edit.h"
 #include "main/keyboard.h"
 #include "screen/screen.h"
@@ -70,8 +71,6 @@ void drawvalues(const autoaddsettings& settings) {
     drawfield(prefixrow, 2, settings.prefix);
     drawfield(exerow, 9, settings.listexe);
 }
-
-u8 markercolour() { return schemeattr(gamedb.feoptions.flashing == 'y' ? 8 : 9); }
 
 // The next item after a key on a yes/no item, or enddialog.
 int chooseyesno(autoaddsettings& settings, int item) {

@@ -1,6 +1,5 @@
 // The walk over the emulator's list: every game that passes the filters
 // and is not in the database yet becomes a new record.
-#include <cstring>
 #include <string>
 #include <unordered_set>
 

@@ -125,7 +125,7 @@ std::vector<std::string> expandfiles(const std::string& pattern) {
 // The "..\" file the command names, when it can be run.
 std::string parentprogram(const std::string& name) {
     for (const std::string& candidate : {"..\\" + name + ".exe", "..\\" + name}) {
-        if (!platform::isexecutable(candidate) || platform::isdirectory(candidate)) continue;
+        if (!platform::isexecutable(candidate)) continue;
         std::string path = platform::nativepath(candidate);
         std::string here = platform::currentdir();
         std::string parent = here.substr(0, here.find_last_of('/'));

@@ -1,7 +1,6 @@
 // The emulator's argument list for one game: its record, its option codes
 // and the front-end's emulator switches, in the emulator's fixed order.
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "launch/launch.h"
 #include "platform/files.h"
@@ -29,17 +30,14 @@ std::string joined(const std::string& folder, const std::string& name) {
     return folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
-bool runnable(const std::string& path) {
-    return platform::isexecutable(path) && !platform::isdirectory(path);
-}
-
 }  // namespace
 
 std::string findinfolder(const std::string& folder, const std::string& name) {
     if (!plainname(name)) return "";
+    const std::vector<platform::direntry> entries = platform::listfolder(folder.empty() ? "." : folder);
     for (const std::string& wanted : {name, name + ".exe"})
-        for (const platform::direntry& entry : platform::listfolder(folder.empty() ? "." : folder))
-            if (!entry.directory && sameletters(entry.name, wanted) && runnable(joined(folder, entry.name)))
+        for (const platform::direntry& entry : entries)
+            if (sameletters(entry.name, wanted) && platform::isexecutable(joined(folder, entry.name)))
                 return joined(folder, entry.name);
     return "";
 }
@@ -59,7 +57,7 @@ std::string findonpath(const std::string& name) {
         // The folder's own letters: the PATH matches names exactly.
         std::string found = platform::nativepath(candidate);
         if (found.size() >= name.size() && found.compare(found.size() - name.size(), name.size(), name) == 0 &&
-            runnable(candidate))
+            platform::isexecutable(candidate))
             return candidate;
     }
     return "";

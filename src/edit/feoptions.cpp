@@ -4,7 +4,6 @@
 #include "db/gamedb.h"
 #include "edit/dialogbox.h"
 #include "edit/edit.h"
-#include "main/keyboard.h"
 #include "screen/screen.h"
 
 namespace {
@@ -78,24 +77,6 @@ void changechoice(int item, bool left) {
     }
 }
 
-// One key on a choice line: the next item, or -1 for Escape.
-int choosekey(int item) {
-    for (;;) {
-        keypress key = getkey();
-        if (!key.extended) {
-            if (key.code == 27) return -1;
-            continue;
-        }
-        switch (key.code) {
-        case scan::up: return item > 0 ? item - 1 : item;
-        case scan::down: return item + 1;
-        case scan::left: changechoice(item, true); return item;
-        case scan::right: changechoice(item, false); return item;
-        default: break;
-        }
-    }
-}
-
 // One edit of a directory field: the next item, or -1 for Escape. The
 // last field keeps Down and Return on itself.
 int editdirectory(int item) {
@@ -119,7 +100,8 @@ void editfeoptions() {
         drawvalues(colours);
         if (item < choiceitems) {
             markchoice(item, colours.marker, colours.box);
-            item = choosekey(item);
+            // Down from the last choice goes on to the first directory.
+            item = choicekey(item, choiceitems, changechoice);
         } else {
             item = editdirectory(item);
         }

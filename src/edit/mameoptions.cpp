@@ -1,7 +1,6 @@
 #include "db/gamedb.h"
 #include "edit/dialogbox.h"
 #include "edit/edit.h"
-#include "main/keyboard.h"
 #include "screen/screen.h"
 
 namespace {
@@ -42,24 +41,6 @@ void drawdialog(u8 colour) {
              blankline(), blankline(), centred("ESCAPE TO FINISH"), bottomframe()});
 }
 
-// Reads keys until one moves, switches or ends; the next item, or -1.
-int handlekeys(int item) {
-    for (;;) {
-        keypress key = getkey();
-        if (!key.extended) {
-            if (key.code == 27) return -1;
-            continue;
-        }
-        switch (key.code) {
-        case scan::up: return item > 0 ? item - 1 : item;
-        case scan::down: return item < items - 1 ? item + 1 : item;
-        case scan::left: setswitch(item, true); return item;
-        case scan::right: setswitch(item, false); return item;
-        default: break;
-        }
-    }
-}
-
 }  // namespace
 
 void editmameoptions() {
@@ -69,6 +50,6 @@ void editmameoptions() {
     while (item >= 0) {
         for (int i = 0; i < items; ++i) markonoff(state(i), itemrows[i], lit, box, oncolumn, offcolumn);
         markonoff(state(item), itemrows[item], marker, box, oncolumn, offcolumn);
-        item = handlekeys(item);
+        item = choicekey(item, items - 1, setswitch);
     }
 }

@@ -7,6 +7,7 @@
 #include "browser/optiontable.h"
 #include "browser/optionvalues.h"
 #include "db/gamedb.h"
+#include "edit/dialogbox.h"
 #include "main/keyboard.h"
 #include "screen/screen.h"
 
@@ -74,7 +75,7 @@ editkey readeditkey() {
 int editoptions(int index) {
     if (gamedb.count <= 0 || index < 0 || index >= gamedb.count) return 0;
     int item = optionpage == 1 ? 0 : firstpage2item;
-    u8 marker = schemeattr(gamedb.feoptions.flashing == 'y' ? 8 : 9);
+    u8 marker = markercolour();
     for (bool finished = false; !finished;) {
         drawbanner();
         drawhelpline(index, item);

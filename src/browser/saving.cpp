@@ -5,6 +5,7 @@
 #include "db/gamedb.h"
 #include "db/inifile.h"
 #include "edit/edit.h"
+#include "launch/fieldtext.h"
 #include "launch/launch.h"
 #include "platform/clock.h"
 #include "screen/box.h"
@@ -18,14 +19,6 @@ constexpr int compressslot = 3;
 void drawsavenotice() {
     drawbox(28, 8, 25, schemeattr(1),
             {topframe(), centred("Saving INI File"), centred("Please Wait"), bottomframe()});
-}
-
-// A fixed-width name field as text, also when its terminating NUL is lost.
-template <std::size_t N>
-std::string fieldtext(const char (&field)[N]) {
-    std::size_t length = 0;
-    while (length < N && field[length]) ++length;
-    return std::string(field, length);
 }
 
 bool packed(int index) { return optionsof(index)[compressslot] != 'n'; }

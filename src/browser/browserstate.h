@@ -16,6 +16,9 @@ struct browserstate {
     void clearprefix() { searchprefix[0] = 0; }
 };
 
+// Is game index (a game of the table) available to run?
+bool gameavailable(int index);
+
 // The full redraw of the main screen at the current position.
 void redraw(browserstate& state);
 // Hands one key to its operation.

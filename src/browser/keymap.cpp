@@ -25,8 +25,6 @@ struct keyaction {
     prefix search;
 };
 
-bool available(int index) { return gamedb.count > 0 && optionsof(index)[availslot] == 'y'; }
-
 // Operations that draw over the main screen and leave it as it was. They
 // take the selected game, so an empty table (whose first entry may still
 // hold a deleted game) gives them nothing to do.
@@ -59,7 +57,7 @@ void changeandredraw(browserstate& state) {
 }
 
 void runselected(browserstate& state) {
-    if (!available(state.selection())) return;  // the search goes on
+    if (gamedb.count <= 0 || !gameavailable(state.selection())) return;  // the search goes on
     rungame(state.selection());
     textmode();
     hidecursor();

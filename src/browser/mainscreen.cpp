@@ -52,12 +52,12 @@ void drawframes() {
     puttext(40, 23, bottom, frame);
 }
 
-bool available(int index) { return optionsof(index)[availslot] == 'y'; }
-
 }  // namespace
 
-std::uint8_t lineattribute(int index) { return schemeattr(available(index) ? 3 : 10); }
-std::uint8_t barattribute(int index) { return schemeattr(available(index) ? 4 : 11); }
+bool gameavailable(int index) { return optionsof(index)[availslot] == 'y'; }
+
+std::uint8_t lineattribute(int index) { return schemeattr(gameavailable(index) ? 3 : 10); }
+std::uint8_t barattribute(int index) { return schemeattr(gameavailable(index) ? 4 : 11); }
 
 void drawmainscreen() {
     clearscreen(schemeattr(3));

@@ -59,18 +59,12 @@ void pagedown(browserstate& state) {
 }
 
 void moveselection(browserstate& state, int index) {
-    if (index < state.top) {
-        state.top = index;
-        state.row = firstlistrow;
-        drawlist(state.top);
-        baron(state);
-    } else if (index >= state.top + listlines) {
-        state.top = index;
-        jumptogame(state.top, state.row);
-    } else {
-        baroff(state);
-        state.row = static_cast<std::uint8_t>(index - state.top + firstlistrow);
-        baron(state);
+    if (index < state.top || index >= state.top + listlines) {
+        selectgame(state.top, state.row, index);
+        return;
     }
+    baroff(state);
+    state.row = static_cast<std::uint8_t>(index - state.top + firstlistrow);
+    baron(state);
     showoptions(index);
 }

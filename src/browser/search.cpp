@@ -33,11 +33,9 @@ bool append(char* prefix, unsigned char character) {
     return true;
 }
 
-bool available(int index) { return optionsof(index)[availslot] == 'y'; }
-
 bool anyavailable() {
     for (int i = 0; i < gamedb.count; ++i)
-        if (available(i)) return true;
+        if (gameavailable(i)) return true;
     return false;
 }
 
@@ -53,11 +51,11 @@ int pickavailable() {
             drawn = 0;
             continue;
         }
-        if (available(drawn)) return drawn;
+        if (gameavailable(drawn)) return drawn;
     }
     for (int k = 0; k < gamedb.count; ++k) {
         int i = (drawn + k) % gamedb.count;
-        if (available(i)) return i;
+        if (gameavailable(i)) return i;
     }
     return -1;
 }

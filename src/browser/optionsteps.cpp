@@ -19,9 +19,9 @@ enum class steprule : unsigned char {
     extra,       // Extra Opt: Left opens the extra parameters
 };
 
+// The list rules step along the item's own codes.
 struct stepping {
     steprule rule;
-    const codelist* order = nullptr;
     unsigned char low = 0, high = 0;
 };
 
@@ -29,38 +29,38 @@ using enum steprule;
 
 // By item, in the editor's order.
 const stepping steps[itemcount] = {
-    {yesno},                                //  0 Scanlines
-    {list, &videocodes},                    //  1 Video
-    {listorcode, &vesacodes},               //  2 Vesa Size
-    {threeway},                             //  3 Col.Depth
-    {threeway},                             //  4 Stretch
-    {listorcode, &joystickcodes},           //  5 Joystick
-    {yesno},                                //  6 Mouse
-    {listorcode, &frameskipcodes},          //  7 Frameskip
-    {list, &compresscodes},                 //  8 Compress
-    {samprate},                             //  9 Samp.Rate
-    {yesno},                                // 10 Stereo
-    {yesno},                                // 11 3812 OPL
-    {range, nullptr, '0', '7'},             // 12 Soundcard
-    {yesno},                                // 13 No Rotate
-    {range, nullptr, 'A', 'L'},             // 14 Rot/Flip
-    {yesno},                                // 15 Vsync
-    {yesno},                                // 16 Triplebuf
-    {vgafreq},                              // 17 VgaFreq
-    {yesno},                                // 18 AntiAlias
-    {yesno},                                // 19 Transluc.
-    {range, nullptr, flickerzero, flickerfull},  // 20 Flicker
-    {beam},                                 // 21 Beam Size
-    {extra},                                // 22 Extra Opt
+    {yesno},                            //  0 Scanlines
+    {list},                             //  1 Video
+    {listorcode},                       //  2 Vesa Size
+    {threeway},                         //  3 Col.Depth
+    {threeway},                         //  4 Stretch
+    {listorcode},                       //  5 Joystick
+    {yesno},                            //  6 Mouse
+    {listorcode},                       //  7 Frameskip
+    {list},                             //  8 Compress
+    {samprate},                         //  9 Samp.Rate
+    {yesno},                            // 10 Stereo
+    {yesno},                            // 11 3812 OPL
+    {range, '0', '7'},                  // 12 Soundcard
+    {yesno},                            // 13 No Rotate
+    {range, 'A', 'L'},                  // 14 Rot/Flip
+    {yesno},                            // 15 Vsync
+    {yesno},                            // 16 Triplebuf
+    {vgafreq},                          // 17 VgaFreq
+    {yesno},                            // 18 AntiAlias
+    {yesno},                            // 19 Transluc.
+    {range, flickerzero, flickerfull},  // 20 Flicker
+    {beam},                             // 21 Beam Size
+    {extra},                            // 22 Extra Opt
 };
 
-unsigned char alonglist(const stepping& step, unsigned char code, int direction) {
-    int at = findcode(*step.order, code);
+unsigned char alonglist(const stepping& step, const codelist& order, unsigned char code, int direction) {
+    int at = findcode(order, code);
     if (at < 0)
         return step.rule == listorcode ? static_cast<unsigned char>(code + direction) : code;
     int next = at + direction;
-    if (next < 0 || next >= step.order->count) return code;
-    return step.order->entries[next].code;
+    if (next < 0 || next >= order.count) return code;
+    return order.entries[next].code;
 }
 
 unsigned char threewaystep(unsigned char code, int direction) {
@@ -116,11 +116,11 @@ void beamstep(gameoptions& options, int direction) {
     }
 }
 
-unsigned char nextcode(const stepping& step, unsigned char code, int direction) {
+unsigned char nextcode(const stepping& step, const optionitem& item, unsigned char code, int direction) {
     switch (step.rule) {
     case yesno: return direction < 0 ? 'y' : 'n';
     case list:
-    case listorcode: return alonglist(step, code, direction);
+    case listorcode: return alonglist(step, *item.codes, code, direction);
     case threeway: return threewaystep(code, direction);
     case range: return rangestep(step, code, direction);
     case samprate: return sampratestep(code, direction);
@@ -141,7 +141,8 @@ void stepoption(int index, int item, int direction) {
         if (stepped[20] != 'x' && stepped[21] != 'x') options = stepped;
         return;
     }
-    unsigned char& code = options[optionitems[item].slot];
+    const optionitem& it = optionitems[item];
+    unsigned char& code = options[it.slot];
     if (step.rule == extra) {
         code = direction < 0 ? 'y' : 'n';
         if (direction < 0) {
@@ -151,7 +152,7 @@ void stepoption(int index, int item, int direction) {
         }
         return;
     }
-    unsigned char next = nextcode(step, code, direction);
+    unsigned char next = nextcode(step, it, code, direction);
     // "x" ends the option codes in the database file; no code may become it.
     if (next != 'x') code = next;
 }

@@ -17,25 +17,6 @@ enum class optionkind : std::uint8_t {
     beam,      // Beam Size, two slots
 };
 
-// One editable item, in the editor's order.
-struct optionitem {
-    std::uint8_t slot;
-    std::uint8_t page;  // 1 or 2
-    std::uint8_t row;
-    optionkind kind;
-    const char* label;  // drawn from column 45 in the labels' attribute
-};
-
-constexpr int itemcount = 23;
-constexpr int firstpage2item = 13;
-extern const optionitem optionitems[itemcount];
-// The help line of each item, shown on the bottom row while it is edited.
-extern const char* const helplines[itemcount];
-
-constexpr int valuecolumn = 58;
-constexpr int valuewidth = 17;
-constexpr int labelcolumn = 45;
-
 // A code and the 17-cell text that shows it.
 struct codetext {
     unsigned char code;
@@ -47,6 +28,26 @@ struct codelist {
     const codetext* entries;
     int count;
 };
+
+// One editable item, in the editor's order.
+struct optionitem {
+    std::uint8_t slot;
+    std::uint8_t page;  // 1 or 2
+    std::uint8_t row;
+    optionkind kind;
+    const char* label;  // drawn from column 45 in the labels' attribute
+    const codelist* codes = nullptr;  // a value text's codes, in on-screen order
+};
+
+constexpr int itemcount = 23;
+constexpr int firstpage2item = 13;
+extern const optionitem optionitems[itemcount];
+// The help line of each item, shown on the bottom row while it is edited.
+extern const char* const helplines[itemcount];
+
+constexpr int valuecolumn = 58;
+constexpr int valuewidth = 17;
+constexpr int labelcolumn = 45;
 
 extern const codelist videocodes;      // slot 4
 extern const codelist vesacodes;       // slot 9

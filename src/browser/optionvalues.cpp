@@ -22,20 +22,9 @@ int threewaystate(unsigned char code) {
     }
 }
 
-const codelist* textlist(int slot) {
-    switch (slot) {
-    case 4: return &videocodes;
-    case 9: return &vesacodes;
-    case 7: return &joystickcodes;
-    case 3: return &compresscodes;
-    case 2: return &soundcodes;
-    default: return &frameskipcodes;
-    }
-}
-
 void drawtext(const optionitem& item, const gameoptions& options, u8 lit) {
     unsigned char code = options[item.slot];
-    const char* text = codetextof(*textlist(item.slot), code);
+    const char* text = codetextof(*item.codes, code);
     char digit[valuewidth + 1];
     if (item.slot == 1 && !text) {
         // Frameskip shows any other code as itself in the middle of the field.

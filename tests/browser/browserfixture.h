@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "db/gamedb.h"
 #include "platform/fakes.h"
 #include "screen/screen.h"
+#include "support/tempfolder.h"
 
 namespace browsertests {
 
@@ -24,24 +24,11 @@ constexpr unsigned char unavailableattr = 0x1C, unavailablebar = 0x4C;
 class browserscreen : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string leaf = std::string("kiralo-browser-") + test->test_suite_name() + "-" + test->name();
-        for (char& c : leaf)
-            if (c == '/') c = '_';
-        folder = std::filesystem::temp_directory_path() / leaf;
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        home = std::filesystem::current_path();
-        std::filesystem::current_path(folder);
         initscreen();
         resetgamedb();
         optionpage = 1;
     }
-    void TearDown() override {
-        closescreen();
-        std::filesystem::current_path(home);
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { closescreen(); }
 
     // Adds a game at the end of the list (callers add in title order).
     int addgame(const std::string& name, const std::string& title, bool available = true) {
@@ -93,8 +80,8 @@ protected:
     }
     std::string counter() const { return screen.text(23, 29, 9); }
 
+    tempfolder folder;
     platform::faketerminal screen;
-    std::filesystem::path folder, home;
 };
 
 // Extended keys for a key list: 0 and the scan code.

@@ -1,29 +1,10 @@
-#include <map>
-
 #include "browserfixture.h"
+#include "platform/cp437.h"
 
 namespace browsertests {
 namespace {
 
 using namespace platform::key;
-
-// Code page 437 for the frame characters written in the expected rows.
-std::string tocp437(const std::string& utf8) {
-    static const std::map<std::string, char> frames = {
-        {"┌", '\xDA'}, {"─", '\xC4'}, {"┐", '\xBF'}, {"│", '\xB3'},
-        {"├", '\xC3'}, {"┤", '\xB4'}, {"└", '\xC0'}, {"┘", '\xD9'},
-    };
-    std::string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        if (static_cast<unsigned char>(utf8[i]) < 0x80) {
-            out += utf8[i++];
-            continue;
-        }
-        out += frames.at(utf8.substr(i, 3));
-        i += 3;
-    }
-    return out;
-}
 
 const char* const expectedtext[25] = {
     "                  KIRALO v2.02 - an arcade emulator front-end                   ",
@@ -88,7 +69,7 @@ TEST_F(browserscreen, MainScreenCellByCell) {
     addgame("xevious", "Xevious");
     browsewith({});
     for (int row = 0; row < 25; ++row) {
-        std::string text = tocp437(expectedtext[row]);
+        std::string text = platform::utf8tocp437(expectedtext[row]);
         ASSERT_EQ(text.size(), 80u) << "row " << row;
         EXPECT_EQ(screen.text(row), text) << "row " << row;
         for (int column = 0; column < 80; ++column) {

@@ -13,14 +13,18 @@ namespace key = platform::key;
 
 class settingsdialogs : public dialogtest {
 protected:
-    // Moves then Escape.
-    void keys(const std::vector<int>& codes) {
+    // Types the codes; 1000 and up stand for extended keys.
+    void type(const std::vector<int>& codes) {
         for (int c : codes) {
             if (c >= 1000)
                 screen.press(c - 1000);
             else
                 screen.keys({c});
         }
+    }
+    // Moves then Escape.
+    void keys(const std::vector<int>& codes) {
+        type(codes);
         screen.keys({escape});
     }
     feoptions& fe = gamedb.feoptions;
@@ -118,12 +122,7 @@ TEST_P(directoryfields, UnsetDirectoriesAreEmptyFieldsAndComeBackUnset) {
     setfield(fe.altromdir, GetParam().rom);
     setfield(fe.altsampledir, GetParam().sample);
     setfield(fe.altpcxdir, GetParam().pcx);
-    for (int c : GetParam().keys) {
-        if (c >= 1000)
-            screen.press(c - 1000);
-        else
-            screen.keys({c});
-    }
+    type(GetParam().keys);
     editfeoptions();
     EXPECT_STREQ(fe.altromdir, GetParam().romafter);
     EXPECT_STREQ(fe.altsampledir, GetParam().sampleafter);

@@ -6,16 +6,9 @@
 #include "db/gamedb.h"
 #include "db/romfinder.h"
 #include "platform/files.h"
+#include "platform/foldcase.h"
 
 namespace {
-
-std::string lowered(std::string_view text) {
-    std::string s(text);
-    for (char& c : s) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return s;
-}
 
 // Names that a folder listing answers exactly: printable ASCII without
 // wild cards, dots or path separators. Any other name is searched for on
@@ -49,7 +42,7 @@ bool romexists(const char* name, const char* altromdir) {
 
 void romfinder::listing::fill(std::string_view folder, bool withhidden) {
     for (platform::direntry& e : platform::listfolder(folder, withhidden)) {
-        entries.emplace_back(lowered(e.name), std::move(e.name));
+        entries.emplace_back(platform::folded(e.name), std::move(e.name));
     }
     std::sort(entries.begin(), entries.end());
 }
@@ -57,7 +50,7 @@ void romfinder::listing::fill(std::string_view folder, bool withhidden) {
 // Does any entry match NAME.* ? Every such entry begins with the name, so
 // only the entries in that range of the sorted listing are tried.
 bool romfinder::listing::matches(std::string_view name) const {
-    std::string prefix = lowered(name);
+    std::string prefix = platform::folded(name);
     std::string pattern = std::string(name) + ".*";
     auto it = std::lower_bound(entries.begin(), entries.end(), std::make_pair(prefix, std::string()));
     for (; it != entries.end() && it->first.compare(0, prefix.size(), prefix) == 0; ++it) {
@@ -83,7 +76,7 @@ bool romfinder::present(const char* name) const {
     if (!plainname(name)) return romexists(name, altromdir.c_str());
     if (roms.matches(name)) return true;
     if (!isunset(altromdir.c_str()) && alternative.matches(name)) return true;
-    return here.contains(lowered(name));
+    return here.contains(platform::folded(name));
 }
 
 void checkgame(int index) {

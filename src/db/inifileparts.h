@@ -5,6 +5,10 @@
 
 #include "db/gamedb.h"
 
+// The marker bytes that begin the lines of a record.
+constexpr unsigned char keymarker = '%', titlemarker = '#', samplemarker = '^';
+constexpr unsigned char exemarker = 128, extramarker = 129, basemarker = 130, codesmarker = '@';
+
 // The option line holds the slots in this order: slot 8 (Mouse) comes after
 // slot 12, and slots 9 to 12 move one place forward.
 constexpr int slotofposition[optionslots] = {0, 1, 2,  3,  4,  5,  6,  7,  9,  10, 11, 12, 8,
@@ -19,6 +23,20 @@ struct optioncodes {
 };
 
 enum class recordkind { game, defaults, settings };
+
+// What the records of a format hold. Files of the previous format have no
+// exe, extra or base lines (each game is given "MAME", "!none" and "!none"),
+// their settings record's sample line is dropped, and their option lines
+// hold fewer codes.
+struct recordformat {
+    bool programlines;  // the lines of markers 128, 129 and 130
+    int gamecodes;      // option codes taken for a game or the default record
+    int settingcodes;   // option codes taken for the settings record
+};
+
+// Reads every record of the file in the format into gamedb and sets count;
+// ends the program on failure.
+void readrecords(std::FILE* file, const recordformat& format);
 
 // Counts the records (the '%' bytes that begin a line) and rewinds.
 int countrecords(std::FILE* file);

@@ -1,34 +1,29 @@
-// The reader of kiralo.ini. Every field is found by searching forward for
-// its marker byte; the file is read twice, once to count the records and
-// once to read them.
+// The reader of kiralo.ini, in the current format and in the previous one.
+// Every field is found by searching forward for its marker byte; the file
+// is read twice, once to count the records and once to read them.
 #include <cstdio>
 
 #include "db/gamedb.h"
 #include "db/inifile.h"
 #include "db/inifileparts.h"
-#include "platform/terminal.h"
-#include "screen/screen.h"
+#include "main/startup.h"
+#include "platform/foldcase.h"
 
 namespace {
 
-constexpr unsigned char keymarker = '%', titlemarker = '#', samplemarker = '^';
-constexpr unsigned char exemarker = 128, extramarker = 129, basemarker = 130, codesmarker = '@';
+constexpr recordformat currentformat = {true, optionslots, 6};
 
-// The next field of the marker into a fixed field of the given width, cut
-// to fit; a missing field ends the loading in the read-error prompt.
-void readinto(std::FILE* file, unsigned char marker, char* field, std::size_t width) {
-    char buffer[fieldbuffersize];
-    if (!readfield(marker, buffer, file)) readerror(file);
-    setfield(field, width, buffer);
-}
-
+// The next field of the marker into a fixed field, cut to fit; a missing
+// field ends the loading in the read-error prompt.
 template <std::size_t N>
 void readinto(std::FILE* file, unsigned char marker, char (&field)[N]) {
-    readinto(file, marker, field, N);
+    char buffer[fieldbuffersize];
+    if (!readfield(marker, buffer, file)) readerror(file);
+    setfield(field, buffer);
 }
 
 // One record; k is the number of games stored so far.
-void readrecord(std::FILE* file, int& k) {
+void readrecord(std::FILE* file, int& k, const recordformat& format) {
     char key[fieldbuffersize];
     if (!readfield(keymarker, key, file)) readerror(file);
     recordkind kind = kindofkey(key);
@@ -37,27 +32,35 @@ void readrecord(std::FILE* file, int& k) {
     gamerecord scratch{};
     gamerecord& record = kind == recordkind::game ? gamedb.records[k] : scratch;
     feoptions& settings = gamedb.feoptions;
-    bool issettings = kind == recordkind::settings;
     setfield(record.name, key);
     readinto(file, titlemarker, record.title);
-    if (issettings) readinto(file, samplemarker, settings.altsampledir);
-    else readinto(file, samplemarker, record.sample);
-    if (issettings) readinto(file, exemarker, settings.altpcxdir);
-    else readinto(file, exemarker, record.exe);
-    readinto(file, extramarker, record.extra);
-    if (issettings) readinto(file, basemarker, settings.altromdir);
-    else readinto(file, basemarker, record.base);
+    if (!format.programlines) {
+        readinto(file, samplemarker, record.sample);
+        setfield(record.exe, "MAME");
+        setfield(record.extra, "!none");
+        setfield(record.base, "!none");
+    } else if (kind == recordkind::settings) {
+        readinto(file, samplemarker, settings.altsampledir);
+        readinto(file, exemarker, settings.altpcxdir);
+        readinto(file, extramarker, record.extra);
+        readinto(file, basemarker, settings.altromdir);
+    } else {
+        readinto(file, samplemarker, record.sample);
+        readinto(file, exemarker, record.exe);
+        readinto(file, extramarker, record.extra);
+        readinto(file, basemarker, record.base);
+    }
 
     optioncodes codes;
     if (!skippast(file, codesmarker) || !readcodes(file, codes)) readerror(file);
     switch (kind) {
     case recordkind::game:
         record.optindex = k;
-        storegamecodes(codes, optionslots, gamedb.options[k]);
+        storegamecodes(codes, format.gamecodes, gamedb.options[k]);
         ++k;
         break;
-    case recordkind::defaults: storegamecodes(codes, optionslots, gamedb.defaults); break;
-    case recordkind::settings: storesettings(codes, 6, settings); break;
+    case recordkind::defaults: storegamecodes(codes, format.gamecodes, gamedb.defaults); break;
+    case recordkind::settings: storesettings(codes, format.settingcodes, settings); break;
     }
 }
 
@@ -91,9 +94,7 @@ bool readcodes(std::FILE* file, optioncodes& codes) {
 }
 
 recordkind kindofkey(char* key) {
-    for (char* p = key; *p; ++p) {
-        if (*p >= 'A' && *p <= 'Z') *p = static_cast<char>(*p - 'A' + 'a');
-    }
+    for (char* p = key; *p; ++p) *p = platform::foldletter(*p);
     std::string_view k(key);
     if (k == "!kirdef") return recordkind::defaults;
     if (k == "!kiropt") return recordkind::settings;
@@ -121,16 +122,18 @@ bool readfield(unsigned char marker, char* buffer, std::FILE* file) {
 
 void toomanyentries(std::FILE* file) {
     std::fclose(file);
-    platform::term().print("\n\nToo many entries in INI file - see documentation\n");
-    closescreen();
-    platform::exitprocess(2);
+    endwithmessage("\n\nToo many entries in INI file - see documentation\n", 2);
 }
 
-void readini(std::FILE* file) {
+void readrecords(std::FILE* file, const recordformat& format) {
     int records = countrecords(file);
     if (records > maxrecords) toomanyentries(file);
     int k = 0;
-    for (int r = 0; r < records; ++r) readrecord(file, k);
+    for (int r = 0; r < records; ++r) readrecord(file, k, format);
     gamedb.count = k;
+}
+
+void readini(std::FILE* file) {
+    readrecords(file, currentformat);
     if (gamedb.feoptions.rescanmode != 1) checkgame(-1);
 }

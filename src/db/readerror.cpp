@@ -3,7 +3,6 @@
 #include "db/inifile.h"
 #include "main/startup.h"
 #include "platform/terminal.h"
-#include "screen/screen.h"
 
 void readerror(std::FILE* file) {
     std::fclose(file);
@@ -13,7 +12,5 @@ void readerror(std::FILE* file) {
     t.print("changed a little in version 1.8 - don't panic!)\n\n");
     t.print("\nOptions :\n  (T)ry updating INI file to new format\n  (E)xit back to DOS\n\n");
     if (consolechoice("TE") == 'T') convertini();
-    t.print("\n\nOkay, exiting. Please read documentation.\n\n");
-    closescreen();
-    platform::exitprocess(2);
+    endwithmessage("\n\nOkay, exiting. Please read documentation.\n\n", 2);
 }

@@ -30,28 +30,28 @@ char safecode(unsigned char code, unsigned char fallback) {
 }
 
 void addcodes(std::string& out, const gameoptions& block) {
-    out += '@';
+    out += static_cast<char>(codesmarker);
     for (int slot : slotofposition) out += safecode(block[slot], builtindefaults[slot]);
     out += codesend;
 }
 
 void addgame(std::string& out, const gamerecord& game) {
-    addline(out, '%', game.name);
-    addline(out, '#', game.title);
-    addline(out, '^', game.sample);
-    addline(out, 128, game.exe);
-    addline(out, 129, game.extra);
-    addline(out, 130, game.base);
+    addline(out, keymarker, game.name);
+    addline(out, titlemarker, game.title);
+    addline(out, samplemarker, game.sample);
+    addline(out, exemarker, game.exe);
+    addline(out, extramarker, game.extra);
+    addline(out, basemarker, game.base);
     addcodes(out, gamedb.options[game.optindex]);
 }
 
 void adddefaults(std::string& out) {
-    addline(out, '%', "!kirdef");
-    addline(out, '#', "Kiralo Default Option Settings");
-    addline(out, '^', "!none");
-    addline(out, 128, "!none");
-    addline(out, 129, "!none");
-    addline(out, 130, "!none");
+    addline(out, keymarker, "!kirdef");
+    addline(out, titlemarker, "Kiralo Default Option Settings");
+    addline(out, samplemarker, "!none");
+    addline(out, exemarker, "!none");
+    addline(out, extramarker, "!none");
+    addline(out, basemarker, "!none");
     addcodes(out, gamedb.defaults);
 }
 
@@ -59,13 +59,13 @@ char digit(unsigned char value, char fallback) { return safecode(static_cast<uns
 
 void addsettings(std::string& out) {
     const feoptions& s = gamedb.feoptions;
-    addline(out, '%', "!kiropt");
-    addline(out, '#', "Kiralo Options");
-    addline(out, '^', s.altsampledir);
-    addline(out, 128, s.altpcxdir);
-    addline(out, 129, "!none");
-    addline(out, 130, s.altromdir);
-    out += '@';
+    addline(out, keymarker, "!kiropt");
+    addline(out, titlemarker, "Kiralo Options");
+    addline(out, samplemarker, s.altsampledir);
+    addline(out, exemarker, s.altpcxdir);
+    addline(out, extramarker, "!none");
+    addline(out, basemarker, s.altromdir);
+    out += static_cast<char>(codesmarker);
     out += digit(s.colourscheme, '0');
     out += safecode(s.flashing, 'n');
     out += digit(s.cheats, '0');

@@ -5,8 +5,8 @@
 
 char consolechoice(const char* choices) {
     for (;;) {
-        keypress k = pollkey();
-        if (k.extended || k.code == 0) continue;
+        keypress k = getkey();
+        if (k.extended) continue;
         unsigned char c = k.code;
         if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 'a' + 'A');
         if (std::strchr(choices, c)) return static_cast<char>(c);

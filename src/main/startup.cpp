@@ -16,19 +16,13 @@ namespace {
 constexpr const char* inifile = "kiralo.ini";
 constexpr const char* backupfile = "kirini.bak";
 
-[[noreturn]] void endstartup(const char* message) {
-    platform::term().print(message);
-    closescreen();
-    platform::exitprocess(1);
-}
-
 // kiralo.ini cannot be opened: offer an empty one. Returns it open for
 // reading, or ends the program.
 std::FILE* missingfileprompt() {
     platform::terminal& t = platform::term();
     t.print("\n\nCan't open KIRALO.INI! File is missing or broken....\n");
     t.print("\nOptions :\n  (C)reate a New File\n  (E)xit back to DOS\n\n");
-    if (consolechoice("CE") == 'E') endstartup("\n\nOkay, exiting. Please read documentation.\n\n");
+    if (consolechoice("CE") == 'E') endwithmessage("\n\nOkay, exiting. Please read documentation.\n\n", 1);
     // A new file only: a kiralo.ini that exists but could not be read (a
     // folder, or a file without read permission) is never cut to nothing.
     std::FILE* file = platform::openfile(inifile, "wbx");
@@ -36,7 +30,7 @@ std::FILE* missingfileprompt() {
         std::fclose(file);
         file = platform::openfile(inifile, "rb");
     }
-    if (!file) endstartup("\n\nFailed to create a new file. Disk full?\n\n");
+    if (!file) endwithmessage("\n\nFailed to create a new file. Disk full?\n\n", 1);
     return file;
 }
 
@@ -49,6 +43,12 @@ std::FILE* missingfileprompt() {
 }
 
 }  // namespace
+
+void endwithmessage(const char* message, int status) {
+    platform::term().print(message);
+    closescreen();
+    platform::exitprocess(status);
+}
 
 std::FILE* openini() {
     std::FILE* file = platform::openfile(inifile, "rb");

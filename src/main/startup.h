@@ -12,6 +12,10 @@ void backupini(const char* source, const char* destination);
 // prompt that offers to create an empty one (or ends the program).
 std::FILE* openini();
 
+// Ends the program from the console: prints the message, closes the
+// screen and exits with the status.
+[[noreturn]] void endwithmessage(const char* message, int status);
+
 // The closing lines printed at the normal end.
 extern const char* const closinglines;
 

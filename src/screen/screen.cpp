@@ -41,11 +41,16 @@ void recolour(int column, int row, int count, u8 attribute) {
     for (int i = 0; i < count; ++i) setattribute(cellat(column + i, row), attribute);
 }
 
-void writetext(int column, int row, const char* text, int count, u8 attribute) {
-    int cell = cellat(column, row);
-    for (int i = 0; i < count; ++i)
-        setcell(cell + i, static_cast<unsigned char>(text[i]), attribute);
+// Blanks the cells from left to right on the rows top to bottom and shows
+// the buffer.
+void blankarea(int left, int top, int right, int bottom, u8 attribute) {
+    for (int row = top; row <= bottom; ++row)
+        for (int column = left; column <= right; ++column) setcell(cellat(column, row), ' ', attribute);
+    updatescreen();
 }
+
+// The count of a C++ string for the primitives that take one.
+u8 cappedlength(std::string_view text) { return text.size() > 255 ? 255 : static_cast<u8>(text.size()); }
 
 }  // namespace
 
@@ -105,10 +110,7 @@ void popscreen() {
     updatescreen();
 }
 
-void clearscreen(u8 attribute) {
-    for (int i = 0; i < cellcount; ++i) setcell(i, ' ', attribute);
-    updatescreen();
-}
+void clearscreen(u8 attribute) { blankarea(0, 0, 79, 24, attribute); }
 
 void putcell(u8 column, u8 row, unsigned char character, u8 attribute) {
     setcell(cellat(column, row), character, attribute);
@@ -116,14 +118,13 @@ void putcell(u8 column, u8 row, unsigned char character, u8 attribute) {
 }
 
 void puttext(u8 column, u8 row, const char* text, u8 count, u8 attribute) {
-    writetext(column, row, text, count, attribute);
+    int cell = cellat(column, row);
+    for (int i = 0; i < count; ++i) setcell(cell + i, static_cast<unsigned char>(text[i]), attribute);
     updatescreen();
 }
 
 void puttext(u8 column, u8 row, std::string_view text, u8 attribute) {
-    int count = text.size() > 255 ? 255 : static_cast<int>(text.size());
-    writetext(column, row, text.data(), count, attribute);
-    updatescreen();
+    puttext(column, row, text.data(), cappedlength(text), attribute);
 }
 
 void centretext(u8 row, const char* text, u8 count, u8 attribute) {
@@ -133,8 +134,7 @@ void centretext(u8 row, const char* text, u8 count, u8 attribute) {
 }
 
 void centretext(u8 row, std::string_view text, u8 attribute) {
-    u8 count = text.size() > 255 ? 255 : static_cast<u8>(text.size());
-    centretext(row, text.data(), count, attribute);
+    centretext(row, text.data(), cappedlength(text), attribute);
 }
 
 void centrelist(u8 row, const char* text, u8 count, u8 attribute) {
@@ -142,17 +142,9 @@ void centrelist(u8 row, const char* text, u8 count, u8 attribute) {
     puttext(static_cast<u8>(column), row, text, count, attribute);
 }
 
-void clearoptionarea(u8 attribute) {
-    for (int row = 5; row <= 21; ++row)
-        for (int column = 45; column <= 77; ++column) setcell(cellat(column, row), ' ', attribute);
-    updatescreen();
-}
+void clearoptionarea(u8 attribute) { blankarea(45, 5, 77, 21, attribute); }
 
-void clearlistarea(u8 attribute) {
-    for (int row = 2; row <= 22; ++row)
-        for (int column = 1; column <= 38; ++column) setcell(cellat(column, row), ' ', attribute);
-    updatescreen();
-}
+void clearlistarea(u8 attribute) { blankarea(1, 2, 38, 22, attribute); }
 
 void drawbar(u8 row, u8 attribute) {
     recolour(1, row, 38, attribute);

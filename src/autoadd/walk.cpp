@@ -28,16 +28,6 @@ std::unordered_set<std::string> namesindatabase() {
     return names;
 }
 
-// Slot 16 as checkgame sets it, answered from the listings made once for
-// the walk instead of searching the disk for every game added.
-void markavailable(int index, const romfinder& finder) {
-    const gamerecord& game = gamedb.records[index];
-    unsigned char flag = 'y';
-    if (gamedb.feoptions.rescanmode != 0)
-        flag = finder.present(isunset(game.base) ? game.name : game.base) ? 'y' : 'n';
-    optionsof(index)[availslot] = flag;
-}
-
 int addrecord(const listentry& entry, const autoaddsettings& settings, const clonetable* clones,
               const romfinder& finder) {
     int index = gamedb.count;
@@ -52,7 +42,9 @@ int addrecord(const listentry& entry, const autoaddsettings& settings, const clo
     gameoptions& options = gamedb.options[index];
     for (int slot = 0; slot < optionslots; ++slot)
         if (slot != availslot) options[slot] = gamedb.defaults[slot];
-    markavailable(index, finder);
+    // Answered from the listings made once for the walk, instead of
+    // searching the disk for every game added.
+    checkgamewith(index, finder);
     ++gamedb.count;
     return index;
 }

@@ -93,7 +93,10 @@ void checkgame(int index) {
         return;
     }
     romfinder finder(settings.altromdir);
-    for (int i = first; i < last; ++i) {
-        optionsof(i)[availslot] = finder.present(setnameof(gamedb.records[i])) ? 'y' : 'n';
-    }
+    for (int i = first; i < last; ++i) checkgamewith(i, finder);
+}
+
+void checkgamewith(int index, const romfinder& finder) {
+    bool found = gamedb.feoptions.rescanmode == 0 || finder.present(setnameof(gamedb.records[index]));
+    optionsof(index)[availslot] = found ? 'y' : 'n';
 }

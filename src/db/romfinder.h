@@ -23,3 +23,7 @@ private:
     std::string altromdir;
     listing roms, alternative, here;
 };
+
+// Sets slot 16 of one game as checkgame does, answered from the finder's
+// listings (for callers that check many games).
+void checkgamewith(int index, const romfinder& finder);

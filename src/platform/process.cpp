@@ -20,6 +20,8 @@
 #include "platform/files.h"
 #include "platform/foldcase.h"
 #include "platform/process.h"
+#include "platform/signals.h"
+#include "platform/writeall.h"
 
 namespace platform {
 
@@ -87,9 +89,7 @@ void closeothers(const childsetup& s) {
 }
 
 [[noreturn]] void startchild(const childsetup& s) {
-    struct sigaction plain{};
-    plain.sa_handler = SIG_DFL;
-    sigemptyset(&plain.sa_mask);
+    const struct sigaction plain = signalaction(SIG_DFL);
     for (int sig = 1; sig < NSIG; ++sig) ::sigaction(sig, &plain, nullptr);
     sigset_t none;
     sigemptyset(&none);
@@ -100,10 +100,8 @@ void closeothers(const childsetup& s) {
     if (s.errors >= 0) ::dup2(s.errors, 2);
     closeothers(s);
     ::execv(s.program.c_str(), s.argv.data());
-    int error = errno;
-    ssize_t n;
-    do n = ::write(s.report, &error, sizeof error);
-    while (n < 0 && errno == EINTR);
+    const int error = errno;
+    writeall(s.report, std::string_view(reinterpret_cast<const char*>(&error), sizeof error));
     ::_exit(127);
 }
 
@@ -114,14 +112,9 @@ void closeothers(const childsetup& s) {
 class runningchild {
 public:
     runningchild() {
-        struct sigaction ignore{};
-        ignore.sa_handler = SIG_IGN;
-        sigemptyset(&ignore.sa_mask);
+        const struct sigaction ignore = signalaction(SIG_IGN), plain = signalaction(SIG_DFL);
         ::sigaction(SIGINT, &ignore, &savedint);
         ::sigaction(SIGQUIT, &ignore, &savedquit);
-        struct sigaction plain{};
-        plain.sa_handler = SIG_DFL;
-        sigemptyset(&plain.sa_mask);
         ::sigaction(SIGCHLD, &plain, &savedchild);
         sigset_t child;
         sigemptyset(&child);

@@ -2,7 +2,6 @@
 // either the old file or the new one, never a part of either: the new
 // contents go into a temporary file beside it, reach the disk, and take
 // the old file's place in one rename.
-#include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -14,6 +13,8 @@
 #include <string_view>
 
 #include "platform/files.h"
+#include "platform/signals.h"
+#include "platform/writeall.h"
 
 namespace platform {
 
@@ -24,9 +25,7 @@ namespace {
 class nosizesignal {
 public:
     nosizesignal() {
-        struct sigaction ignore{};
-        ignore.sa_handler = SIG_IGN;
-        sigemptyset(&ignore.sa_mask);
+        const struct sigaction ignore = signalaction(SIG_IGN);
         ::sigaction(SIGXFSZ, &ignore, &saved);
     }
     ~nosizesignal() { ::sigaction(SIGXFSZ, &saved, nullptr); }
@@ -36,16 +35,6 @@ public:
 private:
     struct sigaction saved{};
 };
-
-bool writeall(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
 
 mode_t newfilemode() {
     mode_t mask = ::umask(0);

@@ -38,30 +38,24 @@ void onresize(int) {
 
 void makepipe() {
     if (wakepipe[0] >= 0) return;
-    if (::pipe(wakepipe) != 0) {
-        wakepipe[0] = wakepipe[1] = -1;
-        return;
-    }
-    for (int fd : wakepipe) {
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
-        ::fcntl(fd, F_SETFD, FD_CLOEXEC);
-    }
+    if (::pipe2(wakepipe, O_NONBLOCK | O_CLOEXEC) != 0) wakepipe[0] = wakepipe[1] = -1;
 }
 
 }  // namespace
 
+struct sigaction signalaction(void (*handler)(int), int flags) {
+    struct sigaction action{};
+    action.sa_handler = handler;
+    action.sa_flags = flags;
+    sigemptyset(&action.sa_mask);
+    return action;
+}
+
 void installsignalhandlers() {
     makepipe();
-    struct sigaction ending{};
-    ending.sa_handler = onending;
-    ending.sa_flags = SA_RESETHAND;
-    sigemptyset(&ending.sa_mask);
+    const struct sigaction ending = signalaction(onending, SA_RESETHAND);
     for (int sig : endingsignals) ::sigaction(sig, &ending, nullptr);
-
-    struct sigaction resize{};
-    resize.sa_handler = onresize;
-    resize.sa_flags = SA_RESTART;
-    sigemptyset(&resize.sa_mask);
+    const struct sigaction resize = signalaction(onresize, SA_RESTART);
     ::sigaction(SIGWINCH, &resize, nullptr);
 }
 

@@ -1,11 +1,12 @@
 #include "platform/ttymodes.h"
 
-#include <errno.h>
 #include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cstring>
+
+#include "platform/writeall.h"
 
 namespace platform {
 
@@ -18,16 +19,6 @@ volatile sig_atomic_t rawon = 0;
 volatile sig_atomic_t fullscreenon = 0;
 char leave[128];
 std::size_t leavelength = 0;
-
-void writeraw(const char* bytes, std::size_t length) {
-    while (length > 0) {
-        ssize_t n = ::write(STDOUT_FILENO, bytes, length);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        bytes += n;
-        length -= static_cast<std::size_t>(n);
-    }
-}
 
 }  // namespace
 
@@ -66,11 +57,11 @@ void unmarkfullscreen() { fullscreenon = 0; }
 void restoremodes() {
     if (fullscreenon) {
         fullscreenon = 0;
-        writeraw(leave, leavelength);
+        writeall(STDOUT_FILENO, std::string_view(leave, leavelength));
     }
     leaverawmode();
 }
 
-void writeout(std::string_view bytes) { writeraw(bytes.data(), bytes.size()); }
+void writeout(std::string_view bytes) { writeall(STDOUT_FILENO, bytes); }
 
 }  // namespace platform

@@ -16,8 +16,7 @@ void celldisplay::resize(int newcolumns, int newrows) {
     if (newcolumns == columns && newrows == rows) return;
     columns = newcolumns;
     rows = newrows;
-    valid = false;
-    noticeshown = false;
+    invalidate();
 }
 
 std::string celldisplay::notice() const {
@@ -64,15 +63,13 @@ std::string celldisplay::update(const unsigned char* cells) {
         if (!noticeshown) out = notice();
         noticeshown = true;
         valid = false;
-        attribute = -1;
-        cursor = -1;
+        forgetcursor();
         return out;
     }
     bool everything = !valid;
     if (everything) {
         out = "\x1b[0;40m\x1b[2J";  // the surroundings black
-        attribute = -1;
-        cursor = -1;
+        forgetcursor();
     }
     blinkingcells = 0;
     for (int cell = 0; cell < cellcount; ++cell) {

@@ -7,6 +7,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -83,12 +84,8 @@ public:
         std::int64_t until = millisecondsnow() + (milliseconds > 0 ? milliseconds : 0);
         for (;;) {
             std::int64_t now = millisecondsnow();
-            int timeout = static_cast<int>(until > now ? until - now : 0);
-            if (decoder.holding() && decoder.deadline() - now < timeout)
-                timeout = static_cast<int>(decoder.deadline() > now ? decoder.deadline() - now : 0);
-            if (display.blinking() && nextblink - now < timeout)
-                timeout = static_cast<int>(nextblink > now ? nextblink - now : 0);
-            if (pump(timeout) || decoder.haskey()) return;
+            std::int64_t due = firstdue(until);
+            if (pump(static_cast<int>(due > now ? due - now : 0)) || decoder.haskey()) return;
             blinkwhendue();
             if (inputended && !decoder.holding()) exitprocess(1);  // the keyboard is gone
             if (millisecondsnow() >= until) return;
@@ -153,6 +150,14 @@ private:
             display.resize(size.ws_col, size.ws_row);
         else
             display.resize(screencols, screenrows);
+    }
+
+    // The first of the end of the wait, the end of a held sequence's wait
+    // and the next turn of the blinking cells.
+    std::int64_t firstdue(std::int64_t until) const {
+        if (decoder.holding()) until = std::min(until, decoder.deadline());
+        if (display.blinking()) until = std::min(until, nextblink);
+        return until;
     }
 
     // The next turn of the blinking cells, when it is time for it.
@@ -222,8 +227,6 @@ private:
     std::int64_t nextblink = 0;
 };
 
-void restoreatexit() { restoremodes(); }
-
 }  // namespace
 
 terminal& realterminal() {
@@ -235,7 +238,7 @@ void startconsole() {
     enterrawmode();
     installsignalhandlers();
     static bool registered = false;
-    if (!registered) std::atexit(restoreatexit);
+    if (!registered) std::atexit(restoremodes);
     registered = true;
     realterminal();
 }

@@ -5,14 +5,21 @@
 namespace platform {
 
 namespace {
+
 void throwexit(int status) { throw processexit(status); }
+
+// A cleared screen: blanks in light grey on black.
+void blank(std::array<unsigned char, screenbytes>& cells) {
+    for (std::size_t i = 0; i < cells.size(); i += 2) {
+        cells[i] = ' ';
+        cells[i + 1] = 0x07;
+    }
+}
+
 }  // namespace
 
 faketerminal::faketerminal() {
-    for (std::size_t i = 0; i < shown.size(); i += 2) {
-        shown[i] = ' ';
-        shown[i + 1] = 0x07;
-    }
+    blank(shown);
     useterminal(this);
     setinstantdelays(true);
     setexithook(throwexit);
@@ -30,10 +37,7 @@ void faketerminal::show(const unsigned char* cells) {
 
 void faketerminal::enterfullscreen() {
     fullscreen = true;
-    for (std::size_t i = 0; i < shown.size(); i += 2) {
-        shown[i] = ' ';
-        shown[i + 1] = 0x07;
-    }
+    blank(shown);
 }
 
 void faketerminal::leavefullscreen() { fullscreen = false; }
@@ -81,11 +85,6 @@ void faketerminal::keys(std::initializer_list<int> codes) {
 
 void faketerminal::typeahead(std::string_view text) {
     for (unsigned char c : text) arrived.push_back(c);
-}
-
-void faketerminal::pressahead(int scancode) {
-    arrived.push_back(0);
-    arrived.push_back(scancode);
 }
 
 unsigned char faketerminal::ch(int col, int row) const { return shown[(row * 80 + col) * 2]; }

@@ -59,7 +59,6 @@ public:
     void keys(std::initializer_list<int> codes);  // raw key codes (0 + scan code for extended)
     // Keys that were typed before the program looks: waiting at once.
     void typeahead(std::string_view text);
-    void pressahead(int scancode);
     std::size_t keysleft() const { return pending.size() + arrived.size(); }
 
     // Reading back what was last shown.

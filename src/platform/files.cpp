@@ -27,6 +27,8 @@ bool statof(std::string_view dospath, struct stat& st) {
 
 bool ownerreadonly(const struct stat& st) { return (st.st_mode & S_IWUSR) == 0; }
 
+bool samefile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
 // The folder part of a DOS pattern ("" for the current folder) and its
 // last component.
 struct patternparts {
@@ -117,15 +119,14 @@ bool renamefile(std::string_view from, std::string_view to) {
     std::string existing = nativepath(to);
     struct stat there{};
     if (::lstat(existing.c_str(), &there) == 0) {
-        if (there.st_dev != was.st_dev || there.st_ino != was.st_ino) return false;
+        if (!samefile(there, was)) return false;
         if (existing == wanted) return true;  // already so named
     }
     if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, wanted.c_str(), RENAME_NOREPLACE) == 0) return true;
     if (errno != EINVAL && errno != ENOSYS) return false;
     // A file system without the no-replace rename: test, then rename.
     struct stat taken{};
-    if (::lstat(wanted.c_str(), &taken) == 0 && (taken.st_dev != was.st_dev || taken.st_ino != was.st_ino))
-        return false;
+    if (::lstat(wanted.c_str(), &taken) == 0 && !samefile(taken, was)) return false;
     return ::rename(source.c_str(), wanted.c_str()) == 0;
 }
 

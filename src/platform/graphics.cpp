@@ -73,8 +73,6 @@ void endgraphics() {
     windowing = false;
 }
 
-void ensuregraphics() { startgraphics(); }
-
 bool graphicsdisplay() { return started && windowing; }
 
 }  // namespace platform

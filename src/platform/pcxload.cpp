@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/allegrocalls.h"
+#include "platform/graphics.h"
 #include "platform/picture.h"
 
 namespace platform {
@@ -81,7 +81,7 @@ pcxverdict loadpcx(std::string_view dospath, picture& result) {
     std::string bytes;
     pcxcheck check = checkpcxfile(dospath, &bytes);
     if (check.verdict != pcxverdict::readable) return check.verdict;
-    ensuregraphics();
+    startgraphics();
     // 256 colours: a picture of three planes gets a palette made for it.
     set_color_depth(8);
     set_color_conversion(COLORCONV_TOTAL);

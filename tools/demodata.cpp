@@ -1,15 +1,17 @@
 // Writes the data of the demo folder that is easier made by a program than
 // kept in the repository: the database kiralo.ini (through the program's own
-// writer, so it is exactly the current format) and the PCX screenshots.
+// writer, so it is exactly the current format) and the PCX screenshots
+// (through the tests' PCX writer).
 // Run in the scratch copy of the demo folder.
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
-#include <vector>
 
 #include "db/gamedb.h"
 #include "db/inifile.h"
+#include "support/pcxwriter.h"
 
 namespace {
 
@@ -101,7 +103,7 @@ struct scene {
         return static_cast<unsigned char>(y * 63 / ground);
     }
 
-    void palette(std::vector<unsigned char>& out) const {
+    void palette(std::array<std::uint8_t, 768>& out) const {
         static const int hues[][3] = {{255, 140, 40}, {80, 220, 120}, {230, 80, 200}, {240, 220, 60}};
         const int* hue = hues[seed % 4];
         for (int i = 0; i < 256; ++i) {
@@ -110,48 +112,23 @@ struct scene {
             else if (i == 64) { r = g = b = 255; }
             else if (i < 69) { r = 60 + (i & 1) * 20; g = 40 + (i & 2) * 10; b = 20; }
             else if (i >= 100 && i < 164) { int l = i - 100; r = hue[0] * (l + 16) / 80; g = hue[1] * (l + 16) / 80; b = hue[2] * (l + 16) / 80; }
-            out.push_back(static_cast<unsigned char>(r));
-            out.push_back(static_cast<unsigned char>(g));
-            out.push_back(static_cast<unsigned char>(b));
+            out[i * 3] = static_cast<std::uint8_t>(r);
+            out[i * 3 + 1] = static_cast<std::uint8_t>(g);
+            out[i * 3 + 2] = static_cast<std::uint8_t>(b);
         }
     }
 };
 
-// Run-length encodes one row: runs of up to 63 equal bytes; a single byte
-// of 192 or more needs a run of one.
-void encoderow(std::vector<unsigned char>& out, const std::vector<unsigned char>& row) {
-    for (std::size_t x = 0; x < row.size();) {
-        std::size_t run = 1;
-        while (x + run < row.size() && run < 63 && row[x + run] == row[x]) ++run;
-        if (run > 1 || row[x] >= 0xC0) out.push_back(static_cast<unsigned char>(0xC0 | run));
-        out.push_back(row[x]);
-        x += run;
-    }
-}
-
 void writepcx(const std::string& path, int width, int height, int seed) {
-    std::vector<unsigned char> out(128, 0);
-    out[0] = 10;  // manufacturer
-    out[1] = 5;   // version
-    out[2] = 1;   // run-length encoding
-    out[3] = 8;   // bits per pixel
-    auto put16 = [&](int at, int v) { out[at] = v & 0xFF; out[at + 1] = (v >> 8) & 0xFF; };
-    put16(8, width - 1);
-    put16(10, height - 1);
-    put16(12, 72);
-    put16(14, 72);
-    out[65] = 1;  // planes
-    int bytesperline = width + (width & 1);
-    put16(66, bytesperline);
-    put16(68, 1);
     scene picture{width, height, seed};
-    std::vector<unsigned char> row(static_cast<std::size_t>(bytesperline));
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < bytesperline; ++x) row[static_cast<std::size_t>(x)] = picture.pixel(x, y);
-        encoderow(out, row);
-    }
-    out.push_back(12);
-    picture.palette(out);
+    pcximage image;
+    image.width = width;
+    image.height = height;
+    image.pixels.resize(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) image.pixels[static_cast<std::size_t>(y) * width + x] = picture.pixel(x, y);
+    picture.palette(image.palette);
+    std::string out = pcxfile(image);
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return;
     std::fwrite(out.data(), 1, out.size(), f);

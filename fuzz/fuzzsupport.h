@@ -1,5 +1,6 @@
 // What every fuzz target shares: a scripted terminal (a prompt that waits
-// for a key ends the input at once), and the input as an open file.
+// for a key ends the input at once), the input as an open file, and a
+// database reader run on it.
 #pragma once
 #include <cstdint>
 #include <cstdio>
@@ -24,6 +25,24 @@ inline std::FILE* asfile(const std::uint8_t* data, std::size_t size) {
     if (size) std::fwrite(data, 1, size, file);
     std::rewind(file);
     return file;
+}
+
+// Runs a reader of the database file on the bytes; true when it returned,
+// false when it ended through its prompt (it closes the file on the way:
+// the program's end, or the read-error prompt waiting for an answer).
+template <typename reader>
+bool readwhole(reader read, const std::uint8_t* data, std::size_t size) {
+    std::FILE* file = asfile(data, size);
+    if (!file) return false;
+    try {
+        read(file);
+    } catch (const platform::processexit&) {
+        return false;
+    } catch (const platform::outofkeys&) {
+        return false;
+    }
+    std::fclose(file);
+    return true;
 }
 
 // A broken promise of the code under test.

@@ -32,16 +32,6 @@ void checkdatabase() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzzsupport::terminal();
     resetgamedb();
-    std::FILE* file = fuzzsupport::asfile(data, size);
-    if (!file) return 0;
-    try {
-        readini(file);
-    } catch (const platform::processexit&) {
-        return 0;  // the file was closed on the way out
-    } catch (const platform::outofkeys&) {
-        return 0;  // the read-error prompt waited for an answer
-    }
-    std::fclose(file);
-    checkdatabase();
+    if (fuzzsupport::readwhole(readini, data, size)) checkdatabase();
     return 0;
 }

@@ -6,16 +6,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzzsupport::terminal();
     resetgamedb();
-    std::FILE* file = fuzzsupport::asfile(data, size);
-    if (!file) return 0;
-    try {
-        readoldini(file);
-    } catch (const platform::processexit&) {
-        return 0;
-    } catch (const platform::outofkeys&) {
-        return 0;
-    }
-    std::fclose(file);
+    if (!fuzzsupport::readwhole(readoldini, data, size)) return 0;
     fuzzsupport::require(gamedb.count >= 0 && gamedb.count <= maxgames);
     for (int i = 0; i < gamedb.count; ++i)
         for (int slot = 0; slot < optionslots; ++slot)

@@ -96,35 +96,32 @@ void findtableentry(std::FILE* file, const char* name, std::string& line) {
 }
 
 void findinstructions(std::FILE* file, const char* name, std::string* lines, int first) {
+    // A window of two lines slides down the file.
     std::string last, next;
     bool more = readdocline(file, next);
-    bool recheck = false;
-    int n = first;
-    for (;;) {
-        if (!recheck) {
-            if (!more) break;
-            last = next;
-            more = readdocline(file, next);
-        }
-        recheck = false;
-        if (!more) break;
-        if (!blockstarts(last, next)) continue;
-
-        lines[n++] = last;
+    auto advance = [&] {
         last = next;
         more = readdocline(file, next);
+    };
+    if (more) advance();
+    while (more) {
+        if (!blockstarts(last, next)) {
+            advance();
+            continue;
+        }
+        int n = first;
+        lines[n++] = last;
+        advance();
         while (more && n <= lastrow && !blockstarts(last, next) && !acknowledgementsstart(last, next)) {
             lines[n++] = last;
-            last = next;
-            more = readdocline(file, next);
+            advance();
         }
         // A block that runs to the end of the file keeps the file's last line.
         if (!more && n <= lastrow) lines[n++] = last;
-        recheck = true;
 
         if (blockisgame(lines, first, n, name)) return;
         emptylines(lines, first);
-        n = first;
+        // The two lines that ended the block may start the next one.
     }
     emptylines(lines, first);
     lines[first] = noinstructions;

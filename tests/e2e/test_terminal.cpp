@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -78,8 +77,7 @@ TEST(terminal, CreateMakesAnEmptyFileAndGoesOnToTheFullScreen) {
 
 TEST(terminal, FramesArriveAsBoxDrawingInTheSchemeColours) {
     tmuxsession s;
-    fs::path ini = s.folder() / "kiralo.ini";
-    { std::FILE* f = std::fopen(ini.c_str(), "wb"); std::fclose(f); }
+    writebytes(s.folder() / "kiralo.ini", "");
     s.start();
     ASSERT_TRUE(s.waitfor("─")) << s.screentext();
     std::string screen = s.screentext();
@@ -100,7 +98,7 @@ TEST(terminal, FramesArriveAsBoxDrawingInTheSchemeColours) {
 
 TEST(terminal, BlinkingAttributeArrivesAsBlinkNotBrightBackground) {
     tmuxsession s;
-    { std::FILE* f = std::fopen((s.folder() / "kiralo.ini").c_str(), "wb"); std::fclose(f); }
+    writebytes(s.folder() / "kiralo.ini", "");
     s.start();
     ASSERT_TRUE(s.waitfor("─"));
     // The front-end options: switch blinking markers on; the lit choice of
@@ -134,7 +132,7 @@ class endingsignal : public ::testing::TestWithParam<int> {};
 TEST_P(endingsignal, RestoresTheTerminalThenEndsByTheSignal) {
     int sig = GetParam();
     tmuxsession s;
-    { std::FILE* f = std::fopen((s.folder() / "kiralo.ini").c_str(), "wb"); std::fclose(f); }
+    writebytes(s.folder() / "kiralo.ini", "");
     s.start();
     ASSERT_TRUE(s.waitfor("─"));
     ASSERT_EQ(s.pane("#{alternate_on}"), "1");
@@ -152,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(terminal, endingsignal, ::testing::Values(15, 1, 11, 6)
 
 TEST(terminal, ResizeShowsTheNoticeAndRedrawsWhenLargeEnough) {
     tmuxsession s;
-    { std::FILE* f = std::fopen((s.folder() / "kiralo.ini").c_str(), "wb"); std::fclose(f); }
+    writebytes(s.folder() / "kiralo.ini", "");
     s.start();
     ASSERT_TRUE(s.waitfor("─"));
     s.resize(70, 20);

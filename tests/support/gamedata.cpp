@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <random>
+#include <utility>
 
 #include "db/gamedb.h"
 
@@ -16,20 +17,15 @@ const int slotofposition[optionslots] = {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 
 
 std::string record(std::string_view name, std::string_view title, std::string_view sample, std::string_view exe,
                    std::string_view extra, std::string_view base, std::string_view codes) {
+    const std::pair<char, std::string_view> fields[] = {{'%', name},   {'#', title},    {'^', sample},
+                                                        {'\x80', exe}, {'\x81', extra}, {'\x82', base}};
     std::string r;
-    r += '%';
-    r += name;
-    r += "\r\n#";
-    r += title;
-    r += "\r\n^";
-    r += sample;
-    r += "\r\n\x80";
-    r += exe;
-    r += "\r\n\x81";
-    r += extra;
-    r += "\r\n\x82";
-    r += base;
-    r += "\r\n@";
+    for (const auto& [marker, value] : fields) {
+        r += marker;
+        r += value;
+        r += "\r\n";
+    }
+    r += '@';
     r += codes;
     r += "xxxxx\r\n\r\n";
     return r;

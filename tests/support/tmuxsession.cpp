@@ -3,10 +3,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <random>
 #include <sstream>
 #include <thread>
+
+#include "support/tempfolder.h"
 
 namespace fs = std::filesystem;
 
@@ -19,13 +20,6 @@ std::string shellquoted(std::string_view s) {
         else q += c;
     }
     return q + "'";
-}
-
-std::string readall(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 void shortpause() { std::this_thread::sleep_for(std::chrono::milliseconds(20)); }
@@ -62,8 +56,8 @@ tmuxsession::tmuxsession() : socket(uniquename()) {
     control = base / "control";
     fs::create_directories(work);
     fs::create_directories(control);
-    std::ofstream(control / "run.sh") << wrapper;
-    std::ofstream(control / "tmux.conf") << configuration;
+    writebytes(control / "run.sh", wrapper);
+    writebytes(control / "tmux.conf", configuration);
 }
 
 tmuxsession::~tmuxsession() {
@@ -192,7 +186,7 @@ bool tmuxsession::waitfor(std::string_view text, int milliseconds) {
 std::optional<int> tmuxsession::waitforexit(int milliseconds) {
     auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
     for (;;) {
-        if (fs::exists(control / "status")) return std::stoi(readall(control / "status"));
+        if (fs::exists(control / "status")) return std::stoi(readbytes(control / "status"));
         if (std::chrono::steady_clock::now() >= until) return std::nullopt;
         shortpause();
     }
@@ -200,13 +194,13 @@ std::optional<int> tmuxsession::waitforexit(int milliseconds) {
 
 int tmuxsession::programpid() {
     if (fs::exists(control / "status") || !fs::exists(control / "shell")) return -1;
-    std::string shell = readall(control / "shell");
+    std::string shell = readbytes(control / "shell");
     while (!shell.empty() && shell.back() == '\n') shell.pop_back();
-    std::istringstream children(readall("/proc/" + shell + "/task/" + shell + "/children"));
+    std::istringstream children(readbytes("/proc/" + shell + "/task/" + shell + "/children"));
     int pid = -1;
     children >> pid;
     return pid;
 }
 
-std::string tmuxsession::settingsbefore() { return readall(control / "before"); }
-std::string tmuxsession::settingsafter() { return readall(control / "after"); }
+std::string tmuxsession::settingsbefore() { return readbytes(control / "before"); }
+std::string tmuxsession::settingsafter() { return readbytes(control / "after"); }

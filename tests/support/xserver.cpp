@@ -2,21 +2,14 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <thread>
+
+#include "support/tempfolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readall(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 bool run(const std::string& command) { return std::system(command.c_str()) == 0; }
 
@@ -97,7 +90,7 @@ std::optional<windowimage> capturewindow(const std::string& display, const std::
     fs::path shot = scratchfile("kiralo-xwd-");
     bool taken = run("xwd -silent -display " + display + " -name '" + title + "' -out '" + shot.string() +
                      "' > /dev/null 2>&1");
-    std::optional<windowimage> image = taken ? parsexwd(readall(shot)) : std::nullopt;
+    std::optional<windowimage> image = taken ? parsexwd(readbytes(shot)) : std::nullopt;
     std::error_code ignored;
     fs::remove(shot, ignored);
     return image;

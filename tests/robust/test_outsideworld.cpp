@@ -18,6 +18,7 @@
 #include "db/gamedb.h"
 #include "db/inifile.h"
 #include "launch/launch.h"
+#include "launch/launchfixture.h"
 #include "platform/fakes.h"
 #include "screen/screen.h"
 #include "support/gamedata.h"
@@ -102,68 +103,27 @@ const archivercase archivercases[] = {
 
 // One game, pacman, in a main folder of its own with a ROM archive, a store
 // of high scores and an emulator stand-in; every key wait is answered.
-class gamefolder : public ::testing::Test {
+class gamefolder : public launchtest::launchtest {
 protected:
     void SetUp() override {
-        resetgamedb();
-        initscreen();
-        clearscreen(0x07);
-        const char* path = std::getenv("PATH");
-        oldpath = path ? path : "";
-        current = this;
-        screen.onempty = &gamefolder::keyonwait;
-
-        gamerecord& g = gamedb.records[0];
-        setfield(g.name, "pacman");
-        setfield(g.base, "!none");
-        setfield(g.sample, "!none");
-        setfield(g.exe, "MAME");
-        setfield(g.title, "Pac-Man");
-        setfield(g.extra, "!none");
-        g.optindex = 0;
-        gamedb.options[0] = builtindefaults;
-        gamedb.options[0][3] = 'y';  // PKZIP
-        gamedb.options[0][availslot] = 'y';
-        gamedb.count = 1;
-
-        zipped("roms/pacman.zip", "pacman.rom", "the rom");
-        zipped("hi/hi.zip", "pacman.hi", "old scores");
+        launchtest::SetUp();
+        answerwaits();
+        putgame("pacman", 'y');
+        makearchive("roms/pacman.zip", {{"pacman.rom", "the rom"}});
+        makearchive("hi/hi.zip", {{"pacman.hi", "old scores"}});
         romzip = readbytes("roms/pacman.zip");
         hizip = readbytes("hi/hi.zip");
         // The emulator records that it ran and writes new high scores.
-        program("mame", "PATH=/usr/bin:/bin\necho \"$1\" > emu.ran\nls pacman > emu.saw 2>&1\n"
-                        "echo 'new scores' > hi/\"$1\".hi\n");
-    }
-    void TearDown() override {
-        ::setenv("PATH", oldpath.c_str(), 1);
-        current = nullptr;
-        closescreen();
+        makeprogram("mame", "#!/bin/sh\nPATH=/usr/bin:/bin\necho \"$1\" > emu.ran\nls pacman > emu.saw 2>&1\n"
+                            "echo 'new scores' > hi/\"$1\".hi\n");
     }
 
-    void program(const fs::path& file, const std::string& script) {
-        writebytes(file, "#!/bin/sh\n" + script);
-        fs::permissions(file, fs::perms::owner_all);
-    }
-
-    // A zip or arj archive (by its extension) of one member of that date.
-    void zipped(const fs::path& archive, const std::string& member, const std::string& bytes,
-                const std::string& date = "2001-01-01") {
-        fs::create_directories("_z");
-        writebytes(fs::path("_z") / member, bytes);
-        fs::create_directories(archive.parent_path());
-        std::string pack = archive.extension() == ".arj" ? "/usr/bin/arj a -y -e '" : "/usr/bin/zip -q '";
-        std::string command = "cd _z && touch -d " + date + " '" + member + "' && " + pack +
-                              fs::absolute(archive).string() + "' '" + member + "' > /dev/null";
-        ASSERT_EQ(std::system(command.c_str()), 0);
-        fs::remove_all("_z");
-    }
-
-    // The members of a zip archive with their contents.
+    // The members of a zip archive with their contents, listed by the
+    // system's unzip whatever the PATH; an archive without members (which
+    // unzip calls a failure) gives an empty list.
     std::map<std::string, std::string> members(const fs::path& archive) {
         fs::create_directories("_l");
-        // An archive without members gives an empty list.
-        std::string unpack = archive.extension() == ".arj" ? "/usr/bin/arj e -y '" : "/usr/bin/unzip -q -o '";
-        std::string command = "cd _l && " + unpack + fs::absolute(archive).string() + "' > /dev/null 2>&1";
+        std::string command = "cd _l && /usr/bin/unzip -q -o '" + fs::absolute(archive).string() + "' > /dev/null 2>&1";
         std::system(command.c_str());
         std::map<std::string, std::string> result;
         for (const auto& e : fs::directory_iterator("_l")) result[e.path().filename().string()] = readbytes(e.path());
@@ -171,21 +131,14 @@ protected:
         return result;
     }
 
-    platform::faketerminal screen;
-    tempfolder folder;
-    std::string oldpath, romzip, hizip;
-    std::vector<std::string> waits;  // row 8 at every key wait
-
-private:
-    static inline gamefolder* current = nullptr;
-    static bool keyonwait(platform::faketerminal& terminal) {
-        if (!current) return false;
-        std::string row = terminal.text(8);
-        std::size_t first = row.find_first_not_of(' '), last = row.find_last_not_of(' ');
-        current->waits.push_back(first == std::string::npos ? "" : row.substr(first, last - first + 1));
-        terminal.type(" ");
-        return true;
+    // Row 8 at every key wait.
+    std::vector<std::string> waitrows() {
+        std::vector<std::string> rows;
+        for (std::size_t wait = 0; wait < waits.size(); ++wait) rows.push_back(waitrow(wait, 8));
+        return rows;
     }
+
+    std::string romzip, hizip;
 };
 
 class archiverfault : public gamefolder, public ::testing::WithParamInterface<archivercase> {
@@ -194,9 +147,9 @@ protected:
         gamefolder::SetUp();
         fs::create_directory("bin");
         const archivercase& c = GetParam();
-        if (c.unzip) program("bin/unzip", c.unzip);
+        if (c.unzip) makeprogram("bin/unzip", std::string("#!/bin/sh\n") + c.unzip);
         if (c.zip && std::string(c.zip) == "real") fs::create_symlink("/usr/bin/zip", "bin/zip");
-        else if (c.zip) program("bin/zip", c.zip);
+        else if (c.zip) makeprogram("bin/zip", std::string("#!/bin/sh\n") + c.zip);
         ::setenv("PATH", fs::absolute("bin").c_str(), 1);
     }
 };
@@ -212,7 +165,7 @@ TEST_P(archiverfault, TheGameRunsAndNoArchiveOrScoreIsLost) {
     if (name == "readonly") {
         // Unpacked as asked; the read-only file keeps the folder, and says so.
         EXPECT_NE(readbytes("emu.saw").find("pacman.rom"), std::string::npos);
-        EXPECT_EQ(waits, (std::vector<std::string>{"Failed to remove game directory!"}));
+        EXPECT_EQ(waitrows(), (std::vector<std::string>{"Failed to remove game directory!"}));
         EXPECT_EQ(entries("pacman"), (std::vector<std::string>{"leftover.rom"}));
         EXPECT_EQ(members("hi/hi.zip"), (std::map<std::string, std::string>{{"pacman.hi", "new scores\n"}}));
         EXPECT_FALSE(fs::exists("hi/pacman.hi"));

@@ -79,9 +79,10 @@ TEST(terminal, FramesArriveAsBoxDrawingInTheSchemeColours) {
     tmuxsession s;
     writebytes(s.folder() / "kiralo.ini", "");
     s.start();
-    ASSERT_TRUE(s.waitfor("─")) << s.screentext();
-    std::string screen = s.screentext();
-    for (const char* frame : {"┌", "┐", "└", "┘", "│"}) EXPECT_FALSE(missing(screen, frame)) << frame;
+    // A whole screen may reach the terminal in several pieces: wait for each
+    // frame character rather than reading the screen once.
+    for (const char* frame : {"┌", "┐", "─", "│", "└", "┘"})
+        EXPECT_TRUE(s.waitfor(frame)) << frame << "\n" << s.screentext();
     // Row 0 is the title bar in scheme attribute 1 (0x20: black on green).
     cellstyle title = s.style(0, 0);
     EXPECT_EQ(title.fg, 30);

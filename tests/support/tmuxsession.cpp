@@ -40,6 +40,9 @@ constexpr const char* wrapper =
     "\"$@\"\n"
     "status=$?\n"
     "stty -a > \"$control/after\" 2>&1\n"
+    // An invisible mark behind everything the program wrote: once tmux shows
+    // it as the pane's title, the program's last output is on the screen.
+    "printf '\\033]2;kiralo-ended\\033\\\\'\n"
     "echo $status > \"$control/status.new\" && mv \"$control/status.new\" \"$control/status\"\n"
     "exec sleep 100000\n";
 
@@ -186,10 +189,12 @@ bool tmuxsession::waitfor(std::string_view text, int milliseconds) {
 std::optional<int> tmuxsession::waitforexit(int milliseconds) {
     auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
     for (;;) {
-        if (fs::exists(control / "status")) return std::stoi(readbytes(control / "status"));
+        if (fs::exists(control / "status")) break;
         if (std::chrono::steady_clock::now() >= until) return std::nullopt;
         shortpause();
     }
+    while (pane("#{pane_title}") != "kiralo-ended" && std::chrono::steady_clock::now() < until) shortpause();
+    return std::stoi(readbytes(control / "status"));
 }
 
 int tmuxsession::programpid() {

@@ -105,7 +105,7 @@ TEST(terminal, BlinkingAttributeArrivesAsBlinkNotBrightBackground) {
     // The front-end options: switch blinking markers on; the lit choice of
     // the line being edited is then scheme attribute 8 (0xCE).
     s.press("F7");
-    ASSERT_TRUE(s.waitfor("Flashing", 3000)) << s.screentext();
+    ASSERT_TRUE(s.waitfor("Flashing")) << s.screentext();
     s.press("Down");
     s.press("Left");
     bool found = false;

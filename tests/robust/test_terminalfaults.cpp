@@ -112,9 +112,8 @@ protected:
     void startandremember() {
         s.start();
         ASSERT_TRUE(s.waitfor("Zaxxon")) << s.screentext();
-        ASSERT_TRUE(waituntil([&] { return s.screentext().find("Galaga") != std::string::npos; }, 2000));
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        mainscreen = appearanceof(s.colouredscreen());
+        ASSERT_TRUE(s.waitfor("Galaga")) << s.screentext();
+        mainscreen = appearanceof(s.settledscreen());
         ASSERT_EQ(mainscreen.size(), 25u);
     }
 

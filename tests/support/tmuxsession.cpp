@@ -117,6 +117,24 @@ std::string tmuxsession::screentext() {
 
 std::string tmuxsession::colouredscreen() { return tmux("capture-pane -p -e -t kiralo"); }
 
+std::string tmuxsession::settledscreen(int quiet, int milliseconds) {
+    auto now = std::chrono::steady_clock::now;
+    auto until = now() + std::chrono::milliseconds(milliseconds);
+    std::string last = colouredscreen();
+    auto since = now();
+    while (now() < until) {
+        shortpause();
+        std::string seen = colouredscreen();
+        if (seen != last) {
+            last = std::move(seen);
+            since = now();
+        } else if (now() - since >= std::chrono::milliseconds(quiet)) {
+            break;
+        }
+    }
+    return last;
+}
+
 namespace {
 
 void applysgr(cellstyle& st, const std::string& parameters) {

@@ -53,6 +53,10 @@ public:
     std::string screentext();             // the rows joined by '\n'
     // The same with the SGR sequences of the colours and attributes.
     std::string colouredscreen();
+    // The coloured screen once it has stood unchanged for the quiet time
+    // (a whole screen may reach tmux in several reads); the last one seen
+    // if it still changes after the time.
+    std::string settledscreen(int quiet = 250, int milliseconds = 10000);
     // The cell at the column and row (from 0) of the pane.
     cellstyle style(int column, int row);
     // A tmux format of the pane, e.g. "#{alternate_on}", "#{cursor_flag}".

@@ -75,6 +75,7 @@ constexpr unsigned char off = 'A', last = 'L';
 constexpr unsigned char flickerzero = 150, flickerfull = 250;
 constexpr unsigned char sixteenbitrate = 165;  // 'A' + 100: 16-bit 44Khz
 constexpr unsigned char beamwholebase = 64;    // slot 20: 64 + whole part
+constexpr int beamtenthsslot = 21;             // the Beam Size's second slot: '0' + tenths
 constexpr unsigned char beamnarrow = 'A', beamwide = 'P';
 
 // The header of each option page, 26 cells.

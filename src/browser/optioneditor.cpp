@@ -33,19 +33,12 @@ void drawhelpline(int index, int item) {
     centretext(24, text, schemeattr(1));
 }
 
-// The page that holds the item is shown, with the game's values.
-void followpage(int index, int item) {
-    if (pageofitem(item) != optionpage) {
-        setoptionpage(0);
-        showoptions(index);
-    }
-}
-
-// Up (-1) or Down (+1) through the items of both pages. The Vesa Size is
-// passed over while the video mode gives it no effect.
+// Up (-1) or Down (+1) through the items of both pages, turning to the page
+// that holds the next one. The Vesa Size is passed over while the video mode
+// gives it no effect.
 int moveitem(int index, int item, int direction) {
     item = (item + direction + itemcount) % itemcount;
-    followpage(index, item);
+    if (pageofitem(item) != optionpage) setoptionpage(0);
     if (item == vesaitem && vesaunused(optionsof(index)[videoslot])) item += direction;
     return item;
 }
@@ -88,10 +81,10 @@ int editoptions(int index) {
         case editkey::space:
             item = item >= firstpage2item ? 0 : firstpage2item;
             setoptionpage(static_cast<std::uint8_t>(pageofitem(item)));
-            showoptions(index);
             break;
         case editkey::finish: finished = true; break;
         }
+        // The game's values, on the page turned to and without the marker.
         showoptions(index);
     }
     return 1;

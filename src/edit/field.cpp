@@ -1,6 +1,7 @@
 #include <cstring>
 #include <string>
 
+#include "edit/dialogbox.h"
 #include "edit/edit.h"
 #include "main/keyboard.h"
 #include "screen/screen.h"
@@ -27,13 +28,7 @@ struct field {
     void blank() const {
         for (std::size_t i = 0; i <= maxlength; ++i) draw(i, ' ', attribute);
     }
-    void drawtext() const {
-        std::size_t room = column <= 79 ? static_cast<std::size_t>(80 - column) : 0;
-        std::size_t count = text.size() < room ? text.size() : room;
-        if (count > 255) count = 255;
-        if (count > 0)
-            puttext(static_cast<u8>(column), row, text.data(), static_cast<u8>(count), attribute);
-    }
+    void drawtext() const { drawfieldtext(static_cast<u8>(column), row, text.c_str(), attribute); }
 
     void backspace() {
         if (text.empty()) return;

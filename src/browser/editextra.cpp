@@ -1,9 +1,9 @@
 #include <cstring>
-#include <string>
 
 #include "browser/optioneditor.h"
 #include "db/gamedb.h"
 #include "edit/edit.h"
+#include "launch/fieldtext.h"
 #include "screen/box.h"
 #include "screen/screen.h"
 
@@ -20,16 +20,12 @@ void drawextrabox() {
 }  // namespace
 
 void editextra(int index) {
-    char* extra = gamedb.records[index].extra;
+    auto& extra = gamedb.records[index].extra;
     drawextrabox();
-    char working[sizeof gamedb.records[index].extra] = {};
-    if (!isunset(extra)) {
-        const void* end = std::memchr(extra, 0, sizeof working - 1);
-        std::size_t length = end ? static_cast<const char*>(end) - extra : sizeof working - 1;
-        setfield(working, std::string_view(extra, length));
-    }
+    char working[sizeof extra] = {};
+    if (!isunset(extra)) setfield(working, fieldtext(extra));
     std::uint8_t ended = editfield(1, 13, 15, working, extralength);
-    if (working[0] == 0) setfield(working, "!none");
     if (ended == 27) return;
-    if (std::strncmp(working, extra, sizeof working) != 0) setfield(gamedb.records[index].extra, working);
+    if (working[0] == 0) setfield(working, "!none");
+    if (std::strncmp(working, extra, sizeof working) != 0) setfield(extra, working);
 }

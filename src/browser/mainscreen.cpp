@@ -5,6 +5,7 @@
 #include "browser/browserstate.h"
 #include "browser/optionpages.h"
 #include "db/gamedb.h"
+#include "launch/fieldtext.h"
 #include "screen/screen.h"
 
 namespace {
@@ -72,13 +73,10 @@ void drawlist(int top) {
     for (int k = 0; k < listlines; ++k) {
         int i = top + k;
         if (i < 0 || i >= gamedb.count) continue;
-        const char* title = gamedb.records[i].title;
+        std::string title = fieldtext(gamedb.records[i].title);
         // A title too long for the list (from a hand-edited file) is cut.
-        const void* end = std::memchr(title, 0, sizeof gamedb.records[i].title);
-        std::size_t length = end ? static_cast<const char*>(end) - title
-                                 : sizeof gamedb.records[i].title;
-        if (length > listwidth) length = listwidth;
-        centrelist(static_cast<u8>(firstlistrow + k), title, static_cast<u8>(length),
+        if (title.size() > listwidth) title.resize(listwidth);
+        centrelist(static_cast<u8>(firstlistrow + k), title.data(), static_cast<u8>(title.size()),
                    lineattribute(i));
     }
 }

@@ -13,6 +13,7 @@
 #include "db/gamedb.h"
 #include "platform/fakes.h"
 #include "screen/screen.h"
+#include "support/gamedata.h"
 #include "support/tempfolder.h"
 
 namespace browsertests {
@@ -32,16 +33,7 @@ protected:
 
     // Adds a game at the end of the list (callers add in title order).
     int addgame(const std::string& name, const std::string& title, bool available = true) {
-        int i = gamedb.count++;
-        gamerecord& r = gamedb.records[i];
-        setfield(r.name, name);
-        setfield(r.base, "!none");
-        setfield(r.title, title);
-        setfield(r.sample, "!none");
-        setfield(r.exe, "MAME");
-        setfield(r.extra, "!none");
-        r.optindex = i;
-        gamedb.options[i] = builtindefaults;
+        int i = gamedata::addgame({.name = name, .title = title});
         gamedb.options[i][availslot] = available ? 'y' : 'n';
         return i;
     }

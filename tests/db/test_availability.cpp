@@ -23,13 +23,8 @@ protected:
     }
 
     void addgame(const char* name, const char* base = "!none") {
-        gamerecord& r = gamedb.records[gamedb.count];
-        setfield(r.name, name);
-        setfield(r.title, name);
-        setfield(r.base, base);
-        r.optindex = gamedb.count;
-        gamedb.options[gamedb.count][availslot] = '?';
-        ++gamedb.count;
+        int i = gamedata::addgame({.name = name, .title = name, .base = base});
+        gamedb.options[i][availslot] = '?';
     }
 };
 

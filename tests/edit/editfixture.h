@@ -11,6 +11,7 @@
 #include "db/gamedb.h"
 #include "platform/fakes.h"
 #include "screen/screen.h"
+#include "support/gamedata.h"
 #include "support/tempfolder.h"
 
 namespace edittest {
@@ -48,15 +49,7 @@ protected:
 
     // Appends a game whose option block is filled with mark (slot 16 'y').
     int putgame(const char* name, const char* title, unsigned char mark) {
-        int index = gamedb.count++;
-        gamerecord& record = gamedb.records[index];
-        setfield(record.name, name);
-        setfield(record.base, "!none");
-        setfield(record.sample, "!none");
-        setfield(record.exe, "MAME");
-        setfield(record.title, title);
-        setfield(record.extra, "!none");
-        record.optindex = index;
+        int index = gamedata::addgame({.name = name, .title = title});
         for (int slot = 0; slot < optionslots; ++slot) gamedb.options[index][slot] = mark;
         gamedb.options[index][availslot] = 'y';
         return index;

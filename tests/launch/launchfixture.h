@@ -17,6 +17,7 @@
 #include "launch/launch.h"
 #include "platform/fakes.h"
 #include "screen/screen.h"
+#include "support/gamedata.h"
 #include "support/tempfolder.h"
 
 namespace launchtest {
@@ -104,16 +105,7 @@ protected:
     // Appends a game; every option at its built-in value, available.
     int putgame(const char* name, unsigned char compress = 'n', const char* base = "!none",
                 const char* sample = "!none", const char* exe = "MAME", const char* title = "Pac-Man") {
-        int index = gamedb.count++;
-        gamerecord& record = gamedb.records[index];
-        setfield(record.name, name);
-        setfield(record.base, base);
-        setfield(record.sample, sample);
-        setfield(record.exe, exe);
-        setfield(record.title, title);
-        setfield(record.extra, "!none");
-        record.optindex = index;
-        gamedb.options[index] = builtindefaults;
+        int index = gamedata::addgame({.name = name, .title = title, .sample = sample, .exe = exe, .base = base});
         gamedb.options[index][3] = compress;
         gamedb.options[index][availslot] = 'y';
         return index;

@@ -82,23 +82,25 @@ std::vector<gameentry> generategames(int count, unsigned seed, int titles) {
     return games;
 }
 
-void fillgamedb(const std::vector<gameentry>& games) {
-    int count = static_cast<int>(games.size()) < maxgames ? static_cast<int>(games.size()) : maxgames;
-    for (int i = 0; i < count; ++i) {
-        const gameentry& g = games[i];
-        gamerecord& r = gamedb.records[i];
-        setfield(r.name, g.name);
-        setfield(r.title, g.title);
-        setfield(r.sample, g.sample);
-        setfield(r.exe, g.exe);
-        setfield(r.extra, g.extra);
-        setfield(r.base, g.base);
-        r.optindex = i;
-        for (int p = 0; p < optionslots && p < static_cast<int>(g.codes.size()); ++p) {
-            gamedb.options[i][slotofposition[p]] = static_cast<unsigned char>(g.codes[p]);
-        }
+int addgame(const gameentry& g) {
+    int i = gamedb.count++;
+    gamerecord& r = gamedb.records[i];
+    setfield(r.name, g.name);
+    setfield(r.title, g.title);
+    setfield(r.sample, g.sample);
+    setfield(r.exe, g.exe);
+    setfield(r.extra, g.extra);
+    setfield(r.base, g.base);
+    r.optindex = i;
+    for (int p = 0; p < optionslots && p < static_cast<int>(g.codes.size()); ++p) {
+        gamedb.options[i][slotofposition[p]] = static_cast<unsigned char>(g.codes[p]);
     }
-    gamedb.count = count;
+    return i;
+}
+
+void fillgamedb(const std::vector<gameentry>& games) {
+    gamedb.count = 0;
+    for (std::size_t i = 0; i < games.size() && i < static_cast<std::size_t>(maxgames); ++i) addgame(games[i]);
 }
 
 void makeromfolder(const std::filesystem::path& folder, const std::vector<gameentry>& games) {

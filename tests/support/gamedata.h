@@ -34,6 +34,8 @@ std::string inifile(const std::vector<gameentry>& games, std::string_view settin
 // prefixes, in both letter cases and with bytes above 127.
 std::vector<gameentry> generategames(int count, unsigned seed, int titles = 300);
 
+// Appends the game to gamedb with an option block of its own; gives its index.
+int addgame(const gameentry& game);
 // Puts the games straight into gamedb (block i for game i).
 void fillgamedb(const std::vector<gameentry>& games);
 

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,6 +15,7 @@
 #include "platform/graphics.h"
 #include "platform/terminal.h"
 #include "screen/screen.h"
+#include "support/gamedata.h"
 #include "support/pcxwriter.h"
 #include "support/tempfolder.h"
 
@@ -67,12 +67,10 @@ protected:
     void TearDown() override { closescreen(); }
 
     void putgame(const char* name) {
-        gamerecord& record = gamedb.records[gamedb.count];
-        std::snprintf(record.name, sizeof record.name, "%s", name);
-        record.optindex = gamedb.count++;
+        gamedata::addgame({.name = name, .title = ""});
     }
     void setaltpcxdir(const char* folder) {
-        std::snprintf(gamedb.feoptions.altpcxdir, sizeof gamedb.feoptions.altpcxdir, "%s", folder);
+        setfield(gamedb.feoptions.altpcxdir, folder);
     }
 
     withoutdisplay nodisplay;

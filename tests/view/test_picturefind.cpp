@@ -147,8 +147,7 @@ TEST_F(viewer, PictureLargerThanTheLargestModeShowsNothing) {
 TEST_F(viewer, GameNameThatIsNoFileNameFindsNothing) {
     fs::create_directory("elsewhere");
     writebytes("elsewhere/x.pcx", plainpcx(pcred));
-    gamerecord& record = gamedb.records[0];
-    std::snprintf(record.name, sizeof record.name, "%s", "../x");
+    setfield(gamedb.records[0].name, "../x");
     setaltpcxdir("elsewhere/pcx");
     showpicture(0);
     ASSERT_TRUE(firstwait::cells);

@@ -85,8 +85,7 @@ protected:
         started = true;
         screen.onempty = look;
         fs::create_directory("pcx");
-        std::snprintf(gamedb.records[0].name, sizeof gamedb.records[0].name, "pacman");
-        gamedb.count = 1;
+        gamedata::addgame({.name = "pacman", .title = ""});
     }
     void TearDown() override {
         if (started) closescreen();

@@ -30,9 +30,7 @@ TEST_F(browserscreen, EndWithAFailedRenameSaysSoAndKeepsTheFiles) {
     EXPECT_EQ(waitsnapshots::attr(1, 0, 0), colourschemes[0][5]);
     EXPECT_EQ(waitsnapshots::attr(1, 40, 8), colourschemes[0][6]);
     EXPECT_STREQ(gamedb.records[0].name, "galaga");
-    std::ifstream saved("kiralo.ini");
-    std::string file((std::istreambuf_iterator<char>(saved)), {});
-    EXPECT_NE(file.find("galaga"), std::string::npos);
+    EXPECT_NE(readbytes("kiralo.ini").find("galaga"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists("hi/pacman.hi"));
     EXPECT_EQ(listline(2), "Pac-Man");
 }

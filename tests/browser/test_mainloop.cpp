@@ -1,5 +1,4 @@
 #include <fstream>
-#include <iterator>
 
 #include "browserfixture.h"
 #include "platform/clock.h"
@@ -95,10 +94,6 @@ protected:
         addgame("found", "Found Game", false);
         addgame("missing", "Missing Game", true);
     }
-    std::string savedfile() const {
-        std::ifstream in("kiralo.ini", std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
 };
 
 TEST_F(savenotice, F10RescansThenSaves) {
@@ -108,7 +103,7 @@ TEST_F(savenotice, F10RescansThenSaves) {
     EXPECT_GE(platform::delayedtotal() - before, 1000);
     EXPECT_EQ(optionsof(0)[availslot], 'y');
     EXPECT_EQ(optionsof(1)[availslot], 'n');
-    std::string file = savedfile();
+    std::string file = readbytes("kiralo.ini");
     EXPECT_NE(file.find("Found Game"), std::string::npos);
     EXPECT_NE(file.find("Missing Game"), std::string::npos);
     // The redraw shows the new availability.
@@ -121,7 +116,7 @@ TEST_F(savenotice, F10WithRescanExtraSavesWithoutRescanning) {
     browsewith({0, f10});
     EXPECT_EQ(optionsof(0)[availslot], 'n');
     EXPECT_EQ(optionsof(1)[availslot], 'y');
-    EXPECT_NE(savedfile().find("Missing Game"), std::string::npos);
+    EXPECT_NE(readbytes("kiralo.ini").find("Missing Game"), std::string::npos);
 }
 
 TEST_F(browserscreen, RandomGameWithNothingAvailableDoesNothing) {

@@ -20,12 +20,6 @@ constexpr const char* prompt = "(E)xit back to DOS";
 
 bool missing(const std::string& screen, const char* text) { return screen.find(text) == std::string::npos; }
 
-// The terminal's own settings, without the size line that tmux may vary.
-std::string modes(std::string settings) {
-    std::size_t line = settings.find('\n');
-    return line == std::string::npos ? settings : settings.substr(line + 1);
-}
-
 TEST(terminal, MissingFileExitEndsWithStatusOneAndItsText) {
     tmuxsession s;
     s.start();
@@ -37,7 +31,7 @@ TEST(terminal, MissingFileExitEndsWithStatusOneAndItsText) {
     EXPECT_EQ(s.waitforexit(), 1);
     EXPECT_TRUE(s.waitfor("Okay, exiting. Please read documentation.")) << s.screentext();
     EXPECT_FALSE(fs::exists(s.folder() / "kiralo.ini"));
-    EXPECT_EQ(modes(s.settingsafter()), modes(s.settingsbefore()));
+    EXPECT_EQ(s.modesafter(), s.modesbefore());
 }
 
 TEST(terminal, ArrowAndFunctionKeysAtThePromptChooseNothing) {
@@ -72,7 +66,7 @@ TEST(terminal, CreateMakesAnEmptyFileAndGoesOnToTheFullScreen) {
     std::string screen = s.screentext();
     EXPECT_FALSE(missing(screen, "2.02")) << screen;
     EXPECT_FALSE(missing(screen, prompt));
-    EXPECT_EQ(modes(s.settingsafter()), modes(s.settingsbefore()));
+    EXPECT_EQ(s.modesafter(), s.modesbefore());
 }
 
 TEST(terminal, FramesArriveAsBoxDrawingInTheSchemeColours) {
@@ -143,7 +137,7 @@ TEST_P(endingsignal, RestoresTheTerminalThenEndsByTheSignal) {
     EXPECT_EQ(s.waitforexit(), 128 + sig);
     EXPECT_EQ(s.pane("#{alternate_on}"), "0");
     EXPECT_EQ(s.pane("#{cursor_flag}"), "1");
-    EXPECT_EQ(modes(s.settingsafter()), modes(s.settingsbefore()));
+    EXPECT_EQ(s.modesafter(), s.modesbefore());
 }
 
 // TERM, HUP, and two crashes (SEGV, ABRT).

@@ -29,12 +29,6 @@ constexpr const char* settings = "0y0n01";
 const std::vector<gameentry> games = {
     {"galaga", "Galaga"}, {"pacman", "Pac-Man"}, {"xevious", "Xevious"}, {"zaxxon", "Zaxxon"}};
 
-// The terminal's own settings, without the size line that tmux may vary.
-std::string modes(const std::string& settings) {
-    std::size_t line = settings.find('\n');
-    return line == std::string::npos ? settings : settings.substr(line + 1);
-}
-
 bool waituntil(const std::function<bool()>& done, int milliseconds) {
     auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
     for (;;) {
@@ -133,7 +127,7 @@ protected:
         EXPECT_EQ(s.waitforexit(), 0);
         EXPECT_EQ(s.pane("#{alternate_on}"), "0");
         EXPECT_EQ(s.pane("#{cursor_flag}"), "1");
-        EXPECT_EQ(modes(s.settingsafter()), modes(s.settingsbefore()));
+        EXPECT_EQ(s.modesafter(), s.modesbefore());
     }
 
     bool exists(const char* file) { return fs::exists(s.folder() / file); }
@@ -220,7 +214,7 @@ TEST_F(terminalfaults, ATerminalGrownDuringARunShowsTheWholeMainScreenInItsMiddl
     EXPECT_TRUE(waituntil([&] { return middle() == mainscreen; }, 10000)) << s.screentext();
     s.press("Escape");
     EXPECT_EQ(s.waitforexit(), 0);
-    EXPECT_EQ(modes(s.settingsafter()), modes(s.settingsbefore()));
+    EXPECT_EQ(s.modesafter(), s.modesbefore());
 }
 
 struct missingfolder {
@@ -249,7 +243,7 @@ TEST_P(clearingwithout, AStoreFolderShowsTheErrorThenEndsAbnormally) {
     EXPECT_TRUE(s.waitfor("WARNING! KIRALO exited abnormally")) << s.screentext();
     EXPECT_EQ(s.pane("#{alternate_on}"), "0");
     EXPECT_EQ(s.pane("#{cursor_flag}"), "1");
-    EXPECT_EQ(modes(s.settingsafter()), modes(s.settingsbefore()));
+    EXPECT_EQ(s.modesafter(), s.modesbefore());
     EXPECT_EQ(readbytes(ini()), before);
 }
 
@@ -287,7 +281,7 @@ TEST_P(signalindialog, RestoresTheTerminalAndLeavesTheDatabaseAsItWas) {
     EXPECT_EQ(s.waitforexit(), 128 + GetParam().signal);
     EXPECT_EQ(s.pane("#{alternate_on}"), "0");
     EXPECT_EQ(s.pane("#{cursor_flag}"), "1");
-    EXPECT_EQ(modes(s.settingsafter()), modes(s.settingsbefore()));
+    EXPECT_EQ(s.modesafter(), s.modesbefore());
     EXPECT_EQ(readbytes(ini()), before);
     std::vector<std::string> entries;
     for (const auto& e : fs::directory_iterator(s.folder())) entries.push_back(e.path().filename().string());

@@ -227,3 +227,15 @@ int tmuxsession::programpid() {
 
 std::string tmuxsession::settingsbefore() { return readbytes(control / "before"); }
 std::string tmuxsession::settingsafter() { return readbytes(control / "after"); }
+
+namespace {
+
+std::string withoutsizeline(const std::string& settings) {
+    std::size_t line = settings.find('\n');
+    return line == std::string::npos ? settings : settings.substr(line + 1);
+}
+
+}  // namespace
+
+std::string tmuxsession::modesbefore() { return withoutsizeline(settingsbefore()); }
+std::string tmuxsession::modesafter() { return withoutsizeline(settingsafter()); }

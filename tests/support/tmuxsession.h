@@ -72,6 +72,9 @@ public:
     // The terminal's settings (stty -a) before the program and after it.
     std::string settingsbefore();
     std::string settingsafter();
+    // The same without the size line, which tmux may vary.
+    std::string modesbefore();
+    std::string modesafter();
 
 private:
     std::string tmux(const std::string& arguments);

@@ -5,6 +5,7 @@
 
 #include "autoadd/autoadd.h"
 #include "platform/cp437.h"
+#include "platform/foldcase.h"
 
 namespace {
 
@@ -15,7 +16,6 @@ constexpr std::size_t descriptionkept = 38;
 // Enough bytes for the characters kept, each up to four bytes in UTF-8.
 constexpr std::size_t descriptionread = descriptionkept * 4;
 
-char lower(int c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); }
 char upper(char c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); }
 
 }  // namespace
@@ -38,7 +38,7 @@ listentry readlistentry(std::FILE* list) {
 
     listentry entry;
     while (c != EOF && c > 32) {
-        if (entry.name.size() < namekept) entry.name += lower(c);
+        if (entry.name.size() < namekept) entry.name += platform::foldletter(static_cast<char>(c));
         c = std::getc(list);
     }
     if (c == EOF) return done;

@@ -1,12 +1,12 @@
 // Running an archiver command given in its DOS form: which program runs
 // it, and the words that program is given here. Info-ZIP's zip and unzip
 // stand in for PKZIP and PKUNZIP where those are not installed.
-#include <cctype>
 #include <string>
 #include <vector>
 
 #include "launch/launch.h"
 #include "platform/files.h"
+#include "platform/foldcase.h"
 #include "platform/process.h"
 
 namespace {
@@ -43,11 +43,6 @@ struct parsedcommand {
     std::string folder;                  // destination of an extraction
 };
 
-std::string lowercase(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 bool endsinseparator(const std::string& word) {
     return !word.empty() && (word.back() == '\\' || word.back() == '/');
 }
@@ -57,7 +52,7 @@ std::string toolname(const std::string& word, bool& fromparent) {
     std::string name = word;
     fromparent = name.rfind("..\\", 0) == 0 || name.rfind("../", 0) == 0;
     if (fromparent) name = name.substr(3);
-    name = lowercase(name);
+    name = platform::folded(name);
     if (name.size() > 4 && name.compare(name.size() - 4, 4, ".exe") == 0) name.resize(name.size() - 4);
     return name;
 }
@@ -89,7 +84,7 @@ parsedcommand parse(const commandwords& words) {
     for (const knowncommand& k : knowncommands) {
         if (name != k.program || words.size() < k.verb.size() + 2) continue;
         bool same = true;
-        for (std::size_t n = 0; n < k.verb.size(); ++n) same = same && lowercase(words[n + 1]) == k.verb[n];
+        for (std::size_t n = 0; n < k.verb.size(); ++n) same = same && platform::folded(words[n + 1]) == k.verb[n];
         if (!same) continue;
         c.known = &k;
         placeoperands(c, commandwords(words.begin() + static_cast<long>(k.verb.size()) + 1, words.end()));

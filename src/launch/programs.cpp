@@ -1,29 +1,16 @@
 // Finding the programs the launcher runs: in a given folder (the main
 // folder), on the PATH; never in the current folder, which may be a
 // working folder filled from an archive.
-#include <cctype>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "launch/launch.h"
 #include "platform/files.h"
+#include "platform/foldcase.h"
 #include "platform/process.h"
 
 namespace {
-
-bool sameletters(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t k = 0; k < a.size(); ++k)
-        if (std::tolower(static_cast<unsigned char>(a[k])) != std::tolower(static_cast<unsigned char>(b[k])))
-            return false;
-    return true;
-}
-
-std::string lowercase(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 std::string joined(const std::string& folder, const std::string& name) {
     if (folder.empty()) return name;
@@ -37,7 +24,7 @@ std::string findinfolder(const std::string& folder, const std::string& name) {
     const std::vector<platform::direntry> entries = platform::listfolder(folder.empty() ? "." : folder);
     for (const std::string& wanted : {name, name + ".exe"})
         for (const platform::direntry& entry : entries)
-            if (sameletters(entry.name, wanted) && platform::isexecutable(joined(folder, entry.name)))
+            if (platform::samefolded(entry.name, wanted) && platform::isexecutable(joined(folder, entry.name)))
                 return joined(folder, entry.name);
     return "";
 }
@@ -67,7 +54,7 @@ std::string findemulator(const char* exe) {
     std::string name = exe;
     if (!plainname(name)) return "";
     std::string found = findinfolder(platform::currentdir(), name);
-    if (found.empty()) found = findonpath(lowercase(name));
+    if (found.empty()) found = findonpath(platform::folded(name));
     if (found.empty()) found = findonpath(name);
     return found;
 }

@@ -1,9 +1,9 @@
 // The View box of a game's command line (F9).
-#include <cctype>
 #include <string>
 
 #include "launch/launch.h"
 #include "main/keyboard.h"
+#include "platform/foldcase.h"
 #include "screen/box.h"
 #include "screen/screen.h"
 
@@ -40,8 +40,7 @@ void drawline(const std::string& text, u8 attribute) {
 void showcmdline(int i) {
     std::string program;
     int n = buildcmdline(program, i);
-    std::string line;
-    for (char c : program) line += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::string line = platform::folded(program);
     for (int k = 1; k < n; ++k) line += " " + cmdargs.args[k];
     u8 attribute = schemeattr(1);
     drawcmdbox(attribute);

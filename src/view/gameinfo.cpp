@@ -10,6 +10,7 @@
 #include "main/keyboard.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
+#include "platform/foldcase.h"
 #include "screen/screen.h"
 #include "view/textfile.h"
 #include "view/view.h"
@@ -24,12 +25,6 @@ const char* const notable = "No Table entry for this game.";
 const char* const noinstructions = "No instructions available.";
 const char* const tableheader =
     "| Game Name            |Playable| Colors | Sound  |Hi Save |Cocktail|   Name   |";
-
-std::string lowered(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
 
 // The name column of a table line: after the seventh '|' and the one
 // blank before the name, up to the next blank or '|'. Empty when the line
@@ -68,7 +63,7 @@ std::string titlename(const std::string& line) {
 bool blockisgame(const std::string* lines, int first, int end, const std::string& name) {
     if (name.empty()) return false;
     for (int i = first; i < end; ++i)
-        if (hastitlemark(lines[i]) && lowered(titlename(lines[i])) == name) return true;
+        if (hastitlemark(lines[i]) && platform::folded(titlename(lines[i])) == name) return true;
     return false;
 }
 
@@ -90,7 +85,7 @@ void findtableentry(std::FILE* file, const char* name, std::string& line) {
     while (readdocline(file, line)) {
         if (line.empty() || line[0] != '|') continue;
         std::string column = namecolumn(line);
-        if (!column.empty() && lowered(column) == name) return;
+        if (!column.empty() && platform::folded(column) == name) return;
     }
     line = notable;
 }

@@ -35,6 +35,9 @@ inline unsigned char archivekind(unsigned char compress) {
 }
 unsigned char storekind(const char* prefix);
 std::string toolprefix(const std::string& tool);
+// The store archive of a store folder ("hi" gives "hi\hi.zip"), its kind's
+// command set selected; empty when the folder holds no store archive.
+std::string storearchive(const std::string& dir);
 void unpacksettings(const char* dir, const char* game);
 void repacksettings(const char* dir, const char* oldname, const char* newname);
 // A file or folder of that name (trailing blanks are not part of it).

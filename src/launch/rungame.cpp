@@ -143,21 +143,15 @@ bool fillworkfolder(gamerun& run) {
 }
 
 void unpackstore(const gamerun& run, const std::string& store) {
-    std::string prefix = store + "\\";
-    unsigned char kind = storekind(prefix.c_str());
-    if (kind == 'n') return;
-    setarchivecmds(kind);
-    std::string archive = prefix + store + archiveextension();
+    std::string archive = storearchive(store);
+    if (archive.empty()) return;
     runarchiver(unpackmemberswords(archive, store, run.name + ".*", true), run.mainfolder);
 }
 
 void packstore(const gamerun& run, const std::string& store, const char* ext) {
-    std::string prefix = store + "\\";
-    unsigned char kind = storekind(prefix.c_str());
-    if (kind == 'n') return;
-    setarchivecmds(kind);
-    std::string archive = prefix + store + archiveextension();
-    runarchiver(movewords(archive, prefix + run.name + ext, true), run.mainfolder);
+    std::string archive = storearchive(store);
+    if (archive.empty()) return;
+    runarchiver(movewords(archive, store + "\\" + run.name + ext, true), run.mainfolder);
 }
 
 void cannotstart(const std::string& exe) {

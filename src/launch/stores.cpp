@@ -24,17 +24,21 @@ std::string toolprefix(const std::string& tool) {
     return fileexists("..\\" + tool) || fileexists("..\\" + bare) ? "..\\" : "";
 }
 
-namespace {
-
-// Selects the command set of the store in the folder and gives the store
-// archive's path; false when the folder holds no store archive.
-bool findstore(const std::string& dir, std::string& archive) {
+std::string storearchive(const std::string& dir) {
     std::string prefix = dir + "\\";
     unsigned char kind = storekind(prefix.c_str());
-    if (kind == 'n') return false;
+    if (kind == 'n') return "";
     setarchivecmds(kind);
-    archive = prefix + dir + archiveextension();
-    return fileexists(archive);
+    return prefix + dir + archiveextension();
+}
+
+namespace {
+
+// The store archive of the folder, with its command set selected; false
+// when there is no such archive.
+bool findstore(const std::string& dir, std::string& archive) {
+    archive = storearchive(dir);
+    return !archive.empty() && fileexists(archive);
 }
 
 }  // namespace

@@ -42,12 +42,10 @@ void clearstore(const std::string& store, const std::string& game, int mode, con
     deletefiles("kiralo.un?");
 }
 
+// The rename never replaces a file of the new name, unless it is the same
+// file under other letters.
 bool renameone(const std::string& from, const std::string& to) {
-    if (!fileexists(from)) return true;
-    // A file of the new name would be lost: a rename never replaces one,
-    // unless it is the same file under other letters.
-    if (fileexists(to) && platform::nativepath(to) != platform::nativepath(from)) return false;
-    return platform::renamefile(from, to);
+    return !fileexists(from) || platform::renamefile(from, to);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 // The screenshot of a game: found loose or in a picture archive in pcx or
 // in the alternative picture folder, shown, and a copy unpacked for the
 // viewing removed again.
-#include <cstring>
 #include <string>
 
 #include "db/gamedb.h"
+#include "launch/fieldtext.h"
 #include "launch/launch.h"
 #include "platform/files.h"
 #include "main/keyboard.h"
@@ -76,8 +76,7 @@ std::string findpicture(const std::string& game, bool& unpacked) {
 void showpicture(int index) {
     if (index < 0 || index >= gamedb.count) return nopicture();
     // A name that is not one file's name could reach outside the folders.
-    const char* name = gamedb.records[index].name;
-    std::string game(name, strnlen(name, sizeof gamedb.records[index].name));
+    std::string game = fieldtext(gamedb.records[index].name);
     if (!plainname(game)) return nopicture();
     bool unpacked = false;
     std::string path = findpicture(game, unpacked);

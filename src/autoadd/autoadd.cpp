@@ -95,12 +95,12 @@ bool autoadd() {
     drawpleasewait();
 
     std::string program = findemulator(settings.listexe);
-    if (settings.listclones && !program.empty()) runlist(program, {"-listclones"}, clonefile);
-    std::optional<clonetable> clones = loadclonelist();
     if (program.empty()) {
         showerror("Specified EXE file does not exist!", "Operation aborted!");
         return false;
     }
+    if (settings.listclones) runlist(program, {"-listclones"}, clonefile);
+    std::optional<clonetable> clones = loadclonelist();
     if (settings.addclones) runlist(program, {"-listfull"}, listfile);
     else runlist(program, {"-listfull", "-noclones"}, listfile);
 

@@ -11,6 +11,7 @@
 #include "db/gamedb.h"
 #include "platform/fakes.h"
 #include "screen/screen.h"
+#include "support/screentest.h"
 #include "support/tempfolder.h"
 
 namespace autoaddtest {
@@ -77,11 +78,10 @@ inline const std::string oldclones =
 inline const std::vector<std::string> romsets = {"pacman", "puckman", "galaga", "mspacman",
                                                  "dkong", "nodesc", "xevious", "noise1"};
 
-class autoaddrun : public ::testing::Test {
+class autoaddrun : public screentest {
 protected:
     void SetUp() override {
-        resetgamedb();
-        initscreen();
+        screentest::SetUp();
         writelists(currentfull, currentclones);
         writebytes("full-noclones.txt", "Name: Description:\nmspacman \"Ms. Pac-Man\"\n");
         writebytes("mame", emulatorscript);
@@ -89,8 +89,6 @@ protected:
         fs::create_directory("roms");
         for (const std::string& set : romsets) writebytes(fs::path("roms") / (set + ".zip"), "");
     }
-    void TearDown() override { closescreen(); }
-
     void writelists(const std::string& full, const std::string& clones) {
         writebytes("full.txt", full);
         writebytes("clones.txt", clones);
@@ -125,7 +123,6 @@ protected:
     }
 
     tempfolder folder;
-    platform::faketerminal screen;
 };
 
 }  // namespace autoaddtest

@@ -9,20 +9,13 @@
 #include "db/gamedb.h"
 #include "platform/fakes.h"
 #include "screen/screen.h"
+#include "support/screentest.h"
 
 namespace {
 
 using namespace platform::key;
 
-class optionsdialog : public ::testing::Test {
-protected:
-    void SetUp() override {
-        resetgamedb();
-        initscreen();
-    }
-    void TearDown() override { closescreen(); }
-    platform::faketerminal screen;
-};
+class optionsdialog : public screentest {};
 
 TEST_F(optionsdialog, BoxAndStartingValues) {
     screen.type("\x1b");

@@ -14,6 +14,7 @@
 #include "platform/fakes.h"
 #include "screen/screen.h"
 #include "support/gamedata.h"
+#include "support/screentest.h"
 #include "support/tempfolder.h"
 
 namespace browsertests {
@@ -22,14 +23,12 @@ namespace browsertests {
 constexpr unsigned char normalattr = 0x1F, frameattr = 0x1E, highlight = 0x4E;
 constexpr unsigned char unavailableattr = 0x1C, unavailablebar = 0x4C;
 
-class browserscreen : public ::testing::Test {
+class browserscreen : public screentest {
 protected:
     void SetUp() override {
-        initscreen();
-        resetgamedb();
+        screentest::SetUp();
         optionpage = 1;
     }
-    void TearDown() override { closescreen(); }
 
     // Adds a game at the end of the list (callers add in title order).
     int addgame(const std::string& name, const std::string& title, bool available = true) {
@@ -73,7 +72,6 @@ protected:
     std::string counter() const { return screen.text(23, 29, 9); }
 
     tempfolder folder;
-    platform::faketerminal screen;
 };
 
 // Extended keys for a key list: 0 and the scan code.

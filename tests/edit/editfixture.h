@@ -12,6 +12,7 @@
 #include "platform/fakes.h"
 #include "screen/screen.h"
 #include "support/gamedata.h"
+#include "support/screentest.h"
 #include "support/tempfolder.h"
 
 namespace edittest {
@@ -33,18 +34,17 @@ struct pause {
     }
 };
 
-class dialogtest : public ::testing::Test {
+class dialogtest : public screentest {
 protected:
     void SetUp() override {
-        resetgamedb();
-        initscreen();
+        screentest::SetUp();
         clearscreen(0x07);
         screen.onempty = pause::run;
     }
     void TearDown() override {
         EXPECT_FALSE(pause::check) << "the dialog ended before the check could look";
         pause::check = nullptr;
-        closescreen();
+        screentest::TearDown();
     }
 
     // Appends a game whose option block is filled with mark (slot 16 'y').
@@ -63,7 +63,6 @@ protected:
     void press(std::initializer_list<int> codes) { screen.keys(codes); }
 
     tempfolder folder;
-    platform::faketerminal screen;
 };
 
 }  // namespace edittest

@@ -18,6 +18,7 @@
 #include "platform/fakes.h"
 #include "screen/screen.h"
 #include "support/gamedata.h"
+#include "support/screentest.h"
 #include "support/tempfolder.h"
 
 namespace launchtest {
@@ -70,9 +71,8 @@ echo "config of $1" > cfg/"$1".cfg
 exit $(cat emu.status 2>/dev/null || echo 0)
 )";
 
-class launchtest : public ::testing::Test {
+class launchtest : public screentest {
 protected:
-    platform::faketerminal screen;
     tempfolder folder;
     std::string oldpath;
     // Rows of the screen as they stood each time the program waited for a
@@ -80,8 +80,7 @@ protected:
     std::vector<std::map<int, std::string>> waits;
 
     void SetUp() override {
-        resetgamedb();
-        initscreen();
+        screentest::SetUp();
         clearscreen(0x07);
         const char* path = std::getenv("PATH");
         oldpath = path ? path : "";
@@ -91,7 +90,7 @@ protected:
     void TearDown() override {
         ::setenv("PATH", oldpath.c_str(), 1);
         current = nullptr;
-        closescreen();
+        screentest::TearDown();
     }
 
     // Lets the program wait for keys the test did not type: each wait

@@ -7,18 +7,11 @@
 #include "main/keyboard.h"
 #include "platform/clock.h"
 #include "screen/screen.h"
+#include "support/screentest.h"
 
 namespace {
 
-class primitives : public ::testing::Test {
-protected:
-    void SetUp() override {
-        resetgamedb();
-        initscreen();
-    }
-    void TearDown() override { closescreen(); }
-    platform::faketerminal screen;
-};
+class primitives : public screentest {};
 
 TEST_F(primitives, EveryDrawingShowsTheBufferAtOnce) {
     clearscreen(0x1F);

@@ -17,6 +17,7 @@
 #include "screen/screen.h"
 #include "support/gamedata.h"
 #include "support/pcxwriter.h"
+#include "support/screentest.h"
 #include "support/tempfolder.h"
 
 namespace picturetest {
@@ -54,18 +55,15 @@ private:
     std::optional<std::string> saved;
 };
 
-class viewertest : public ::testing::Test {
+class viewertest : public screentest {
 protected:
     void SetUp() override {
         firstwait::cells.reset();
-        resetgamedb();
-        initscreen();
+        screentest::SetUp();
         screen.onempty = firstwait::take;
         std::filesystem::create_directory("pcx");
         putgame("pacman");
     }
-    void TearDown() override { closescreen(); }
-
     void putgame(const char* name) {
         gamedata::addgame({.name = name, .title = ""});
     }
@@ -75,7 +73,6 @@ protected:
 
     withoutdisplay nodisplay;
     tempfolder folder;
-    platform::faketerminal screen;
 };
 
 // PC colours the terminal picture uses for plain pictures.

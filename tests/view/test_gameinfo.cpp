@@ -9,6 +9,7 @@
 #include "db/gamedb.h"
 #include "platform/fakes.h"
 #include "screen/screen.h"
+#include "support/screentest.h"
 #include "support/tempfolder.h"
 #include "view/view.h"
 
@@ -69,13 +70,8 @@ std::vector<std::string> documentation() {
     return doc;
 }
 
-class gameinfo : public ::testing::Test {
+class gameinfo : public screentest {
 protected:
-    void SetUp() override {
-        resetgamedb();
-        initscreen();
-    }
-    void TearDown() override { closescreen(); }
 
     // Shows the screen of a game of that name; true when one key was read.
     void show(const char* name) {
@@ -97,7 +93,6 @@ protected:
     }
 
     tempfolder folder;
-    platform::faketerminal screen;
 };
 
 TEST_F(gameinfo, ScreenCellByCellWithDosLineEnds) {

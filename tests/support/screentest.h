@@ -1,0 +1,19 @@
+// A test on the in-memory terminal: the database at its built-in values and
+// a fresh screen buffer for each test, freed after it.
+#pragma once
+#include <gtest/gtest.h>
+
+#include "db/gamedb.h"
+#include "platform/fakes.h"
+#include "screen/screen.h"
+
+class screentest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetgamedb();
+        initscreen();
+    }
+    void TearDown() override { closescreen(); }
+
+    platform::faketerminal screen;
+};

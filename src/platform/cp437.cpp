@@ -87,6 +87,13 @@ void appendutf8(std::string& out, char32_t c) {
     }
 }
 
+std::size_t utf8lead(unsigned char lead, char32_t& bits) {
+    std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                       : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+    bits = lead & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
+    return length;
+}
+
 std::string cp437toutf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());
@@ -103,11 +110,8 @@ namespace {
 // and its character, or 0 when there is none.
 std::size_t decodeutf8(std::string_view bytes, char32_t& c) {
     auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-    unsigned char lead = byte(0);
-    std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                       : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+    std::size_t length = utf8lead(byte(0), c);
     if (length == 0 || bytes.size() < length) return 0;
-    c = lead & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
     for (std::size_t i = 1; i < length; ++i) {
         if ((byte(i) & 0xC0) != 0x80) return 0;
         c = (c << 6) | (byte(i) & 0x3F);

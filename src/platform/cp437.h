@@ -16,6 +16,10 @@ int unicodetocp437(char32_t c);
 // Appends the UTF-8 form of the character.
 void appendutf8(std::string& out, char32_t c);
 
+// The length (2 to 4) of the UTF-8 sequence the byte begins, with the
+// character's bits it carries in `bits`; 0 for a byte that begins none.
+std::size_t utf8lead(unsigned char lead, char32_t& bits);
+
 // Text of the program (code page 437) for the system (UTF-8): the bytes
 // 128 to 255 become their characters, the others stay.
 std::string cp437toutf8(std::string_view text);

@@ -115,14 +115,12 @@ keymatch matchsequence(std::string_view bytes, char introducer) {
         if (c >= '0' && c <= '9') {
             if (!innumber && s.paramcount < 4) ++s.paramcount;
             innumber = true;
-            if (s.paramcount <= 4 && s.params[s.paramcount - 1] < 100000)
+            if (s.params[s.paramcount - 1] < 100000)
                 s.params[s.paramcount - 1] = s.params[s.paramcount - 1] * 10 + (c - '0');
         } else if (c == ';' || c == ':') {
             if (!innumber && s.paramcount < 4) ++s.paramcount;  // an empty parameter
             innumber = false;
-        } else if (c >= 0x3C && c <= 0x3F) {
-            s.privateform = true;
-        } else if (c >= 0x20 && c <= 0x2F) {
+        } else if ((c >= 0x3C && c <= 0x3F) || (c >= 0x20 && c <= 0x2F)) {
             s.privateform = true;
         } else if (c >= 0x40 && c <= 0x7E) {
             s.final = static_cast<char>(c);
@@ -158,21 +156,9 @@ keymatch matchescape(std::string_view bytes) {
 
 // Pre: bytes[0] is 0x80 or above.
 keymatch matchutf8(std::string_view bytes) {
-    unsigned char lead = static_cast<unsigned char>(bytes[0]);
-    std::size_t length;
-    char32_t c;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        c = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        c = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        c = lead & 0x07;
-    } else {
-        return swallow(1);
-    }
+    char32_t c = 0;
+    std::size_t length = utf8lead(static_cast<unsigned char>(bytes[0]), c);
+    if (length == 0) return swallow(1);
     for (std::size_t i = 1; i < length; ++i) {
         if (i >= bytes.size()) return partial();
         unsigned char b = static_cast<unsigned char>(bytes[i]);

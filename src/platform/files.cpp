@@ -114,8 +114,7 @@ bool renamefile(std::string_view from, std::string_view to) {
     if (::lstat(source.c_str(), &was) != 0) return false;
     patternparts target = splitpattern(to);
     if (target.last.empty()) return false;
-    std::string folder = target.folder.empty() ? "" : nativepath(target.folder);
-    std::string wanted = folder + target.last;
+    std::string wanted = nativepath(target.folder) + target.last;
     std::string existing = nativepath(to);
     struct stat there{};
     if (::lstat(existing.c_str(), &there) == 0) {

@@ -76,11 +76,9 @@ bool replacefile(std::string_view dospath, std::string_view contents) {
         mode = old.st_mode & 07777;
     }
 
-    std::size_t slash = target.rfind('/');
-    std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
-    std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    std::string temp = (slash == std::string::npos ? "" : target.substr(0, slash + 1)) + "." +
-                       base.substr(0, NAME_MAX - 16) + ".XXXXXX";
+    // The folder with its separator ("" for the current one).
+    std::string folder = target.substr(0, target.rfind('/') + 1);
+    std::string temp = folder + "." + target.substr(folder.size(), NAME_MAX - 16) + ".XXXXXX";
 
     nosizesignal guard;
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);
@@ -97,7 +95,7 @@ bool replacefile(std::string_view dospath, std::string_view contents) {
         ::unlink(temp.c_str());
         return false;
     }
-    syncfolder(folder);
+    syncfolder(folder.empty() ? "." : folder);
     return true;
 }
 

@@ -3,7 +3,6 @@
 // fixed values and written again in the current format.
 #include <cstdio>
 
-#include "db/gamedb.h"
 #include "db/inifile.h"
 #include "db/inifileparts.h"
 #include "main/startup.h"
@@ -22,7 +21,6 @@ constexpr recordformat previousformat = {false, 17, 4};
 }  // namespace
 
 void readoldini(std::FILE* file) {
-    gamedb.count = 0;
     readrecords(file, previousformat);
 }
 

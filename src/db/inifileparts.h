@@ -22,8 +22,6 @@ struct optioncodes {
     unsigned char code[codepositions];
 };
 
-enum class recordkind { game, defaults, settings };
-
 // What the records of a format hold. Files of the previous format have no
 // exe, extra or base lines (each game is given "MAME", "!none" and "!none"),
 // their settings record's sample line is dropped, and their option lines
@@ -38,21 +36,9 @@ struct recordformat {
 // ends the program on failure.
 void readrecords(std::FILE* file, const recordformat& format);
 
-// Counts the records (the '%' bytes that begin a line) and rewinds.
-int countrecords(std::FILE* file);
-// Reads and discards bytes up to and including the next byte equal to marker.
-bool skippast(std::FILE* file, unsigned char marker);
-// Reads the option codes up to the first 'x'.
-bool readcodes(std::FILE* file, optioncodes& codes);
-// Lower-cases the key in place (A to Z only) and tells the kind of record.
-recordkind kindofkey(char* key);
-
 // Places a game's or the default record's codes in their slots and repairs
 // them; only the first `used` positions are taken from the line.
 void storegamecodes(const optioncodes& codes, int used, gameoptions& block);
 // Reads the settings codes; only the first `used` positions are taken.
 void storesettings(const optioncodes& codes, int used, feoptions& settings);
 
-// The end for a file of too many records: closes it, tells the user, ends
-// the program with status 2.
-[[noreturn]] void toomanyentries(std::FILE* file);

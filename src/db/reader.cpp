@@ -13,6 +13,54 @@ namespace {
 
 constexpr recordformat currentformat = {true, optionslots, 6};
 
+enum class recordkind { game, defaults, settings };
+
+// Counts the records (the '%' bytes that begin a line) and rewinds.
+int countrecords(std::FILE* file) {
+    int records = 0;
+    int previous = '\n';
+    for (int c; (c = std::getc(file)) != EOF; previous = c) {
+        if (c == keymarker && previous == '\n') ++records;
+    }
+    std::rewind(file);
+    return records;
+}
+
+// Reads and discards bytes up to and including the next byte equal to marker.
+bool skippast(std::FILE* file, unsigned char marker) {
+    for (int c; (c = std::getc(file)) != EOF;) {
+        if (c == marker) return true;
+    }
+    return false;
+}
+
+// Reads the option codes up to the first 'x'.
+bool readcodes(std::FILE* file, optioncodes& codes) {
+    for (unsigned char& code : codes.code) code = endofcodes;
+    for (int position = 0;; ++position) {
+        int c = std::getc(file);
+        if (c == EOF) return false;
+        if (c == endofcodes) return true;
+        if (position < codepositions) codes.code[position] = static_cast<unsigned char>(c);
+    }
+}
+
+// Lower-cases the key in place (A to Z only) and tells the kind of record.
+recordkind kindofkey(char* key) {
+    for (char* p = key; *p; ++p) *p = platform::foldletter(*p);
+    std::string_view k(key);
+    if (k == "!kirdef") return recordkind::defaults;
+    if (k == "!kiropt") return recordkind::settings;
+    return recordkind::game;
+}
+
+// The end for a file of too many records: closes it, tells the user, ends
+// the program with status 2.
+[[noreturn]] void toomanyentries(std::FILE* file) {
+    std::fclose(file);
+    endwithmessage("\n\nToo many entries in INI file - see documentation\n", 2);
+}
+
 // The next field of the marker into a fixed field, cut to fit; a missing
 // field ends the loading in the read-error prompt.
 template <std::size_t N>
@@ -66,41 +114,6 @@ void readrecord(std::FILE* file, int& k, const recordformat& format) {
 
 }  // namespace
 
-int countrecords(std::FILE* file) {
-    int records = 0;
-    int previous = '\n';
-    for (int c; (c = std::getc(file)) != EOF; previous = c) {
-        if (c == keymarker && previous == '\n') ++records;
-    }
-    std::rewind(file);
-    return records;
-}
-
-bool skippast(std::FILE* file, unsigned char marker) {
-    for (int c; (c = std::getc(file)) != EOF;) {
-        if (c == marker) return true;
-    }
-    return false;
-}
-
-bool readcodes(std::FILE* file, optioncodes& codes) {
-    for (unsigned char& code : codes.code) code = endofcodes;
-    for (int position = 0;; ++position) {
-        int c = std::getc(file);
-        if (c == EOF) return false;
-        if (c == endofcodes) return true;
-        if (position < codepositions) codes.code[position] = static_cast<unsigned char>(c);
-    }
-}
-
-recordkind kindofkey(char* key) {
-    for (char* p = key; *p; ++p) *p = platform::foldletter(*p);
-    std::string_view k(key);
-    if (k == "!kirdef") return recordkind::defaults;
-    if (k == "!kiropt") return recordkind::settings;
-    return recordkind::game;
-}
-
 // The value is the rest of the line; a line longer than the buffer is read
 // to its end and cut.
 bool readfield(unsigned char marker, char* buffer, std::FILE* file) {
@@ -118,11 +131,6 @@ bool readfield(unsigned char marker, char* buffer, std::FILE* file) {
     }
     buffer[length] = 0;
     return false;
-}
-
-void toomanyentries(std::FILE* file) {
-    std::fclose(file);
-    endwithmessage("\n\nToo many entries in INI file - see documentation\n", 2);
 }
 
 void readrecords(std::FILE* file, const recordformat& format) {

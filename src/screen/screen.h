@@ -3,6 +3,8 @@
 // shows the whole buffer.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
+#include <string_view>
 
 using u8 = std::uint8_t;
 
@@ -45,13 +47,11 @@ void markvgafreq(unsigned char code, u8 row, u8 on, u8 off);
 void markrotflip(unsigned char code, u8 row, u8 on, u8 off);
 
 // Convenience for drawing C++ strings (count = the text's length, at most 255).
-#include <string_view>
 void puttext(u8 column, u8 row, std::string_view text, u8 attribute);
 void centretext(u8 row, std::string_view text, u8 attribute);
 
 // A full-screen message: the screen cleared to scheme attribute 5, each
 // line centred on its row in its scheme attribute, then waitkey.
-#include <initializer_list>
 struct messageline {
     u8 row;
     std::string_view text;

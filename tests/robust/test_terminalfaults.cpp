@@ -45,41 +45,12 @@ using appearance = std::vector<std::vector<std::string>>;
 
 appearance appearanceof(const std::string& coloured) {
     appearance rows;
-    std::size_t start = 0;
-    // The colours run on from one row to the next.
-    int fg = -1, bg = -1;
-    bool bold = false, blink = false;
-    while (start < coloured.size()) {
-        std::size_t end = coloured.find('\n', start);
-        if (end == std::string::npos) end = coloured.size();
-        std::string line = coloured.substr(start, end - start);
-        start = end + 1;
+    for (const std::vector<cellstyle>& line : cellstyles(coloured)) {
         std::vector<std::string> cells;
-        for (std::size_t i = 0; i < line.size();) {
-            if (line[i] == '\x1b' && line.compare(i, 2, "\x1b[") == 0) {
-                std::size_t m = line.find('m', i);
-                if (m == std::string::npos) break;
-                std::string p = line.substr(i + 2, m - i - 2) + ";";
-                for (std::size_t at = 0, semi; (semi = p.find(';', at)) != std::string::npos; at = semi + 1) {
-                    int v = semi == at ? 0 : std::stoi(p.substr(at, semi - at));
-                    if (v == 0) fg = bg = -1, bold = blink = false;
-                    else if (v == 1) bold = true;
-                    else if (v == 22) bold = false;
-                    else if (v == 5) blink = true;
-                    else if (v == 25) blink = false;
-                    else if ((v >= 30 && v <= 37) || (v >= 90 && v <= 97) || v == 39) fg = v;
-                    else if ((v >= 40 && v <= 47) || (v >= 100 && v <= 107) || v == 49) bg = v;
-                }
-                i = m + 1;
-                continue;
-            }
-            unsigned char lead = static_cast<unsigned char>(line[i]);
-            std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-            std::string ch = line.substr(i, length);
-            i += length;
-            bool blank = ch == " ";
-            cells.push_back(ch + "/" + (blank ? "" : std::to_string(fg)) + "/" + std::to_string(bg) + "/" +
-                            (bold && !blank ? "b" : "") + (blink ? "k" : ""));
+        for (const cellstyle& c : line) {
+            bool blank = c.character == " ";
+            cells.push_back(c.character + "/" + (blank ? "" : std::to_string(c.fg)) + "/" + std::to_string(c.bg) +
+                            "/" + (c.bold && !blank ? "b" : "") + (c.blink ? "k" : ""));
         }
         // A row ends where its last shown cell ends; default blanks after it.
         while (!cells.empty() && cells.back() == " ///-1/") cells.pop_back();

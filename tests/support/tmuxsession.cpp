@@ -159,34 +159,34 @@ void applysgr(cellstyle& st, const std::string& parameters) {
 
 }  // namespace
 
-cellstyle tmuxsession::style(int column, int row) {
-    std::istringstream in(colouredscreen());
-    std::string line;
-    for (int r = 0; r <= row; ++r)
-        if (!std::getline(in, line)) return {};
+std::vector<std::vector<cellstyle>> cellstyles(const std::string& coloured) {
+    std::vector<std::vector<cellstyle>> rows;
+    std::istringstream in(coloured);
     cellstyle st;
-    int at = 0;
-    for (std::size_t i = 0; i < line.size();) {
-        if (line[i] == '\x1b' && i + 1 < line.size() && line[i + 1] == '[') {
-            std::size_t end = line.find('m', i);
-            if (end == std::string::npos) break;
-            applysgr(st, line.substr(i + 2, end - i - 2));
-            i = end + 1;
-            continue;
+    for (std::string line; std::getline(in, line);) {
+        std::vector<cellstyle>& cells = rows.emplace_back();
+        for (std::size_t i = 0; i < line.size();) {
+            if (line.compare(i, 2, "\x1b[") == 0) {
+                std::size_t end = line.find('m', i);
+                if (end == std::string::npos) break;
+                applysgr(st, line.substr(i + 2, end - i - 2));
+                i = end + 1;
+                continue;
+            }
+            unsigned char lead = static_cast<unsigned char>(line[i]);
+            std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+            cellstyle& cell = cells.emplace_back(st);
+            cell.character = line.substr(i, length);
+            i += length;
         }
-        std::size_t length = 1;
-        unsigned char lead = static_cast<unsigned char>(line[i]);
-        if (lead >= 0xF0) length = 4;
-        else if (lead >= 0xE0) length = 3;
-        else if (lead >= 0xC0) length = 2;
-        if (at == column) {
-            st.character = line.substr(i, length);
-            return st;
-        }
-        ++at;
-        i += length;
     }
-    return {};
+    return rows;
+}
+
+cellstyle tmuxsession::style(int column, int row) {
+    std::vector<std::vector<cellstyle>> rows = cellstyles(colouredscreen());
+    if (row >= static_cast<int>(rows.size()) || column >= static_cast<int>(rows[row].size())) return {};
+    return rows[row][column];
 }
 
 std::string tmuxsession::pane(std::string_view format) {

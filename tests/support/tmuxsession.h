@@ -29,6 +29,11 @@ struct cellstyle {
     std::string character;  // UTF-8
 };
 
+// The cells of a coloured screen (see colouredscreen), row by row, each
+// with the style it is shown in; the style runs on from one row to the
+// next as tmux sends it.
+std::vector<std::vector<cellstyle>> cellstyles(const std::string& coloured);
+
 class tmuxsession {
 public:
     tmuxsession();

@@ -40,14 +40,10 @@ void runlist(const std::string& program, std::vector<std::string> words, const c
 // The clone list as read from clones.kir, when there is one that can be
 // read and held.
 std::optional<clonetable> loadclonelist() {
-    openedfile file(platform::openfile(clonefile, "rb"));
-    if (!file) return std::nullopt;
     try {
-        std::string text;
-        char block[65536];
-        std::size_t got;
-        while ((got = std::fread(block, 1, sizeof block, file.get())) > 0) text.append(block, got);
-        return clonetable(text);
+        std::optional<std::string> text = platform::readfile(clonefile);
+        if (!text) return std::nullopt;
+        return clonetable(*text);
     } catch (const std::bad_alloc&) {
         return std::nullopt;
     }

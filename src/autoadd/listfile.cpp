@@ -16,8 +16,6 @@ constexpr std::size_t descriptionkept = 38;
 // Enough bytes for the characters kept, each up to four bytes in UTF-8.
 constexpr std::size_t descriptionread = descriptionkept * 4;
 
-char upper(char c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); }
-
 }  // namespace
 
 bool skipheader(std::FILE* list) {
@@ -58,6 +56,6 @@ listentry readlistentry(std::FILE* list) {
     // Current emulators write their descriptions in UTF-8; the titles are
     // kept in the code page.
     entry.description = platform::utf8tocp437(description).substr(0, descriptionkept);
-    if (!entry.description.empty()) entry.description[0] = upper(entry.description[0]);
+    if (!entry.description.empty()) entry.description[0] = platform::upperletter(entry.description[0]);
     return entry;
 }

@@ -8,6 +8,7 @@
 #include "edit/dialogbox.h"
 #include "edit/edit.h"
 #include "main/keyboard.h"
+#include "platform/foldcase.h"
 #include "screen/screen.h"
 
 namespace {
@@ -31,8 +32,6 @@ const yesnoline yesnolines[5] = {
 };
 
 u8 yesnorow(int item) { return static_cast<u8>(8 + item); }
-
-char upper(char c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); }
 
 // Label from column 14, colon at column 44, YES at 51 and NO at 58.
 std::string yesnotext(const char* label) {
@@ -94,13 +93,13 @@ int chooseyesno(autoaddsettings& settings, int item) {
 void normaliseprefix(char* prefix) {
     unsigned char c = static_cast<unsigned char>(prefix[0]);
     if (c < 33 || c > 127) prefix[0] = 0;
-    else prefix[0] = upper(prefix[0]);
+    else prefix[0] = platform::upperletter(prefix[0]);
     prefix[1] = 0;
 }
 
 void normaliseexe(char* exe) {
     if (!exe[0]) setfield(exe, sizeof autoaddsettings::listexe, "MAME");
-    for (char* c = exe; *c; ++c) *c = upper(*c);
+    for (char* c = exe; *c; ++c) *c = platform::upperletter(*c);
 }
 
 int editprefix(autoaddsettings& settings) {

@@ -2,13 +2,13 @@
 
 #include "main/keyboard.h"
 #include "main/startup.h"
+#include "platform/foldcase.h"
 
 char consolechoice(const char* choices) {
     for (;;) {
         keypress k = getkey();
         if (k.extended) continue;
-        unsigned char c = k.code;
-        if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 'a' + 'A');
-        if (std::strchr(choices, c)) return static_cast<char>(c);
+        char c = platform::upperletter(static_cast<char>(k.code));
+        if (c != '\0' && std::strchr(choices, c)) return c;
     }
 }

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <sys/stat.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,6 +88,18 @@ std::FILE* openfile(std::string_view dospath, const char* mode) {
     // Closed on exec, so no program run meanwhile inherits it.
     std::string closing = std::string(mode) + "e";
     return std::fopen(path.c_str(), closing.c_str());
+}
+
+std::optional<std::string> readfile(std::string_view dospath) {
+    // Closed also when the bytes cannot be held.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(openfile(dospath, "rb"), std::fclose);
+    if (!file) return std::nullopt;
+    std::string bytes;
+    char block[65536];
+    std::size_t got;
+    while ((got = std::fread(block, 1, sizeof block, file.get())) > 0) bytes.append(block, got);
+    if (std::ferror(file.get())) return std::nullopt;
+    return bytes;
 }
 
 }  // namespace platform

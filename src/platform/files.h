@@ -4,6 +4,7 @@
 // made with the letters given.
 #pragma once
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,9 @@ std::string nativepath(std::string_view dospath);
 
 // Opens a file like std::fopen ("rb", "wb", ...); nullptr on failure.
 std::FILE* openfile(std::string_view dospath, const char* mode);
+// The whole of an ordinary file; empty when it cannot be opened or a read
+// fails part-way.
+std::optional<std::string> readfile(std::string_view dospath);
 
 bool exists(std::string_view dospath);            // file or folder
 bool isdirectory(std::string_view dospath);

@@ -7,6 +7,7 @@
 namespace platform {
 
 inline char foldletter(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+inline char upperletter(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 inline bool samefolded(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;

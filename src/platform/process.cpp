@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "platform/foldcase.h"
 #include "platform/process.h"
 #include "platform/signals.h"
 #include "platform/writeall.h"
@@ -234,33 +233,6 @@ runresult runprogram(const std::vector<std::string>& words, const runoptions& op
         closefd(pipefd[0]);
     }
     return result;
-}
-
-std::string findprogram(std::string_view name) {
-    if (name.empty() || name == "." || name == ".." || !bareword(name)) return "";
-    const std::string wanted[] = {std::string(name), std::string(name) + ".exe"};
-    // The exact name before another letter case, the name before name.exe.
-    auto rankof = [&](const std::string& entry) {
-        for (int k = 0; k < 2; ++k) {
-            if (entry == wanted[k]) return 2 * k;
-            if (samefolded(entry, wanted[k])) return 2 * k + 1;
-        }
-        return 4;
-    };
-    std::string best;
-    int bestrank = 4;
-    for (const direntry& e : listfolder(".", true)) {
-        int rank = rankof(e.name);
-        if (rank < bestrank && !e.directory && executablefile(e.name)) {
-            best = e.name;
-            bestrank = rank;
-        }
-    }
-    if (!best.empty()) return currentdir() + "/" + best;
-    std::string lower = folded(name);
-    std::string found = onpath(lower);
-    if (found.empty() && lower != name) found = onpath(name);
-    return found;
 }
 
 bool isexecutable(std::string_view dospath) { return executablefile(nativepath(dospath)); }

@@ -30,12 +30,6 @@ struct runresult {
 // signal at its default, none blocked, and no open file but the three.
 runresult runprogram(const std::vector<std::string>& words, const runoptions& options);
 
-// A program looked up in the current folder (any letter case, with or
-// without ".exe", executable), else on the PATH (the name in lower case,
-// then as given); empty when not found or when the name is not a bare
-// file name. A program found here is given as an absolute path.
-std::string findprogram(std::string_view name);
-
 // Is there an executable file of this exact DOS path?
 bool isexecutable(std::string_view dospath);
 

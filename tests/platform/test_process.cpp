@@ -213,39 +213,6 @@ TEST_F(process, nootheropenfilereachestheprogram) {
     EXPECT_EQ(readbytes("fd.txt"), "closed\n");
 }
 
-TEST_F(process, findprogramlooksinthecurrentfolderthenthepath) {
-    script("MAME.EXE", "");
-    script("Galaga", "");
-    script("galaga.exe", "");
-    writebytes("plain.exe", "");
-    ::chmod("plain.exe", 0644);
-    fs::create_directory("dkong.exe");
-    fs::create_directory("bin");
-    script("bin/kirtool", "");
-    script("bin/plain", "");
-    pathvalue path((scratch.path() / "bin").string());
-    const std::string here = platform::currentdir() + "/";
-    const std::string bin = (scratch.path() / "bin").string() + "/";
-    struct findcase {
-        const char* name;
-        std::string found;
-    };
-    const findcase table[] = {
-        {"mame", here + "MAME.EXE"},
-        {"MAME.exe", here + "MAME.EXE"},
-        {"galaga", here + "Galaga"},  // the name before name.exe
-        {"GALAGA.EXE", here + "galaga.exe"},
-        {"KIRTOOL", bin + "kirtool"},  // the lower-case name on the PATH
-        {"plain", bin + "plain"},      // plain.exe here cannot be run
-        {"dkong", ""},
-        {"nothing", ""},
-        {"bin/kirtool", ""},
-        {"..", ""},
-        {"", ""},
-    };
-    for (const findcase& c : table) EXPECT_EQ(platform::findprogram(c.name), c.found) << c.name;
-}
-
 TEST_F(process, isexecutable) {
     script("MAME.EXE", "");
     writebytes("plain", "");

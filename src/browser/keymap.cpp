@@ -87,12 +87,13 @@ void insertgame(browserstate& state) {
     redraw(state);
 }
 
+// Every delete is saved, also that of the only game, whose result (0) looks
+// like a refusal; the table's length tells them apart.
 void removegame(browserstate& state) {
+    int before = gamedb.count;
     int next = deletegame(state.selection());
-    if (next != 0) {
-        saveini();
-        selectgame(state.top, state.row, next - 1);
-    }
+    if (gamedb.count != before) saveini();
+    if (next != 0) selectgame(state.top, state.row, next - 1);
     redraw(state);
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 
 #include "browserfixture.h"
@@ -158,6 +159,33 @@ TEST_F(browserscreen, TabOnAnEmptyTableWritesNothing) {
     browsewith({tab});
     EXPECT_FALSE(std::filesystem::exists("kiralo.ini"));
 }
+
+// Every delete reaches the file, the last game's as well: the list read back
+// holds exactly the games that are left.
+struct deletecase {
+    int games;
+    std::vector<std::string> left;
+};
+
+class deletesave : public browserscreen, public ::testing::WithParamInterface<deletecase> {};
+
+TEST_P(deletesave, TheFileHoldsTheGamesLeft) {
+    std::vector<gamedata::gameentry> games = {{"asteroid", "Asteroids"}, {"galaga", "Galaga"}};
+    games.resize(static_cast<std::size_t>(GetParam().games));
+    for (const gamedata::gameentry& g : games) addgame(g.name, g.title);
+    writebytes("kiralo.ini", gamedata::inifile(games));
+    browsewith({0, del, 'y'});
+    std::string file = readbytes("kiralo.ini");
+    for (const gamedata::gameentry& g : games) {
+        bool kept = std::find(GetParam().left.begin(), GetParam().left.end(), g.name) != GetParam().left.end();
+        EXPECT_EQ(file.find("%" + g.name + "\r\n") != std::string::npos, kept) << g.name;
+    }
+    EXPECT_NE(file.find("%!kiropt\r\n"), std::string::npos);
+    EXPECT_EQ(gamedb.count, static_cast<int>(GetParam().left.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(games, deletesave,
+                         ::testing::Values(deletecase{2, {"galaga"}}, deletecase{1, {}}));
 
 }  // namespace
 }  // namespace browsertests

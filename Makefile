@@ -54,8 +54,9 @@ demo: build
 	cd "$(DEMO_DIR)" && "$(CURDIR)/$(BUILD)/kiralo"
 
 install: build
-	install -d "$(DESTDIR)$(PREFIX)/bin" "$(DESTDIR)$(PREFIX)/share/man/man6"
+	install -d "$(DESTDIR)$(PREFIX)/bin" "$(DESTDIR)$(PREFIX)/lib/kiralo" "$(DESTDIR)$(PREFIX)/share/man/man6"
 	install -m 755 $(BUILD)/kiralo "$(DESTDIR)$(PREFIX)/bin/kiralo"
+	install -m 644 $(BUILD)/kiralo-graphics.so "$(DESTDIR)$(PREFIX)/lib/kiralo/kiralo-graphics.so"
 	install -m 644 docs/kiralo.6 "$(DESTDIR)$(PREFIX)/share/man/man6/kiralo.6"
 
 clean:

@@ -4,12 +4,9 @@
 #include <string_view>
 
 #include "fuzzsupport.h"
-#include "platform/graphics.h"
 #include "platform/picture.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static bool started = (platform::startgraphics(), true);
-    (void)started;
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
     platform::pcxcheck check = platform::checkpcx(bytes);
     if (check.verdict != platform::pcxverdict::readable) return 0;

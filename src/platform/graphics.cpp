@@ -1,63 +1,85 @@
-// The start and end of the graphics library (Allegro 4).
-#define ALLEGRO_NO_MAGIC_MAIN
-#include <allegro.h>
+// Finding and loading the graphics plugin. It lies next to the program
+// (in the build) or in ../lib/kiralo/ from the program's folder (where
+// installing puts it).
+#include "platform/graphics.h"
 
-#include <fcntl.h>
+#include <dlfcn.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
+#include <string>
+#include <vector>
 
-#include "platform/allegrocalls.h"
-#include "platform/graphics.h"
+#include "platform/graphicsplugin.h"
 #include "platform/picture.h"
 #include "platform/terminal.h"
 
 namespace platform {
 
 namespace {
+
+const graphicsplugin* plugin = nullptr;
+bool tried = false;
 bool started = false;
 bool windowing = false;
+std::string fault;
+std::string chosenpath;
+
+std::string programfolder() {
+    std::string path(4096, '\0');
+    ssize_t n = ::readlink("/proc/self/exe", path.data(), path.size() - 1);
+    if (n <= 0) return {};
+    path.resize(static_cast<std::size_t>(n));
+    std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::vector<std::string> places() {
+    if (!chosenpath.empty()) return {chosenpath};
+    std::string folder = programfolder();
+    if (folder.empty()) return {};
+    return {folder + KIRALO_GRAPHICS_PLUGIN_FILE, folder + "../lib/kiralo/" KIRALO_GRAPHICS_PLUGIN_FILE};
+}
+
+const graphicsplugin* loadfrom(const std::string& path) {
+    if (::access(path.c_str(), F_OK) != 0) return nullptr;
+    void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        const char* why = ::dlerror();
+        fault = why ? why : path + ": cannot be loaded";
+        return nullptr;
+    }
+    using entry = const graphicsplugin* (*)();
+    auto find = reinterpret_cast<entry>(::dlsym(handle, KIRALO_GRAPHICS_PLUGIN_ENTRY));
+    const graphicsplugin* table = find ? find() : nullptr;
+    if (!table || table->version != graphicspluginversion) {
+        fault = path + ": made for another version of the program";
+        ::dlclose(handle);
+        return nullptr;
+    }
+    return table;
+}
+
+void loadplugin() {
+    if (tried) return;
+    tried = true;
+    for (const std::string& path : places()) {
+        plugin = loadfrom(path);
+        if (plugin) {
+            fault.clear();
+            return;
+        }
+    }
+    if (fault.empty()) fault = KIRALO_GRAPHICS_PLUGIN_FILE " was not found next to the program";
+}
+
 }  // namespace
 
-quietoutput::quietoutput() {
-    std::fflush(stdout);
-    std::fflush(stderr);
-    int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (nowhere < 0) return;
-    savedout = ::fcntl(1, F_DUPFD_CLOEXEC, 3);
-    savederr = ::fcntl(2, F_DUPFD_CLOEXEC, 3);
-    if (savedout >= 0) ::dup2(nowhere, 1);
-    if (savederr >= 0) ::dup2(nowhere, 2);
-    ::close(nowhere);
-}
-
-quietoutput::~quietoutput() {
-    std::fflush(stdout);
-    std::fflush(stderr);
-    if (savedout >= 0) {
-        ::dup2(savedout, 1);
-        ::close(savedout);
-    }
-    if (savederr >= 0) {
-        ::dup2(savederr, 2);
-        ::close(savederr);
-    }
-}
-
-// Without a windowing system the automatic start fails, and the library
-// then lacks what even memory bitmaps need; its system without a display
-// keeps them, and PCX loading, working.
 void startgraphics() {
     if (started) return;
-    {
-        quietoutput quiet;
-        windowing = install_allegro(SYSTEM_AUTODETECT, &errno, std::atexit) == 0 &&
-                    system_driver && system_driver->id != SYSTEM_NONE;
-        if (!windowing && !system_driver) install_allegro(SYSTEM_NONE, &errno, std::atexit);
-    }
-    started = system_driver != nullptr;
+    loadplugin();
+    if (!plugin) return;
+    windowing = plugin->start();
+    started = true;
     // The windowing system's start put in handlers of its own (which print
     // a line on SIGTERM); the terminal's restoring ones go back on top.
     installsignalhandlers();
@@ -65,14 +87,26 @@ void startgraphics() {
 
 void endgraphics() {
     if (!started) return;
-    {
-        quietoutput quiet;
-        allegro_exit();
-    }
+    plugin->end();
     started = false;
     windowing = false;
 }
 
-bool graphicsdisplay() { return started && windowing; }
+bool graphicsdisplay() {
+    startgraphics();
+    return started && windowing;
+}
+
+std::string graphicsfault() { return fault; }
+
+void usegraphicsplugin(const std::string& path) {
+    chosenpath = path;
+    if (started) endgraphics();
+    plugin = nullptr;
+    tried = false;
+    fault.clear();
+}
+
+const graphicsplugin* loadedgraphics() { return started ? plugin : nullptr; }
 
 }  // namespace platform

@@ -1,78 +1,71 @@
-// Loading a checked PCX picture through the graphics library, from the
-// very bytes that were checked (the file cannot change in between).
-#define ALLEGRO_NO_MAGIC_MAIN
-#include <allegro.h>
-
+// Loading a checked PCX picture, from the very bytes that were checked
+// (the file cannot change in between). Palettes keep 6 bits a colour, as
+// the PC's did; a picture of three planes gets a palette made for it.
 #include <algorithm>
-#include <cstring>
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "platform/graphics.h"
 #include "platform/picture.h"
+#include "platform/pcxquantize.h"
 
 namespace platform {
 
 namespace {
 
-// The library reads the bytes through a file of its own kind.
-struct memoryfile {
-    std::string_view bytes;
-    std::size_t at = 0;
-};
+constexpr std::size_t headerbytes = 128;
 
-int memclose(void*) { return 0; }
-int memgetc(void* p) {
-    auto* f = static_cast<memoryfile*>(p);
-    return f->at < f->bytes.size() ? static_cast<unsigned char>(f->bytes[f->at++]) : EOF;
-}
-int memungetc(int c, void* p) {
-    auto* f = static_cast<memoryfile*>(p);
-    if (f->at == 0) return EOF;
-    --f->at;
-    return c;
-}
-long memread(void* out, long n, void* p) {
-    auto* f = static_cast<memoryfile*>(p);
-    std::size_t count = std::min<std::size_t>(n < 0 ? 0 : static_cast<std::size_t>(n), f->bytes.size() - f->at);
-    std::memcpy(out, f->bytes.data() + f->at, count);
-    f->at += count;
-    return static_cast<long>(count);
-}
-int memputc(int, void*) { return EOF; }
-long memwrite(const void*, long, void*) { return 0; }
-int memseek(void* p, int offset) {
-    auto* f = static_cast<memoryfile*>(p);
-    if (offset < 0 || static_cast<std::size_t>(offset) > f->bytes.size() - f->at) return -1;
-    f->at += static_cast<std::size_t>(offset);
-    return 0;
-}
-int memeof(void* p) {
-    auto* f = static_cast<memoryfile*>(p);
-    return f->at >= f->bytes.size();
-}
-int memerror(void*) { return 0; }
+int byteat(std::string_view bytes, std::size_t at) { return static_cast<unsigned char>(bytes[at]); }
+int wordat(std::string_view bytes, std::size_t at) { return byteat(bytes, at) | byteat(bytes, at + 1) << 8; }
 
-const PACKFILE_VTABLE memoryvtable = {memclose, memgetc, memungetc, memread, memputc,
-                                      memwrite, memseek, memeof,    memerror};
-
-// The library's palette holds 6 bits a colour, as the PC's did.
-std::uint8_t eightbits(unsigned char sixbits) {
-    unsigned v = sixbits & 63u;
+// A colour of 8 bits brought to 6 and back, as the PC's palette held it.
+std::uint8_t sixbits(int value) {
+    unsigned v = static_cast<unsigned>(value) >> 2 & 63u;
     return static_cast<std::uint8_t>(v << 2 | v >> 4);
 }
 
-void copypicture(BITMAP* bitmap, const PALETTE palette, picture& result) {
-    result.width = bitmap->w;
-    result.height = bitmap->h;
-    result.pixels.resize(static_cast<std::size_t>(bitmap->w) * bitmap->h);
-    for (int y = 0; y < bitmap->h; ++y)
-        std::memcpy(result.pixels.data() + static_cast<std::size_t>(y) * bitmap->w, bitmap->line[y], bitmap->w);
-    for (int c = 0; c < 256; ++c) {
-        result.palette[c * 3] = eightbits(palette[c].r);
-        result.palette[c * 3 + 1] = eightbits(palette[c].g);
-        result.palette[c * 3 + 2] = eightbits(palette[c].b);
+// The run-length body, line by line; the check proved that it is whole.
+std::vector<std::uint8_t> decodebody(std::string_view bytes, std::size_t linebytes, int height) {
+    std::vector<std::uint8_t> lines(linebytes * static_cast<std::size_t>(height));
+    std::size_t at = headerbytes;
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* line = lines.data() + linebytes * static_cast<std::size_t>(y);
+        std::size_t x = 0;
+        while (x < linebytes && at < bytes.size()) {
+            int c = byteat(bytes, at++);
+            int count = 1;
+            if ((c & 0xC0) == 0xC0 && at < bytes.size()) {
+                count = c & 0x3F;
+                c = byteat(bytes, at++);
+            }
+            for (; count > 0 && x < linebytes; --count) line[x++] = static_cast<std::uint8_t>(c);
+        }
     }
+    return lines;
+}
+
+void onepalette(std::string_view bytes, const std::vector<std::uint8_t>& lines, std::size_t linebytes,
+                picture& result) {
+    for (int y = 0; y < result.height; ++y)
+        std::copy_n(lines.begin() + static_cast<std::ptrdiff_t>(linebytes * y), result.width,
+                    result.pixels.begin() + static_cast<std::ptrdiff_t>(y) * result.width);
+    std::size_t palette = bytes.size() - 768;
+    for (int i = 0; i < 768; ++i) result.palette[i] = sixbits(byteat(bytes, palette + i));
+}
+
+void threeplanes(const std::vector<std::uint8_t>& lines, std::size_t bytesperline, picture& result) {
+    std::vector<std::uint32_t> colours(result.pixels.size());
+    for (int y = 0; y < result.height; ++y) {
+        const std::uint8_t* line = lines.data() + bytesperline * 3 * static_cast<std::size_t>(y);
+        for (int x = 0; x < result.width; ++x) {
+            std::uint32_t r = sixbits(line[x]), g = sixbits(line[bytesperline + x]),
+                          b = sixbits(line[2 * bytesperline + x]);
+            colours[static_cast<std::size_t>(y) * result.width + x] = r << 16 | g << 8 | b;
+        }
+    }
+    quantize(colours, result.pixels, result.palette);
 }
 
 }  // namespace
@@ -81,21 +74,15 @@ pcxverdict loadpcx(std::string_view dospath, picture& result) {
     std::string bytes;
     pcxcheck check = checkpcxfile(dospath, &bytes);
     if (check.verdict != pcxverdict::readable) return check.verdict;
-    startgraphics();
-    // 256 colours: a picture of three planes gets a palette made for it.
-    set_color_depth(8);
-    set_color_conversion(COLORCONV_TOTAL);
-    memoryfile source{bytes};
-    PACKFILE* file = pack_fopen_vtable(&memoryvtable, &source);
-    if (!file) return pcxverdict::damaged;
-    PALETTE palette;
-    BITMAP* bitmap = load_pcx_pf(file, palette);
-    pack_fclose(file);
-    if (!bitmap) return pcxverdict::damaged;
-    bool usable = bitmap_color_depth(bitmap) == 8 && bitmap->w == check.width && bitmap->h == check.height;
-    if (usable) copypicture(bitmap, palette, result);
-    destroy_bitmap(bitmap);
-    return usable ? pcxverdict::readable : pcxverdict::damaged;
+    std::size_t bytesperline = static_cast<std::size_t>(wordat(bytes, 66));
+    std::vector<std::uint8_t> lines = decodebody(bytes, bytesperline * check.planes, check.height);
+    result.width = check.width;
+    result.height = check.height;
+    result.pixels.assign(static_cast<std::size_t>(check.width) * check.height, 0);
+    result.palette.fill(0);
+    if (check.planes == 1) onepalette(bytes, lines, bytesperline, result);
+    else threeplanes(lines, bytesperline, result);
+    return pcxverdict::readable;
 }
 
 }  // namespace platform

@@ -45,12 +45,13 @@ pcxcheck checkpcx(std::string_view bytes);
 // take) and checks it. A file too long to be an honest picture is damaged.
 pcxcheck checkpcxfile(std::string_view dospath, std::string* bytes = nullptr);
 
-// Checks and loads a picture. The verdict is damaged also when the
-// graphics library cannot read a file that passed the check.
+// Checks and loads a picture (without the graphics library, so that the
+// picture in the terminal needs no plugin).
 pcxverdict loadpcx(std::string_view dospath, picture& result);
 
-// Is there a graphics display to open windows on (the graphics library
-// started with a windowing system)?
+// Is there a graphics display to open windows on (the graphics plugin
+// loaded and the library started with a windowing system)? The first call
+// loads the plugin.
 bool graphicsdisplay();
 
 // Opens a window of exactly width x height pixels with 256 colours; false

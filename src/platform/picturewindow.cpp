@@ -1,26 +1,37 @@
-// The window a picture is shown in: one graphics mode of the library's
-// windowed driver, exactly the mode's size, 256 colours.
-#define ALLEGRO_NO_MAGIC_MAIN
-#include <allegro.h>
+// The picture window, through the graphics plugin, and the wait for a key
+// while a picture is shown.
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 
-#include <atomic>
-#include <cstring>
-
-#include "platform/allegrocalls.h"
+#include "platform/graphicsplugin.h"
 #include "platform/picture.h"
 #include "platform/terminal.h"
 
 namespace platform {
 
+const graphicsplugin* loadedgraphics();
+
 namespace {
 
-std::atomic<bool> closeclicked{false};
-bool keyboardon = false;
+// The window's keys and close button wake the wait through this pipe.
+int windowpipe[2] = {-1, -1};
+bool windowopen = false;
 
-// Called on the library's own thread.
-void onclose() { closeclicked = true; }
+void makepipe() {
+    if (windowpipe[0] >= 0) return;
+    if (::pipe2(windowpipe, O_NONBLOCK | O_CLOEXEC) != 0) windowpipe[0] = windowpipe[1] = -1;
+}
 
-// How often the wait looks at the window between looks at the terminal.
+void drainpipe() {
+    char buffer[64];
+    if (windowpipe[0] >= 0)
+        while (::read(windowpipe[0], buffer, sizeof buffer) > 0) {
+        }
+}
+
+// How often the wait looks at the window between looks at the terminal,
+// where the window cannot wake it.
 constexpr int waitstep = 20;
 
 void readterminalkey() {
@@ -31,61 +42,46 @@ void readterminalkey() {
     if (t.keywaiting()) t.readkeycode();
 }
 
+bool windowkey() {
+    const graphicsplugin* g = loadedgraphics();
+    if (!windowopen || !g) return false;
+    drainpipe();
+    return g->takewindowkey();
+}
+
 }  // namespace
 
 bool opengraphics(int width, int height) {
-    if (!graphicsdisplay()) return false;
-    quietoutput quiet;
-    set_color_depth(8);
-    if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, width, height, 0, 0) != 0) return false;
-    set_window_title("KIRALO");
-    closeclicked = false;
-    set_close_button_callback(onclose);
-    keyboardon = install_keyboard() == 0;
-    return true;
+    const graphicsplugin* g = loadedgraphics();
+    if (!g || !graphicsdisplay()) return false;
+    makepipe();
+    drainpipe();
+    windowopen = g->open(width, height, windowpipe[1]);
+    return windowopen;
 }
 
 void drawpicture(const picture& image, int left, int top) {
-    clear_to_color(screen, 0);
-    PALETTE palette;
-    for (int c = 0; c < 256; ++c) {
-        palette[c].r = image.palette[c * 3] >> 2;
-        palette[c].g = image.palette[c * 3 + 1] >> 2;
-        palette[c].b = image.palette[c * 3 + 2] >> 2;
-        palette[c].filler = 0;
-    }
-    set_palette(palette);
-    BITMAP* bitmap = create_bitmap_ex(8, image.width, image.height);
-    if (!bitmap) return;
-    for (int y = 0; y < image.height; ++y)
-        std::memcpy(bitmap->line[y], image.pixels.data() + static_cast<std::size_t>(y) * image.width, image.width);
-    blit(bitmap, screen, 0, 0, left, top, image.width, image.height);
-    destroy_bitmap(bitmap);
+    const graphicsplugin* g = loadedgraphics();
+    if (g && windowopen) g->draw(image, left, top);
 }
 
 void waitgraphicskey() {
     terminal& t = term();
     if (t.keywaiting()) t.readkeycode();
     if (t.keywaiting()) t.readkeycode();
-    if (keyboardon) clear_keybuf();
+    windowkey();
     for (;;) {
         if (t.keywaiting()) return readterminalkey();
-        if (keyboardon && keypressed()) {
-            readkey();
-            return;
-        }
-        if (closeclicked) return;
+        if (windowkey()) return;
         t.waitforinput(waitstep);
     }
 }
 
 void closegraphics() {
-    quietoutput quiet;
-    if (keyboardon) remove_keyboard();
-    keyboardon = false;
-    set_close_button_callback(nullptr);
-    closeclicked = false;
-    set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
+    const graphicsplugin* g = loadedgraphics();
+    if (g && windowopen) g->close();
+    windowopen = false;
+    drainpipe();
 }
 
 }  // namespace platform

@@ -60,8 +60,8 @@ u8 schemeattr(int n) {
     return colourschemes[scheme][n];
 }
 
+// The graphics library starts when a picture is first shown.
 void initscreen() {
-    platform::startgraphics();
     screenbuf = static_cast<unsigned char*>(std::malloc(platform::screenbytes));
     if (!screenbuf) {
         platform::term().print("Failed to Malloc screen memory\n\n");

@@ -3,6 +3,7 @@
 // screen instead.
 #include <string>
 
+#include "platform/graphics.h"
 #include "platform/picture.h"
 #include "screen/screen.h"
 #include "view/termpicture.h"
@@ -18,6 +19,17 @@ void backtotext() {
 void damagedpicture() {
     messagescreen({{8, "This picture file is damaged and cannot be shown.", 6},
                    {12, "Press any key to return to KIRALO", 5}});
+}
+
+// Once a run: the plugin that opens picture windows could not be loaded.
+void nowindow() {
+    static bool told = false;
+    if (told || platform::graphicsfault().empty()) return;
+    told = true;
+    messagescreen({{7, "The picture window cannot be opened:", 6},
+                   {8, "the graphics plugin " KIRALO_GRAPHICS_PLUGIN_FILE " could not be loaded.", 6},
+                   {10, "The picture is shown in the terminal instead.", 6},
+                   {12, "Press any key to see the picture", 5}});
 }
 
 }  // namespace
@@ -43,6 +55,7 @@ int showpcx(const std::string& path, int unsafevidmodes) {
         platform::waitgraphicskey();
         platform::closegraphics();
     } else {
+        nowindow();
         drawtermpicture(image, mode.width, mode.height, left, top);
         platform::waitgraphicskey();
     }

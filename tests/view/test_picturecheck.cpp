@@ -2,6 +2,8 @@
 // and damaged or hostile files through both.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <random>
 #include <string>
@@ -129,6 +131,37 @@ TEST_F(pcxload, ThreePlanesBecomeColoursOfAPalette) {
     EXPECT_NEAR(inside[1], 0x80, 8);
     EXPECT_NEAR(inside[2], 0xF0, 8);
     EXPECT_EQ(corner, (std::array<int, 3>{0, 0, 0}));
+}
+
+// More colours than a palette holds: every pixel gets a colour near its own.
+TEST_F(pcxload, ThreePlanesOfManyColoursComeNearTheirOwn) {
+    constexpr int width = 128, height = 64;  // 8192 colours, one a pixel
+    auto wanted = [](int x, int y, int plane) { return plane == 0 ? x * 2 : plane == 1 ? y * 4 : (x ^ y) * 2; };
+    // The header of a picture of that size; the planes written here, each
+    // byte a run of one.
+    std::string file = pcxfile24(plainpicture(width, height, 0)).substr(0, 128);
+    for (int y = 0; y < height; ++y)
+        for (int plane = 0; plane < 3; ++plane)
+            for (int x = 0; x < width; ++x) {
+                file += static_cast<char>(0xC1);
+                file += static_cast<char>(wanted(x, y, plane));
+            }
+    writebytes("many.pcx", file);
+    platform::picture loaded;
+    ASSERT_EQ(platform::loadpcx("many.pcx", loaded), pcxverdict::readable);
+    ASSERT_EQ(loaded.width, width);
+    double total = 0;
+    int worst = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int plane = 0; plane < 3; ++plane) {
+                int got = loaded.palette[loaded.pixels[y * width + x] * 3 + plane];
+                int d = std::abs(got - wanted(x, y, plane));
+                total += d;
+                worst = std::max(worst, d);
+            }
+    EXPECT_LT(total / (3.0 * width * height), 8.0);
+    EXPECT_LT(worst, 48);
 }
 
 TEST_F(pcxload, RefusesWhatTheCheckRefuses) {

@@ -1,3 +1,7 @@
 #include "main/startup.h"
 
-int main() { kiralomain(); }
+int main(int argc, char** argv) {
+    int status = answercommandline(argc, argv);
+    if (status != startnormally) return status;
+    kiralomain();
+}

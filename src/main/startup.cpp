@@ -8,6 +8,7 @@
 #include "main/startup.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/realterminal.h"
 #include "platform/terminal.h"
 #include "screen/screen.h"
 
@@ -56,6 +57,11 @@ std::FILE* openini() {
 }
 
 void kiralomain() {
+    if (!platform::canshowscreen()) {
+        platform::term().print("KIRALO cannot show its screen on this terminal (TERM=dumb): it needs one that can\n"
+                               "place text anywhere, such as xterm, tmux or the Linux console.\n");
+        platform::exitprocess(1);
+    }
     platform::startconsole();
     initscreen();
     platform::seedrandom(static_cast<unsigned>(platform::calendartime() / 2));

@@ -5,6 +5,13 @@
 // The whole program: start-up, the main loop, shut-down. Never returns.
 [[noreturn]] void kiralomain();
 
+// What answercommandline returns when the program is to start.
+constexpr int startnormally = -1;
+// Answers --help and --version (status 0, or 1 when the text could not be
+// written) and refuses every other argument (a message on standard error,
+// status 2); with no arguments it returns startnormally.
+int answercommandline(int argc, const char* const* argv);
+
 // Copies the source file to the destination byte for byte; silent.
 void backupini(const char* source, const char* destination);
 

@@ -13,7 +13,7 @@ struct namedkind {
 constexpr namedkind kinds[] = {
     {"linux", {8, false, false}},
     {"vt", {8, false, false}},
-    {"dumb", {8, false, false}},
+    {"dumb", {8, false, false, true, false}},
     {"xterm-kitty", {16, true, true, false}},
     {"alacritty", {16, true, true, false}},
     {"xterm", {16, true, true}},

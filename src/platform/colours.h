@@ -11,6 +11,7 @@ struct terminalkind {
     bool alternatescreen = true;
     bool modifyotherkeys = true;  // understands xterm's modifyOtherKeys request
     bool blinks = true;         // shows blinking text (kitty and Alacritty do not)
+    bool placestext = true;     // can move the cursor at all ("dumb" cannot)
 };
 
 // What the terminal named by TERM can do; unknown names are taken for an

@@ -234,6 +234,8 @@ terminal& realterminal() {
     return t;
 }
 
+bool canshowscreen() { return !::isatty(STDOUT_FILENO) || kindfromenvironment().placestext; }
+
 void startconsole() {
     enterrawmode();
     installsignalhandlers();

@@ -1,0 +1,52 @@
+// The command line: --help and --version answer at once, anything else
+// is a usage error; with no arguments the program starts as always.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "main/startup.h"
+
+namespace {
+
+constexpr const char* usage =
+    "Usage: kiralo [--help | --version]\n"
+    "\n"
+    "KIRALO is a full-screen, keyboard-driven front-end for the MAME arcade\n"
+    "emulator. Started without arguments it works in the current folder: it\n"
+    "keeps its database of games in kiralo.ini there (offering to create one\n"
+    "when it is missing), with the backup kirini.bak, and runs the emulator,\n"
+    "the archivers and their files from that folder.\n"
+    "\n"
+    "  --help     show this text and end\n"
+    "  --version  show the version and end\n"
+    "\n"
+    "Environment:\n"
+    "  TERM                     the kind of terminal; \"dumb\" cannot show the screen\n"
+    "  PATH                     where the emulator and the archivers are found\n"
+    "  DISPLAY                  the X display of the screenshot window\n"
+    "\n"
+    "The manual: man 6 kiralo\n";
+
+constexpr const char* version = "kiralo 2.02\n";
+
+// Writes the text to the stream: 0 when all of it arrived, else 1.
+int answer(std::FILE* stream, const char* text) {
+    bool written = std::fputs(text, stream) >= 0;
+    return std::fflush(stream) == 0 && written ? 0 : 1;
+}
+
+}  // namespace
+
+int answercommandline(int argc, const char* const* argv) {
+    if (argc <= 1) return startnormally;
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) return answer(stdout, usage);
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) return answer(stdout, version);
+    bool known = std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "--version") == 0;
+    std::string wrong = known ? argv[2] : argv[1];
+    bool option = !known && wrong.size() > 1 && wrong[0] == '-';
+    std::string error = option ? "kiralo: unknown option '" + wrong + "'\n"
+                               : "kiralo: unexpected argument '" + wrong + "'\n";
+    error += "Try 'kiralo --help' for more information.\n";
+    answer(stderr, error.c_str());
+    return 2;
+}

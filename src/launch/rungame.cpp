@@ -8,11 +8,13 @@
 #include "db/inifile.h"
 #include "launch/fieldtext.h"
 #include "launch/launch.h"
+#include "launch/workfolder.h"
 #include "main/keyboard.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/process.h"
+#include "platform/removetree.h"
 #include "platform/terminal.h"
 #include "screen/screen.h"
 
@@ -67,8 +69,7 @@ bool insideworkfolder(const gamerun& run) {
 }
 
 void enterworkfolder(gamerun& run) {
-    platform::makedir(run.workdir);
-    bool entered = platform::changedir(run.workdir);
+    bool entered = platform::makedir(run.workdir) && platform::changedir(run.workdir);
     if (entered && !insideworkfolder(run)) {
         platform::changedir(run.mainfolder);
         entered = false;
@@ -95,7 +96,7 @@ void romsmissing(gamerun& run, const std::string& set) {
     messagescreen({{8, "ROM files do not exist!", 6},
                    {10, "Failed to find " + set + archivecmds.archiveext + "in the ROMS directory....", 6}});
     if (!platform::changedir("..")) failedchangeback();
-    platform::removedir(run.workdir);
+    platform::removetree(run.workdir);
     checkgame(run.index);
     saveini();
 }
@@ -121,7 +122,6 @@ void unpacksamples(const gamerun& run) {
 // run ends.
 bool fillworkfolder(gamerun& run) {
     setarchivecmds(run.kind);
-    run.workdir = run.usesbase ? run.base : run.name;
     enterworkfolder(run);
     std::string altroms = fieldtext(gamedb.feoptions.altromdir);
     std::string ownfile = run.name + archiveextension();
@@ -181,39 +181,9 @@ void runemulator(const gamerun& run) {
     if (!result.started) cannotstart(program);
 }
 
-void emptysubfolders(const gamerun& run) {
-    for (const std::string& sub : listsubdirs()) {
-        if (!platform::changedir(sub)) continue;
-        if (platform::currentdir() != run.workfolder + "/" + sub) {
-            if (!platform::changedir(run.workfolder)) failedchangeback();
-            continue;
-        }
-        deletefiles("*.*");
-        if (!platform::changedir("..")) failedchangeback();
-        platform::removedir(sub);
-    }
-}
-
 void cleanworkfolder(const gamerun& run) {
     clearscreen(0x07);
-    bool entered = platform::changedir(run.workdir);
-    if (entered && platform::currentdir() != run.workfolder) {
-        platform::changedir(run.mainfolder);
-        entered = false;
-    }
-    if (!entered) {
-        messagescreen({{8, "Failed to change to game directory!", 6},
-                       {10, "Some files may not have been deleted....", 6},
-                       {12, exiting, 5}});
-        abnormalexit(false);
-    }
-    emptysubfolders(run);
-    if (deletefiles("*.*") != 0)
-        messagescreen({{8, "Failed to delete unzipped files!", 6}, {10, "Check file attributes....", 6}});
-    if (!platform::changedir("..")) failedchangeback();
-    if (!platform::removedir(run.workdir))
-        messagescreen({{8, "Failed to remove game directory!", 6},
-                       {10, "Check attributes of directory and contents....", 6}});
+    removeworkfolder(run.workdir);
 }
 
 }  // namespace
@@ -233,6 +203,8 @@ void rungame(int i) {
     run.mainfolder = platform::currentdir();
     clearscreen(0x07);
     if (refused(run)) return;
+    run.workdir = run.usesbase ? run.base : run.name;
+    if (run.kind != 'n' && workfoldertaken(run.workdir)) return;
     if (run.kind != 'n' && !fillworkfolder(run)) return;
     unpackstore(run, "hi");
     unpackstore(run, "cfg");

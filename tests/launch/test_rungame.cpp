@@ -232,16 +232,16 @@ TEST_F(rungametest, AnEmulatorThatCannotStartIsReportedAndTheCleanUpGoesOn) {
     EXPECT_FALSE(fs::exists("pacman"));
 }
 
-TEST_F(rungametest, AReadOnlyFileStaysAndTheFolderCannotBeRemoved) {
+// The run made the folder, so what the emulator left there read-only goes
+// with it.
+TEST_F(rungametest, AReadOnlyFileGoesWithTheFolderTheRunMade) {
     int game = putgame("pacman", 'y');
     makearchive("roms/pacman.zip", {{"pacman.rom", "r"}});
     put("emu.hook", "echo keep > pacman/keep.me; chmod a-w pacman/keep.me\n");
     answerwaits();
     rungame(game);
-    ASSERT_EQ(waits.size(), 1u);
-    EXPECT_EQ(waitrow(0, 8), "Failed to remove game directory!");
-    EXPECT_EQ(waitrow(0, 10), "Check attributes of directory and contents....");
-    EXPECT_EQ(tree("pacman"), (std::vector<std::string>{"keep.me"}));
+    EXPECT_EQ(waits.size(), 0u) << waitrow(0, 8);
+    EXPECT_FALSE(fs::exists("pacman"));
 }
 
 TEST_F(rungametest, ASubfolderOfTheWorkingFolderIsEmptiedAndRemoved) {

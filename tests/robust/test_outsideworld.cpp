@@ -1,6 +1,6 @@
 // Faults of the world around the program, on the in-memory terminal: a
 // disk that fills up during a save, and archivers that are missing, that
-// fail, or that leave a read-only file behind.
+// fail, or that leave a read-only file in the working folder.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -163,10 +163,11 @@ TEST_P(archiverfault, TheGameRunsAndNoArchiveOrScoreIsLost) {
     EXPECT_EQ(readbytes("emu.ran"), "pacman\n");
     EXPECT_EQ(readbytes("roms/pacman.zip"), romzip);
     if (name == "readonly") {
-        // Unpacked as asked; the read-only file keeps the folder, and says so.
+        // Unpacked as asked; the read-only file goes with the folder the
+        // run made.
         EXPECT_NE(readbytes("emu.saw").find("pacman.rom"), std::string::npos);
-        EXPECT_EQ(waitrows(), (std::vector<std::string>{"Failed to remove game directory!"}));
-        EXPECT_EQ(entries("pacman"), (std::vector<std::string>{"leftover.rom"}));
+        EXPECT_TRUE(waits.empty());
+        EXPECT_FALSE(fs::exists("pacman"));
         EXPECT_EQ(members("hi/hi.zip"), (std::map<std::string, std::string>{{"pacman.hi", "new scores\n"}}));
         EXPECT_FALSE(fs::exists("hi/pacman.hi"));
     } else {

@@ -1,17 +1,21 @@
 // The game information screen: the game's line of the emulator's table of
 // supported games and its block of instructions, from gamelist.txt or else
-// readme.txt.
+// readme.txt; today's history files where those know nothing of the game.
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "db/gamedb.h"
+#include "launch/fieldtext.h"
 #include "launch/launch.h"
 #include "main/keyboard.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/foldcase.h"
 #include "screen/screen.h"
+#include "view/emulatorsetting.h"
+#include "view/history.h"
 #include "view/textfile.h"
 #include "view/view.h"
 
@@ -122,33 +126,59 @@ void findinstructions(std::FILE* file, const char* name, std::string* lines, int
     lines[first] = noinstructions;
 }
 
-void showgameinfo(int index) {
-    const char* path = nullptr;
-    if (fileexists("gamelist.txt")) path = "gamelist.txt";
-    else if (fileexists("readme.txt")) path = "readme.txt";
-    if (!path) {
-        showproblem("GAMELIST.TXT/README.TXT does not exist!");
-        return;
-    }
-    std::unique_ptr<std::FILE, fileclose> file(platform::openfile(path, "rb"));
-    if (!file) {
-        showproblem("Can't open GAMELIST.TXT/README.TXT!");
-        return;
-    }
-    const char* name = index >= 0 && index < gamedb.count ? gamedb.records[index].name : "";
+namespace {
 
+// Fills infolines from the open file for the game; true when the file
+// holds its table line or its block of instructions.
+bool fillinfolines(std::FILE* file, const char* name) {
     for (std::string& line : infolines) line.clear();
     infolines[0] = tableheader;
     infolines[1] = std::string(80, '=');
-    findtableentry(file.get(), name, infolines[2]);
-    std::rewind(file.get());
-    findinstructions(file.get(), name, infolines, firstinstruction);
-    file.reset();
+    std::rewind(file);
+    findtableentry(file, name, infolines[2]);
+    std::rewind(file);
+    findinstructions(file, name, infolines, firstinstruction);
+    return infolines[2] != notable || infolines[firstinstruction] != noinstructions;
+}
 
+void showinfolines() {
     clearscreen(schemeattr(3));
     // The documentation may be written in UTF-8; the screen shows the code page.
     for (int row = 0; row <= lastrow; ++row)
         puttext(0, static_cast<u8>(row), platform::utf8tocp437(infolines[row]), schemeattr(3));
     puttext(0, 24, "Press any key to return to KIRALO", 33, schemeattr(4));
     waitkey();
+}
+
+}  // namespace
+
+// gamelist.txt (or readme.txt) when it knows the game or its base game;
+// else today's history files; else the old screen of gamelist.txt.
+void showgameinfo(int index) {
+    const char* path = nullptr;
+    if (fileexists("gamelist.txt")) path = "gamelist.txt";
+    else if (fileexists("readme.txt")) path = "readme.txt";
+    std::unique_ptr<std::FILE, fileclose> file(path ? platform::openfile(path, "rb") : nullptr);
+    if (path && !file) {
+        showproblem("Can't open GAMELIST.TXT/README.TXT!");
+        return;
+    }
+    bool known = index >= 0 && index < gamedb.count;
+    std::string name = known ? fieldtext(gamedb.records[index].name) : "";
+    std::string base = known && !isunset(gamedb.records[index].base) ? fieldtext(gamedb.records[index].base) : "";
+    if (base == name) base.clear();
+
+    if (file) {
+        if (fillinfolines(file.get(), name.c_str())) return showinfolines();
+        if (!base.empty() && fillinfolines(file.get(), base.c_str())) return showinfolines();
+    }
+    std::vector<std::string> folders = historyfolders(emulatorsetting(index, "inipath"));
+    std::vector<std::string> history = historylines(folders, {name, base});
+    if (!history.empty()) return showdocpages(history);
+    if (file) {
+        fillinfolines(file.get(), name.c_str());
+        return showinfolines();
+    }
+    if (havehistoryfiles(folders)) showproblem("HISTORY.XML/HISTORY.DAT has no entry for this game.");
+    else showproblem("GAMELIST.TXT/README.TXT does not exist!");
 }

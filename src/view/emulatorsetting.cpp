@@ -1,0 +1,3 @@
+#include "view/emulatorsetting.h"
+
+std::string emulatorsetting(int, const std::string&) { return ""; }

@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/foldcase.h"
 #include "platform/process.h"
+#include "platform/programpath.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ std::string parentprogram(const std::string& name) {
 std::string findtool(const std::string& name, bool fromparent, const std::string& mainfolder) {
     std::string found = fromparent ? parentprogram(name) : "";
     if (found.empty()) found = findinfolder(mainfolder, name);
-    if (found.empty()) found = findonpath(name);
+    if (found.empty()) found = platform::findprogram(name);
     return found;
 }
 

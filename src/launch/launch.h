@@ -95,13 +95,11 @@ bool renamesettings(const char* oldname, const char* newname, int n);
 
 // The emulator program for an exe text: a file in the main folder named exe
 // or exe + ".exe" in any letter case that can be run, else the lower-case
-// name, then the name as written, on the PATH. Empty when there is none,
+// name, then the name as written, on the PATH and in the games folders
+// (platform::findprogram). Empty when there is none,
 // and for an exe text that is not a plain name. Called in the main folder.
 std::string findemulator(const char* exe);
 
 // A program looked up in a folder: a file named name or name + ".exe" in
 // any letter case that can be executed. Its path, or empty.
 std::string findinfolder(const std::string& folder, const std::string& name);
-// A program of exactly that name in a folder of the PATH (absolute folders
-// only). Its path, or empty.
-std::string findonpath(const std::string& name);

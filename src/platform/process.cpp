@@ -19,6 +19,7 @@
 
 #include "platform/files.h"
 #include "platform/process.h"
+#include "platform/programpath.h"
 #include "platform/signals.h"
 #include "platform/writeall.h"
 
@@ -30,25 +31,6 @@ bool executablefile(const std::string& path) {
     struct stat st{};
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
            ::faccessat(AT_FDCWD, path.c_str(), X_OK, AT_EACCESS) == 0;
-}
-
-// The name on the PATH; only absolute entries count, so the current
-// folder (an empty or relative entry) is never searched.
-std::string onpath(std::string_view name) {
-    const char* value = std::getenv("PATH");
-    std::string_view list = value ? value : "/usr/local/bin:/usr/bin:/bin";
-    while (true) {
-        std::size_t colon = list.find(':');
-        std::string_view folder = list.substr(0, colon);
-        if (!folder.empty() && folder.front() == '/') {
-            std::string candidate(folder);
-            if (candidate.back() != '/') candidate += '/';
-            candidate += name;
-            if (executablefile(candidate)) return candidate;
-        }
-        if (colon == std::string_view::npos) return "";
-        list.remove_prefix(colon + 1);
-    }
 }
 
 bool bareword(std::string_view name) { return name.find_first_of("/\\") == std::string_view::npos; }
@@ -167,7 +149,7 @@ bool execfailed(int report) {
 std::string programpath(const std::string& word) {
     if (word.empty()) return "";
     if (!bareword(word)) return nativepath(word);
-    return onpath(word);
+    return findprogram(word);
 }
 
 }  // namespace

@@ -23,8 +23,8 @@ struct runresult {
 };
 
 // Runs the program with the words as its arguments (words[0] is the
-// program: a DOS path, or a bare name looked up on the PATH's absolute
-// folders, never the current folder), waits for it, and gives its end.
+// program: a DOS path, or a bare name looked up with findprogram, never
+// in the current folder), waits for it, and gives its end.
 // The other words are passed exactly as given. SIGINT and SIGQUIT are
 // ignored by the caller while the child runs; the child starts with every
 // signal at its default, none blocked, and no open file but the three.

@@ -1,6 +1,7 @@
 // The archiver command sets, the stores, the tool prefix, and the words
 // every command of the tables is built from and run with.
 #include "launchfixture.h"
+#include "platform/programpath.h"
 
 namespace launchtest {
 namespace {
@@ -160,7 +161,7 @@ TEST_F(launchtest, ListSubdirsHasEverySubfolderButHiddenAndReadOnlyOnes) {
 // The words run here for the DOS words, found without pkzip or pkunzip.
 TEST_F(launchtest, InfoZipStandsInForPkzipWithTheSameMeaning) {
     systempath();
-    std::string unzip = findonpath("unzip"), zip = findonpath("zip");
+    std::string unzip = platform::findprogram("unzip"), zip = platform::findprogram("zip");
     ASSERT_FALSE(unzip.empty());
     ASSERT_FALSE(zip.empty());
     put("ROMS/PACMAN.ZIP", "");
@@ -186,14 +187,14 @@ TEST_F(launchtest, InfoZipStandsInForPkzipWithTheSameMeaning) {
 TEST_F(launchtest, AnArchivePathThatReadsAsASwitchIsMadeRelative) {
     systempath();
     EXPECT_EQ(archiverprogramwords({"pkunzip", "-o", "-x\\pacman.zip"}),
-              (commandwords{findonpath("unzip"), "-o", "-j", "-C", "-L", "./-x/pacman.zip"}));
+              (commandwords{platform::findprogram("unzip"), "-o", "-j", "-C", "-L", "./-x/pacman.zip"}));
 }
 
 TEST_F(launchtest, ArjAndRarNameTheDestinationFolderWithATrailingSeparator) {
     systempath();
     makerecorder("bin/rar", "rar.log");
     prependpath("bin");
-    std::string arj = findonpath("arj");
+    std::string arj = platform::findprogram("arj");
     ASSERT_FALSE(arj.empty());
     EXPECT_EQ(archiverprogramwords(split("arj e -y hi\\hi.arj hi pacman.*")),
               (commandwords{arj, "e", "-y", "hi/hi.arj", "hi/", "pacman.*"}));
@@ -235,7 +236,7 @@ TEST_F(launchtest, APrefixedCommandRunsTheToolAboveAndFallsBackWhenItCannotRun) 
     EXPECT_EQ(archiverprogramwords(split("..\\pkunzip -o ..\\roms\\pacman.zip"), main),
               (commandwords{main + "/PKUNZIP.EXE", "-o", "../roms/pacman.zip"}));
     fs::permissions(main + "/PKUNZIP.EXE", fs::perms::owner_read);
-    EXPECT_EQ(archiverprogramwords(split("..\\pkunzip -o ..\\roms\\pacman.zip"), main)[0], findonpath("unzip"));
+    EXPECT_EQ(archiverprogramwords(split("..\\pkunzip -o ..\\roms\\pacman.zip"), main)[0], platform::findprogram("unzip"));
     fs::current_path("..");
 }
 

@@ -205,5 +205,6 @@ platform::runresult runarchiver(const commandwords& doswords, const std::string&
     options.outputfile = "kiralo.unz";
     options.errorstoo = true;
     options.terminalinput = false;
+    options.noterminal = true;
     return platform::runprogram(words, options);
 }

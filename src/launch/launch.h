@@ -74,7 +74,8 @@ commandwords deletewords(const std::string& archive, const std::vector<std::stri
 // (mainfolder, or the current folder when empty), then on the PATH.
 commandwords archiverprogramwords(const commandwords& doswords, const std::string& mainfolder = {});
 // Runs a DOS-form archiver command, standard output and standard error
-// into kiralo.unz in the current folder, standard input /dev/null. The
+// into kiralo.unz in the current folder, standard input /dev/null, no
+// controlling terminal (so that it cannot stop to ask anything). The
 // result is the archiver's; callers do not need it.
 platform::runresult runarchiver(const commandwords& doswords, const std::string& mainfolder = {});
 

@@ -12,6 +12,7 @@
 #include "main/keyboard.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"
+#include "platform/endings.h"
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/removetree.h"
@@ -166,17 +167,19 @@ void runemulator(const gamerun& run) {
     buildcmdline(program, run.index);
     std::string path = findemulator(program.c_str());
     if (path.empty()) return cannotstart(program);
+    if (platform::heldending()) return;
     // The arguments leave the program's code page for the system's UTF-8.
     commandwords words;
     for (const std::string& arg : cmdargs.args) words.push_back(platform::cp437toutf8(arg));
     words[0] = path;
     platform::runoptions options;
     options.terminalinput = true;
+    options.stoppable = true;
     platform::term().suspend();
     platform::runresult result = platform::runprogram(words, options);
     int low = result.status & 0xff;
     bool error = result.started && (result.signal != 0 || (low != 0 && low != 255));
-    if (error) waitkey();
+    if (error && !platform::heldending()) waitkey();
     platform::term().resume();
     if (!result.started) cannotstart(program);
 }
@@ -186,10 +189,7 @@ void cleanworkfolder(const gamerun& run) {
     removeworkfolder(run.workdir);
 }
 
-}  // namespace
-
-void rungame(int i) {
-    if (gamedb.count <= 0 || i < 0 || i >= gamedb.count || optionsof(i)[availslot] != 'y') return;
+void runone(int i) {
     const gamerecord& game = gamedb.records[i];
     gamerun run;
     run.index = i;
@@ -216,4 +216,19 @@ void rungame(int i) {
     packstore(run, "hi", ".hi");
     if (run.kind == 'n') return;
     cleanworkfolder(run);
+}
+
+}  // namespace
+
+// TERM and HUP wait until the emulator is ended, the stores are packed
+// and the working folder is gone; then they end the program.
+void rungame(int i) {
+    if (gamedb.count <= 0 || i < 0 || i >= gamedb.count || optionsof(i)[availslot] != 'y') return;
+    int ending = 0;
+    {
+        platform::holdendings held;
+        runone(i);
+        ending = platform::heldending();
+    }
+    if (ending) platform::endbysignal(ending);
 }

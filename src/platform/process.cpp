@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <time.h>
+
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/endings.h"
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/programpath.h"
@@ -59,6 +62,7 @@ struct childsetup {
     int output = -1;  // -1: keep the terminal
     int errors = -1;  // -1: keep the terminal
     int report = -1;  // the pipe that tells the parent exec failed
+    bool newsession = false;
     int maxfd = 1024;
 };
 
@@ -75,6 +79,7 @@ void closeothers(const childsetup& s) {
     sigset_t none;
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    if (s.newsession) ::setsid();
 
     if (s.input >= 0) ::dup2(s.input, 0);
     if (s.output >= 0) ::dup2(s.output, 1);
@@ -136,6 +141,60 @@ int waitfor(pid_t pid) {
     return status;
 }
 
+// The child's end, when it has come; 0 while it runs, -1 on an error.
+pid_t ended(pid_t pid, int& status) {
+    pid_t r;
+    do r = ::waitpid(pid, &status, WNOHANG);
+    while (r < 0 && errno == EINTR);
+    return r;
+}
+
+// A child that may not listen to TERM: KILL follows after the grace time.
+// SIGCHLD is held back for the run, so its arrival is waited for.
+int stopchild(pid_t pid) {
+    constexpr long grace = 2000;   // milliseconds
+    ::kill(pid, SIGTERM);
+    sigset_t child;
+    sigemptyset(&child);
+    sigaddset(&child, SIGCHLD);
+    timespec start{};
+    ::clock_gettime(CLOCK_MONOTONIC, &start);
+    int status = 0;
+    while (true) {
+        pid_t r = ended(pid, status);
+        if (r != 0) return r < 0 ? -1 : status;
+        timespec now{};
+        ::clock_gettime(CLOCK_MONOTONIC, &now);
+        long spent = (now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000;
+        if (spent >= grace) break;
+        long left = grace - spent;
+        const timespec wait{left / 1000, (left % 1000) * 1000000};
+        ::sigtimedwait(&child, nullptr, &wait);
+    }
+    ::kill(pid, SIGKILL);
+    return waitfor(pid);
+}
+
+// Waits for the child's end or for an ending signal held back meanwhile,
+// which ends the child first.
+int waitorstop(pid_t pid) {
+    sigset_t wanted;
+    sigemptyset(&wanted);
+    sigaddset(&wanted, SIGCHLD);
+    sigaddset(&wanted, SIGTERM);
+    sigaddset(&wanted, SIGHUP);
+    int status = 0;
+    while (true) {
+        pid_t r = ended(pid, status);
+        if (r != 0) return r < 0 ? -1 : status;
+        int sig = ::sigwaitinfo(&wanted, nullptr);
+        if (sig == SIGTERM || sig == SIGHUP) {
+            noteending(sig);
+            return stopchild(pid);
+        }
+    }
+}
+
 // Did exec fail? Its error arrives through the pipe; a pipe closed
 // without a word means the program is running.
 bool execfailed(int report) {
@@ -190,6 +249,7 @@ runresult runprogram(const std::vector<std::string>& words, const runoptions& op
     setup.output = outfd;
     setup.errors = options.discarderrors ? nullfd : (options.errorstoo ? outfd : -1);
     setup.report = pipefd[1];
+    setup.newsession = options.noterminal;
     long limit = ::sysconf(_SC_OPEN_MAX);
     setup.maxfd = limit > 0 && limit < INT_MAX ? static_cast<int>(limit) : 1024;
 
@@ -203,7 +263,8 @@ runresult runprogram(const std::vector<std::string>& words, const runoptions& op
         closefd(outfd);
         if (pid > 0) {
             result.started = !execfailed(pipefd[0]);
-            int status = waitfor(pid);
+            bool stop = options.stoppable && endingsheld();
+            int status = stop ? waitorstop(pid) : waitfor(pid);
             if (result.started && status != -1) {
                 if (WIFEXITED(status)) {
                     result.status = WEXITSTATUS(status);

@@ -14,6 +14,12 @@ struct runoptions {
     bool errorstoo = true;        // standard error into the same file
     bool discarderrors = false;   // standard error to /dev/null instead
     bool terminalinput = false;   // standard input the terminal, else /dev/null
+    // A session of its own, without a controlling terminal: a program that
+    // would ask on /dev/tty (a password) fails instead of waiting.
+    bool noterminal = false;
+    // Ended (TERM, then KILL two seconds later) when TERM or HUP arrives
+    // while they are held back (platform/endings.h).
+    bool stoppable = false;
 };
 
 struct runresult {

@@ -1,0 +1,68 @@
+#include "platform/endings.h"
+
+#include <signal.h>
+#include <time.h>
+
+#include "platform/terminal.h"
+
+namespace platform {
+
+namespace {
+
+int depth = 0;
+int noted = 0;
+sigset_t before;
+
+sigset_t endingset() {
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGTERM);
+    sigaddset(&set, SIGHUP);
+    return set;
+}
+
+}  // namespace
+
+holdendings::holdendings() {
+    if (depth++ > 0) return;
+    noted = 0;
+    sigset_t set = endingset();
+    ::sigprocmask(SIG_BLOCK, &set, &before);
+}
+
+holdendings::~holdendings() {
+    if (--depth > 0) return;
+    ::sigprocmask(SIG_SETMASK, &before, nullptr);
+}
+
+bool endingsheld() { return depth > 0; }
+
+int heldending() {
+    if (depth > 0 && noted == 0) {
+        sigset_t set = endingset();
+        const timespec now{0, 0};
+        int sig = ::sigtimedwait(&set, nullptr, &now);
+        if (sig > 0) noted = sig;
+    }
+    return noted;
+}
+
+void noteending(int sig) {
+    if (noted == 0) noted = sig;
+}
+
+void endbysignal(int sig) {
+    term().restore();
+    struct sigaction plain{};
+    plain.sa_handler = SIG_DFL;
+    sigemptyset(&plain.sa_mask);
+    ::sigaction(sig, &plain, nullptr);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, sig);
+    ::raise(sig);
+    ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    exitprocess(128 + sig);
+}
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+// The signals that end the program from outside (TERM, HUP), held back
+// while a game runs: the run then ends its emulator, packs the stores back
+// and cleans up, and only then does the program end as the signal says.
+#pragma once
+
+namespace platform {
+
+// Holds TERM and HUP back from construction to destruction.
+class holdendings {
+public:
+    holdendings();
+    ~holdendings();
+    holdendings(const holdendings&) = delete;
+    holdendings& operator=(const holdendings&) = delete;
+};
+
+// Are TERM and HUP held back now?
+bool endingsheld();
+// The ending signal that arrived while they were held (it is then taken
+// from the pending ones), or 0.
+int heldending();
+// Notes an ending signal taken by a wait of its own.
+void noteending(int sig);
+
+// Restores the terminal and ends the process by the signal.
+[[noreturn]] void endbysignal(int sig);
+
+}  // namespace platform

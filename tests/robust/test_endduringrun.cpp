@@ -1,0 +1,110 @@
+// TERM or HUP while a game runs: the emulator is ended too (TERM, then
+// KILL when it does not listen), the new scores go into their store, the
+// working folder goes, and then the program ends as the signal says.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "launch/launchfixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using clock_type = std::chrono::steady_clock;
+
+struct endcase {
+    int sig;
+    const char* hook;      // how the emulator takes TERM
+    bool slow;             // it ignores TERM: KILL ends it after two seconds
+};
+
+const endcase endcases[] = {
+    {SIGTERM, "trap 'echo caught > emu.term' TERM\n", true},
+    {SIGHUP, "", false},
+};
+
+class endduringrun : public launchtest::launchtest, public ::testing::WithParamInterface<endcase> {
+protected:
+    void SetUp() override {
+        launchtest::SetUp();
+        systempath();
+        makeemulator();
+    }
+    void TearDown() override {
+        // An emulator left running by a failed run is ended here.
+        if (fs::exists("emu.pid")) {
+            pid_t pid = std::stoi(readbytes("emu.pid"));
+            if (pid > 1) ::kill(pid, SIGKILL);
+        }
+        launchtest::TearDown();
+    }
+
+    static bool waitforfile(const fs::path& file, int seconds) {
+        auto end = clock_type::now() + std::chrono::seconds(seconds);
+        while (!fs::exists(file) || fs::file_size(file) == 0) {
+            if (clock_type::now() > end) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
+
+    static bool gone(pid_t pid, int seconds) {
+        auto end = clock_type::now() + std::chrono::seconds(seconds);
+        while (::kill(pid, 0) == 0) {
+            if (clock_type::now() > end) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
+};
+
+TEST_P(endduringrun, EndsTheEmulatorPacksTheStoresCleansUpAndEnds) {
+    const endcase& c = GetParam();
+    int game = putgame("pacman", 'y');
+    makearchive("roms/pacman.zip", {{"pacman.rom", "rom"}});
+    makearchive("hi/hi.zip", {{"pacman.hi", "old scores"}, {"galaga.hi", "galaga"}});
+    put("emu.hook", std::string("echo 'new scores' > hi/pacman.hi\n") + c.hook +
+                        "echo $$ > emu.pid\nwhile :; do sleep 0.05; done\n");
+    pid_t child = ::fork();
+    if (child == 0) {
+        rungame(game);
+        ::_exit(0);
+    }
+    ASSERT_TRUE(waitforfile("emu.pid", 10));
+    pid_t emulator = std::stoi(readbytes("emu.pid"));
+    auto sent = clock_type::now();
+    ASSERT_EQ(::kill(child, c.sig), 0);
+    int status = 0;
+    bool ended = false;
+    while (!ended && clock_type::now() - sent < std::chrono::seconds(10)) {
+        ended = ::waitpid(child, &status, WNOHANG) == child;
+        if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (!ended) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+    }
+    auto took = clock_type::now() - sent;
+    ASSERT_TRUE(ended) << "the program did not end";
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.sig) << status;
+    EXPECT_TRUE(gone(emulator, 2)) << "the emulator still runs";
+    if (c.slow) {
+        EXPECT_EQ(readbytes("emu.term"), "caught\n");
+        EXPECT_GE(took, std::chrono::milliseconds(1900));
+    }
+    EXPECT_EQ(members("hi/hi.zip"),
+              (std::map<std::string, std::string>{{"pacman.hi", "new scores\n"}, {"galaga.hi", "galaga"}}));
+    EXPECT_FALSE(fs::exists("hi/pacman.hi"));
+    EXPECT_FALSE(fs::exists("pacman"));
+}
+
+INSTANTIATE_TEST_SUITE_P(signals, endduringrun, ::testing::ValuesIn(endcases),
+                         [](const auto& info) { return std::string(info.param.sig == SIGTERM ? "term" : "hup"); });
+
+}  // namespace

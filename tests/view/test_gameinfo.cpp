@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "db/gamedb.h"
+#include "launch/emulator.h"
 #include "platform/fakes.h"
 #include "screen/screen.h"
 #include "support/screentest.h"
@@ -72,6 +73,16 @@ std::vector<std::string> documentation() {
 
 class gameinfo : public screentest {
 protected:
+    // Where gamelist.txt knows nothing, the emulator is asked where its
+    // other documentation lies: here it knows no settings.
+    void SetUp() override {
+        screentest::SetUp();
+        askemulatorswith([](const std::string&) { return emulatorinfo{}; });
+    }
+    void TearDown() override {
+        askemulatorswith({});
+        screentest::TearDown();
+    }
 
     // Shows the screen of a game of that name; true when one key was read.
     void show(const char* name) {

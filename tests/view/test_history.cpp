@@ -10,6 +10,7 @@
 #include "db/gamedb.h"
 #include "platform/fakes.h"
 #include "screen/screen.h"
+#include "launch/emulator.h"
 #include "support/gamedata.h"
 #include "support/screentest.h"
 #include "support/tempfolder.h"
@@ -94,6 +95,12 @@ protected:
         pagerecorder::screens.clear();
         pagerecorder::keys.clear();
         screen.onempty = pagerecorder::take;
+        // The emulator is asked nothing: it knows no settings.
+        askemulatorswith([](const std::string&) { return emulatorinfo{}; });
+    }
+    void TearDown() override {
+        askemulatorswith({});
+        screentest::TearDown();
     }
     // Shows the screen of the game at index; the screens it waited on.
     const std::vector<std::vector<std::string>>& show(int index, const std::string& keys = "") {
@@ -218,6 +225,26 @@ TEST_F(history, HistorypathOfTheEmulatorsUiIni) {
     EXPECT_EQ(historylines(historyfolders("ini"), {"dkong"}).front(), "Donkey Kong (c) 1981 Nintendo.");
     EXPECT_TRUE(historylines(historyfolders("ini"), {"pacman"}).empty());
     EXPECT_EQ(historyfolders("nothere"), (std::vector<std::string>{"history", "dats", "."}));
+}
+
+TEST_F(history, UiIniInTheGamesEmulatorsInipath) {
+    std::filesystem::create_directories("emu/ini");
+    std::filesystem::create_directories("docs");
+    writebytes("emu/ini/ui.ini", "historypath docs\n");
+    writebytes("docs/history.dat", historydat);
+    writebytes("history.dat", "$info=dkong\n$bio\nNot on the emulator's path.\n$end\n");
+    std::string asked;
+    askemulatorswith([&asked](const std::string& program) {
+        asked = program;
+        emulatorinfo info;
+        info.current = true;
+        info.settings["inipath"] = "emu/ini";
+        return info;
+    });
+    writebytes("mame", "#!/bin/sh\n");
+    std::filesystem::permissions("mame", std::filesystem::perms::owner_all);
+    EXPECT_EQ(show(game("dkong"))[0][0], padded("Donkey Kong (c) 1981 Nintendo."));
+    EXPECT_EQ(asked, (std::filesystem::current_path() / "mame").string());
 }
 
 TEST(docindex, DamagedFilesGiveWhatTheyCan) {

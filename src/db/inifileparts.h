@@ -36,6 +36,12 @@ struct recordformat {
 // ends the program on failure.
 void readrecords(std::FILE* file, const recordformat& format);
 
+// Can the byte stand among the codes of an option line? Not the line ends,
+// the record marker or the end of the codes.
+bool standsinline(unsigned char code);
+// Can the code stand in the slot: read back, is it the same code?
+bool codestands(int slot, unsigned char code);
+
 // Places a game's or the default record's codes in their slots and repairs
 // them; only the first `used` positions are taken from the line.
 void storegamecodes(const optioncodes& codes, int used, gameoptions& block);

@@ -53,18 +53,35 @@ constexpr settingcode settingcodes[] = {
 
 }  // namespace
 
+// Bytes that cannot stand among the codes of a line: the line ends (a line
+// feed before a '%' would begin a record of its own) and the end of the
+// codes.
+bool standsinline(unsigned char code) {
+    return code != '\r' && code != '\n' && code != keymarker && code != endofcodes;
+}
+
+unsigned char repaired(int slot, unsigned char code) {
+    for (const repair& r : repairs) {
+        if (r.slot == slot && code >= r.low && code <= r.high) {
+            code = r.add ? static_cast<unsigned char>(code + r.value) : r.value;
+        }
+    }
+    return code;
+}
+
+bool codestands(int slot, unsigned char code) { return standsinline(code) && repaired(slot, code) == code; }
+
 void storegamecodes(const optioncodes& codes, int used, gameoptions& block) {
     for (int position = 0; position < optionslots; ++position) {
         block[slotofposition[position]] = position < used ? codes.code[position] : endofcodes;
     }
-    for (const repair& r : repairs) {
-        unsigned char& code = block[r.slot];
-        if (code >= r.low && code <= r.high) code = r.add ? static_cast<unsigned char>(code + r.value) : r.value;
-    }
-    // A code still missing would end the option line early when the file is
-    // read again; it takes the slot's built-in value.
+    // A code still missing, one that breaks the line, and one that the
+    // repairs would change again on the next load (a Rot/Flip or sample
+    // rate code that the added 33 leaves in range) take the slot's built-in
+    // value: what is saved reads back the same.
     for (int slot = 0; slot < optionslots; ++slot) {
-        if (block[slot] == endofcodes) block[slot] = builtindefaults[slot];
+        block[slot] = repaired(slot, block[slot]);
+        if (!codestands(slot, block[slot])) block[slot] = builtindefaults[slot];
     }
 }
 
@@ -73,7 +90,7 @@ void storesettings(const optioncodes& codes, int used, feoptions& settings) {
     for (const settingcode& s : settingcodes) {
         unsigned char code = position < used ? codes.code[position] : endofcodes;
         ++position;
-        if (code == endofcodes) {
+        if (!standsinline(code)) {
             settings.*s.member = s.missing;
         } else {
             settings.*s.member = s.digit ? static_cast<unsigned char>(code - '0') : code;

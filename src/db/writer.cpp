@@ -24,14 +24,17 @@ void addline(std::string& out, unsigned char marker, const char (&field)[N]) {
     out += crlf;
 }
 
-// An 'x' would end the option line on the next load.
+// A code that would end the option line or begin a record on the next
+// load, or read back as another code, is written as the fallback.
 char safecode(unsigned char code, unsigned char fallback) {
-    return static_cast<char>(code == endofcodes ? fallback : code);
+    return static_cast<char>(standsinline(code) ? code : fallback);
 }
 
 void addcodes(std::string& out, const gameoptions& block) {
     out += static_cast<char>(codesmarker);
-    for (int slot : slotofposition) out += safecode(block[slot], builtindefaults[slot]);
+    for (int slot : slotofposition) {
+        out += static_cast<char>(codestands(slot, block[slot]) ? block[slot] : builtindefaults[slot]);
+    }
     out += codesend;
 }
 

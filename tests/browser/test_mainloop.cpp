@@ -167,6 +167,8 @@ struct deletecase {
     std::vector<std::string> left;
 };
 
+void PrintTo(const deletecase& c, std::ostream* out) { *out << c.games << " games"; }
+
 class deletesave : public browserscreen, public ::testing::WithParamInterface<deletecase> {};
 
 TEST_P(deletesave, TheFileHoldsTheGamesLeft) {

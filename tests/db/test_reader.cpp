@@ -142,8 +142,12 @@ TEST_F(dbtest, OlderCodesAreRepaired) {
         {codeswith(4, '2'), 4, '2'},  {codeswith(7, 't'), 7, 'n'},  {codeswith(7, '4'), 7, 'y'},
         {codeswith(7, 'm'), 7, 'n'},  {codeswith(12, 'z'), 8, 'y'}, {codeswith(11, 'n'), 12, 'A'},
         {codeswith(11, '#'), 12, 'D'}, {codeswith(11, 'l'), 12, 'I'}, {codeswith(11, 'r'), 12, 'E'},
-        {codeswith(11, 'L'), 12, 'L'}, {codeswith(14, '!'), 14, 'B'}, {codeswith(14, 101), 14, 134},
+        {codeswith(11, 'L'), 12, 'L'}, {codeswith(14, '!'), 14, 'B'}, {codeswith(14, 132), 14, 165},
         {codeswith(14, 164), 14, 197}, {codeswith(14, 165), 14, 165}, {codeswith(14, 'D'), 14, 'D'},
+        // A code that the added 33 leaves in the range of a repair would be
+        // repaired again on every load; it takes the slot's built-in value.
+        {codeswith(14, 101), 14, 'C'}, {codeswith(14, 131), 14, 'C'}, {codeswith(11, 31), 12, 'A'},
+        {codeswith(11, 0), 12, 'A'},   {codeswith(14, 0), 14, 'C'},   {codeswith(11, 32), 12, 'A'},
     };
     for (const repaircase& c : cases) {
         resetgamedb();

@@ -3,7 +3,7 @@
 
 yesnoquit askyesnoquit() {
     for (;;) {
-        keypress k = pollkey();
+        keypress k = getkey();
         if (k.extended || !k.code) continue;
         switch (k.code) {
             case 'y': case 'Y': return yesnoquit::yes;

@@ -76,7 +76,7 @@ int chooseyesno(autoaddsettings& settings, int item) {
     bool& value = settings.*yesnolines[item].member;
     markyesno(value ? 1 : 0, yesnorow(item), markercolour(), schemeattr(1), yescolumn, nocolumn, nothird);
     for (;;) {
-        keypress k = pollkey();
+        keypress k = getkey();
         if (!k.extended && k.code == 27) return enddialog;
         if (!k.extended) continue;
         switch (k.code) {

@@ -23,7 +23,9 @@ keypress pollkey() {
 }
 
 keypress getkey() {
+    platform::terminal& t = platform::term();
     for (;;) {
+        while (!t.keywaiting()) t.waitforinput(platform::waitforever);
         keypress k = pollkey();
         if (k.extended || k.code) return k;
     }
@@ -33,7 +35,7 @@ void waitkey() {
     platform::terminal& t = platform::term();
     if (t.keywaiting()) t.readkeycode();
     if (t.keywaiting()) t.readkeycode();
-    while (!t.keywaiting()) t.waitforinput(1000);
+    while (!t.keywaiting()) t.waitforinput(platform::waitforever);
     if (t.keywaiting()) t.readkeycode();
     if (t.keywaiting()) t.readkeycode();
     platform::delay(50);

@@ -10,7 +10,7 @@ struct keypress {
 // waiting it first waits a few milliseconds for input without using the
 // processor, so polling loops do not spin.)
 keypress pollkey();
-// Polls until a key arrives and returns it.
+// Waits (without waking up meanwhile) until a key arrives and returns it.
 keypress getkey();
 // The one wait for any key: discards keys pressed before, waits, consumes
 // a whole key, pauses 50 milliseconds.

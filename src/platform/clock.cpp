@@ -1,5 +1,7 @@
 #include "platform/clock.h"
 
+#include "platform/terminal.h"
+
 #include <time.h>
 
 #include <cstdlib>
@@ -11,7 +13,9 @@ bool instantdelays = false;
 std::int64_t asked = 0;
 }  // namespace
 
+// What was drawn stands through the pause.
 void delay(int milliseconds) {
+    term().flush();
     if (milliseconds <= 0) return;
     asked += milliseconds;
     if (instantdelays) return;

@@ -39,6 +39,7 @@ public:
     ~faketerminal() override;
 
     void show(const unsigned char* cells) override;
+    void flush() override {}
     void enterfullscreen() override;
     void leavefullscreen() override;
     void setcursor(bool visible) override;

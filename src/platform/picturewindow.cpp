@@ -6,6 +6,7 @@
 
 #include "platform/graphicsplugin.h"
 #include "platform/picture.h"
+#include "platform/signals.h"
 #include "platform/terminal.h"
 
 namespace platform {
@@ -30,8 +31,7 @@ void drainpipe() {
         }
 }
 
-// How often the wait looks at the window between looks at the terminal,
-// where the window cannot wake it.
+// How long the second code of an extended key may take.
 constexpr int waitstep = 20;
 
 void readterminalkey() {
@@ -70,11 +70,17 @@ void waitgraphicskey() {
     if (t.keywaiting()) t.readkeycode();
     if (t.keywaiting()) t.readkeycode();
     windowkey();
+    alsowakeon(windowopen ? windowpipe[0] : -1);
     for (;;) {
-        if (t.keywaiting()) return readterminalkey();
-        if (windowkey()) return;
-        t.waitforinput(waitstep);
+        if (t.keywaiting()) break;
+        if (windowkey()) {
+            alsowakeon(-1);
+            return;
+        }
+        t.waitforinput(waitforever);
     }
+    alsowakeon(-1);
+    readterminalkey();
 }
 
 void closegraphics() {

@@ -24,6 +24,7 @@
 #include "platform/process.h"
 #include "platform/programpath.h"
 #include "platform/signals.h"
+#include "platform/terminal.h"
 #include "platform/writeall.h"
 
 namespace platform {
@@ -214,6 +215,7 @@ std::string programpath(const std::string& word) {
 }  // namespace
 
 runresult runprogram(const std::vector<std::string>& words, const runoptions& options) {
+    term().flush();  // what was drawn stands while the program runs
     runresult result;
     if (words.empty()) return result;
     childsetup setup;

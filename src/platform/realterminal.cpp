@@ -7,7 +7,10 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <termios.h>
+
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <string>
 
@@ -32,6 +35,8 @@ terminalkind kindfromenvironment() {
     return kind;
 }
 
+constexpr std::int64_t never = INT64_MAX;
+
 // Half the period of the display's own blinking, about 2 Hz.
 constexpr int blinkturn = 270;
 
@@ -43,20 +48,26 @@ public:
         readsize();
     }
 
+    // The cells wait for the next flush: all the drawing before a wait
+    // goes out in one write.
     void show(const unsigned char* cells) override {
         for (int i = 0; i < screenbytes; ++i) current[i] = cells[i];
         hascells = true;
-        draw();
+        drawpending = true;
+    }
+
+    void flush() override {
+        if (drawpending || !held.empty()) draw();
     }
 
     void enterfullscreen() override {
         if (finished || !showing) return;
         if (!fullscreen) {
-            writeout(enterbytes());
+            held += enterbytes();
             markfullscreen(leavebytes());
             fullscreen = true;
         }
-        writeout(std::string("\x1b[0m\x1b[H\x1b[2J") + (cursorvisible ? "\x1b[?25h" : "\x1b[?25l"));
+        held += std::string("\x1b[0m\x1b[H\x1b[2J") + (cursorvisible ? "\x1b[?25h" : "\x1b[?25l");
         display.invalidate();
     }
 
@@ -67,7 +78,7 @@ public:
 
     void setcursor(bool visible) override {
         cursorvisible = visible;
-        if (fullscreen) writeout(visible ? "\x1b[?25h" : "\x1b[?25l");
+        if (fullscreen) held += visible ? "\x1b[?25h" : "\x1b[?25l";
     }
 
     bool keywaiting() override {
@@ -76,16 +87,21 @@ public:
     }
 
     int readkeycode() override {
-        while (!decoder.haskey()) waitforinput(1000);
+        while (!decoder.haskey()) waitforinput(waitforever);
         return decoder.takecode();
     }
 
+    // Sleeps in poll until input, a signal's wake-up or the first time
+    // that is really due: the end of the wait, a held Escape's, the
+    // display's own blink.
     void waitforinput(int milliseconds) override {
-        std::int64_t until = millisecondsnow() + (milliseconds > 0 ? milliseconds : 0);
+        flush();
+        std::int64_t until = milliseconds < 0 ? never : millisecondsnow() + milliseconds;
         for (;;) {
             std::int64_t now = millisecondsnow();
             std::int64_t due = firstdue(until);
-            if (pump(static_cast<int>(due > now ? due - now : 0)) || decoder.haskey()) return;
+            int timeout = due == never ? -1 : static_cast<int>(std::min<std::int64_t>(due > now ? due - now : 0, INT_MAX));
+            if (pump(timeout) || decoder.haskey()) return;
             blinkwhendue();
             if (inputended && !decoder.holding()) exitprocess(1);  // the keyboard is gone
             if (millisecondsnow() >= until) return;
@@ -93,12 +109,14 @@ public:
     }
 
     void print(std::string_view text) override {
+        flush();
         writeout(text);
         display.forgetcursor();
     }
 
     void suspend() override {
         if (suspended) return;
+        flush();
         suspended = true;
         resumefullscreen = fullscreen;
         leave();
@@ -110,6 +128,7 @@ public:
         suspended = false;
         enterrawmode();
         decoder.clear();
+        takewakeups();  // the size is read again and the screen redrawn here
         readsize();
         if (resumefullscreen && !finished) {
             enterfullscreen();
@@ -138,6 +157,7 @@ private:
     }
 
     void leave() {
+        held.clear();
         if (!fullscreen) return;
         fullscreen = false;
         unmarkfullscreen();
@@ -169,23 +189,48 @@ private:
         draw();
     }
 
+    // One write: the modes held back, then the cells that changed.
     void draw() {
-        if (!fullscreen || !hascells) return;
-        std::string bytes = display.update(current);
+        drawpending = false;
+        std::string bytes;
+        bytes.swap(held);
+        if (fullscreen && hascells) bytes += display.update(current);
         if (!bytes.empty()) writeout(bytes);
     }
 
+    // After a stop (the handler gave the terminal back) or a stop from
+    // outside that nobody announced: the modes and the screen set up again,
+    // and keys typed meanwhile, which were meant for the shell, dropped.
+    void continued() {
+        if (suspended) return;
+        reenterrawmode();
+        ::tcflush(STDIN_FILENO, TCIFLUSH);
+        decoder.clear();
+        readsize();
+        if (!fullscreen || finished) return;
+        held += enterbytes();
+        markfullscreen(leavebytes());
+        held += std::string("\x1b[0m\x1b[H\x1b[2J") + (cursorvisible ? "\x1b[?25h" : "\x1b[?25l");
+        display.invalidate();
+        draw();
+    }
+
     // Takes in what arrived within the time: key bytes, a resize, the end
-    // of input. True when the display was redrawn after a resize.
+    // of input. True when the display was redrawn after a resize or a
+    // stop, or the other wake-up has input.
     bool pump(int timeout) {
         // Keys wanted while a program's output stays on the screen (after
         // an error end) come one at a time too, not a line at a time.
         if (suspended) enterrawmode();
-        pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {resizepipe(), POLLIN, 0}};
+        pollfd fds[3] = {{STDIN_FILENO, POLLIN, 0}, {wakepipe(), POLLIN, 0}, {otherwake(), POLLIN, 0}};
         if (inputended) fds[0].fd = -1;
-        int n = ::poll(fds, 2, timeout);
-        bool redrawn = false;
-        if (n > 0 && (fds[1].revents & POLLIN) && takeresize()) {
+        int n = ::poll(fds, 3, timeout);
+        bool redrawn = n > 0 && (fds[2].revents & POLLIN);
+        wakeups w = n > 0 && (fds[1].revents & POLLIN) ? takewakeups() : wakeups{};
+        if (w.continued) {
+            continued();
+            redrawn = fullscreen;
+        } else if (w.resized) {
             readsize();
             if (fullscreen) {
                 display.invalidate();
@@ -193,6 +238,8 @@ private:
                 redrawn = true;
             }
         }
+        // Keys read before the stop are dropped with the ones after it.
+        if (w.continued) return redrawn;
         if (n > 0 && fds[0].revents) readinput();
         decoder.tick(millisecondsnow());
         return redrawn;
@@ -217,6 +264,8 @@ private:
     keydecoder decoder;
     unsigned char current[screenbytes]{};
     bool hascells = false;
+    bool drawpending = false;  // cells shown but not yet sent
+    std::string held;          // mode changes to send before the cells
     bool showing = false;      // standard output is a terminal
     bool fullscreen = false;
     bool finished = false;     // left for good

@@ -12,7 +12,9 @@ namespace platform {
 
 namespace {
 
-int wakepipe[2] = {-1, -1};
+int pipeends[2] = {-1, -1};
+int otherfd = -1;
+constexpr char resizebyte = 'R', continuebyte = 'C';
 
 // Signals that end the program: the terminal is restored, then the
 // signal does what it does by default.
@@ -26,19 +28,42 @@ void onending(int sig) {
     ::raise(sig);
 }
 
-void onresize(int) {
+void wake(char what) {
     int saved = errno;
-    char b = 1;
-    if (wakepipe[1] >= 0) {
-        ssize_t n = ::write(wakepipe[1], &b, 1);
+    if (pipeends[1] >= 0) {
+        ssize_t n = ::write(pipeends[1], &what, 1);
         (void)n;  // a full pipe already holds a wake-up
     }
     errno = saved;
 }
 
+void onresize(int) { wake(resizebyte); }
+void oncontinue(int) { wake(continuebyte); }
+
+// A stop: the shell gets its terminal back as it was; the wait for input
+// sets the program's modes and screen up again when the process goes on.
+void onstop(int) {
+    int saved = errno;
+    restoremodes();
+    struct sigaction byfault{};
+    byfault.sa_handler = SIG_DFL;
+    sigemptyset(&byfault.sa_mask);
+    struct sigaction ours{};
+    ::sigaction(SIGTSTP, &byfault, &ours);
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGTSTP);
+    ::sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+    ::raise(SIGTSTP);
+    // Here the process has been continued.
+    ::sigaction(SIGTSTP, &ours, nullptr);
+    wake(continuebyte);
+    errno = saved;
+}
+
 void makepipe() {
-    if (wakepipe[0] >= 0) return;
-    if (::pipe2(wakepipe, O_NONBLOCK | O_CLOEXEC) != 0) wakepipe[0] = wakepipe[1] = -1;
+    if (pipeends[0] >= 0) return;
+    if (::pipe2(pipeends, O_NONBLOCK | O_CLOEXEC) != 0) pipeends[0] = pipeends[1] = -1;
 }
 
 }  // namespace
@@ -57,16 +82,28 @@ void installsignalhandlers() {
     for (int sig : endingsignals) ::sigaction(sig, &ending, nullptr);
     const struct sigaction resize = signalaction(onresize, SA_RESTART);
     ::sigaction(SIGWINCH, &resize, nullptr);
+    const struct sigaction goon = signalaction(oncontinue, SA_RESTART);
+    ::sigaction(SIGCONT, &goon, nullptr);
+    const struct sigaction stop = signalaction(onstop, SA_RESTART);
+    ::sigaction(SIGTSTP, &stop, nullptr);
 }
 
-int resizepipe() { return wakepipe[0]; }
+int wakepipe() { return pipeends[0]; }
 
-bool takeresize() {
-    if (wakepipe[0] < 0) return false;
-    bool any = false;
+void alsowakeon(int fd) { otherfd = fd; }
+int otherwake() { return otherfd; }
+
+wakeups takewakeups() {
+    wakeups w;
+    if (pipeends[0] < 0) return w;
     char buffer[64];
-    while (::read(wakepipe[0], buffer, sizeof buffer) > 0) any = true;
-    return any;
+    ssize_t n;
+    while ((n = ::read(pipeends[0], buffer, sizeof buffer)) > 0)
+        for (ssize_t i = 0; i < n; ++i) {
+            if (buffer[i] == resizebyte) w.resized = true;
+            if (buffer[i] == continuebyte) w.continued = true;
+        }
+    return w;
 }
 
 }  // namespace platform

@@ -9,14 +9,19 @@ namespace platform {
 constexpr int screencols = 80;
 constexpr int screenrows = 25;
 constexpr int screenbytes = screencols * screenrows * 2;
+constexpr int waitforever = -1;
 
 class terminal {
 public:
     virtual ~terminal() = default;
 
     // Puts all 2000 cells (character in code page 437, then PC attribute)
-    // on the display.
+    // on the display. The terminal may hold them back until flush() or the
+    // next wait (for input, a child program or a pause), and then sends
+    // only the cells that differ from what it shows.
     virtual void show(const unsigned char* cells) = 0;
+    // Sends what show() held back. Every wait does this first.
+    virtual void flush() = 0;
     // Enters the full-screen mode (cleared); the cells shown from then on
     // stand there. After leavefullscreen() at the end it is not entered again.
     virtual void enterfullscreen() = 0;
@@ -31,7 +36,8 @@ public:
     // Pre: keywaiting() is true. Returns 0 to 255.
     virtual int readkeycode() = 0;
     // Blocks (without using the processor) until a key is waiting, the
-    // display was redrawn after a resize, or the time has passed.
+    // display was redrawn after a resize or a stop, or the time has passed
+    // (never, for waitforever).
     virtual void waitforinput(int milliseconds) = 0;
 
     // Plain console output (prompts and closing lines).

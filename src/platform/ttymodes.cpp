@@ -33,10 +33,21 @@ void enterrawmode() {
     }
     termios raw = original;
     raw.c_iflag &= ~(IXON | ICRNL | INLCR | IGNCR | ISTRIP);
-    raw.c_lflag &= ~(ICANON | ECHO | ISIG | IEXTEN);
+    raw.c_lflag &= ~(ICANON | ECHO | IEXTEN);
+    // Of the keyboard's signals only the stop (Ctrl+Z) stays: Ctrl-C and
+    // Ctrl-\ arrive as characters.
+    raw.c_lflag |= ISIG;
+    raw.c_cc[VINTR] = _POSIX_VDISABLE;
+    raw.c_cc[VQUIT] = _POSIX_VDISABLE;
+    if (raw.c_cc[VSUSP] == _POSIX_VDISABLE) raw.c_cc[VSUSP] = 0x1A;
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
     if (::tcsetattr(STDIN_FILENO, TCSADRAIN, &raw) == 0) rawon = 1;
+}
+
+void reenterrawmode() {
+    rawon = 0;
+    enterrawmode();
 }
 
 void leaverawmode() {

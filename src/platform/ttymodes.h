@@ -6,10 +6,14 @@
 
 namespace platform {
 
-// The keyboard in raw mode: no echo, no line buffering, Ctrl-C, Ctrl-Z,
-// Ctrl-S and Ctrl-V as characters, Return as 13. Output processing stays
-// on. Does nothing when standard input is not a terminal.
+// The keyboard in raw mode: no echo, no line buffering, Ctrl-C, Ctrl-\,
+// Ctrl-S and Ctrl-V as characters, Ctrl+Z stops the program as the
+// terminal's stop key, Return as 13. Output processing stays on. Does
+// nothing when standard input is not a terminal.
 void enterrawmode();
+// Sets the raw mode again, whatever the terminal was changed to meanwhile
+// (after the process was stopped and continued).
+void reenterrawmode();
 void leaverawmode();
 
 // Records that the full screen is on, with the bytes that take it off.

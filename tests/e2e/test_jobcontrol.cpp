@@ -1,0 +1,172 @@
+// Job control on a real terminal: a stop gives the shell its terminal back
+// as it was; going on sets the full screen up again, redraws it, and drops
+// the keys typed meanwhile (they were meant for the shell).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "support/gamedata.h"
+#include "support/tempfolder.h"
+#include "support/tmuxsession.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The process state letter in /proc (T when stopped).
+char processstate(int pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string all((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::size_t close = all.rfind(')');
+    return close == std::string::npos || close + 2 >= all.size() ? '?' : all[close + 2];
+}
+
+bool waitforstate(int pid, char state) {
+    for (int wait = 0; wait < 200; ++wait) {
+        if (processstate(pid) == state) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+bool waitforpane(tmuxsession& s, const std::string& format, const std::string& value) {
+    for (int wait = 0; wait < 200; ++wait) {
+        if (s.pane(format) == value) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+// The terminal's settings as another program sees them now.
+std::string ttysettings(tmuxsession& s) {
+    std::string command = "stty -a -F " + s.pane("#{pane_tty}") + " 2>&1";
+    std::string out;
+    if (std::FILE* p = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
+        ::pclose(p);
+    }
+    return out;
+}
+
+bool cooked(const std::string& settings) {
+    return settings.find(" icanon") != std::string::npos && settings.find(" echo ") != std::string::npos &&
+           settings.find("-icanon") == std::string::npos;
+}
+
+void signal(int pid, const char* name) {
+    ASSERT_EQ(std::system(("kill -" + std::string(name) + " " + std::to_string(pid)).c_str()), 0);
+}
+
+class jobcontrol : public ::testing::Test {
+protected:
+    void SetUp() override {
+        writebytes(s.folder() / "kiralo.ini",
+                   gamedata::inifile({{"galaga", "Galaga"}, {"pacman", "Pac-Man"}, {"xevious", "Xevious"}}, "0y0n01"));
+    }
+    tmuxsession s;
+};
+
+// A stop nobody announced (SIGSTOP cannot be caught): the keys typed while
+// it lasted are dropped, and whatever else wrote on the terminal meanwhile
+// is drawn over.
+TEST_F(jobcontrol, ContinueRedrawsAndDropsTheKeysTypedWhileStopped) {
+    s.start();
+    ASSERT_TRUE(s.waitfor("Xevious")) << s.screentext();
+    std::string before = s.settledscreen();
+    int pid = s.programpid();
+    ASSERT_GT(pid, 0);
+
+    signal(pid, "STOP");
+    ASSERT_TRUE(waitforstate(pid, 'T'));
+    // Keys that would add a game, move the bar and start a game.
+    s.press("IC");
+    s.press("Down");
+    s.press("Enter");
+    std::ofstream(s.pane("#{pane_tty}")) << "\x1b[2J\x1b[Hsomething else wrote here";
+    ASSERT_TRUE(s.waitfor("something else wrote here")) << s.screentext();
+    signal(pid, "CONT");
+    ASSERT_TRUE(s.waitfor("Xevious")) << s.screentext();
+    EXPECT_EQ(s.settledscreen(), before);
+
+    // The keyboard works as before.
+    s.press("Down");
+    EXPECT_NE(s.settledscreen(), before);
+    s.press("Escape");
+    EXPECT_EQ(s.waitforexit(), 0);
+    EXPECT_EQ(s.modesafter(), s.modesbefore());
+}
+
+// The program started from a shell with job control; its process id.
+int startinshell(tmuxsession& s) {
+    s.start("/bin/bash", {"--norc", "--noprofile", "-i"}, {"PS1=$ ", "HISTFILE=/dev/null"});
+    if (!s.waitfor("$")) return -1;
+    s.type(std::string("'") + KIRALO_BINARY + "'");
+    s.press("Enter");
+    if (!s.waitfor("Xevious")) return -1;
+    int shell = s.programpid();
+    std::ifstream children("/proc/" + std::to_string(shell) + "/task/" + std::to_string(shell) + "/children");
+    int pid = -1;
+    children >> pid;
+    return pid;
+}
+
+// SIGTSTP from outside, then fg: the shell has the normal screen and its
+// keyboard meanwhile; fg brings the full screen back in raw mode.
+TEST_F(jobcontrol, TstpGivesTheShellItsTerminalAndFgRedraws) {
+    int pid = startinshell(s);
+    ASSERT_GT(pid, 0) << s.screentext();
+    std::string before = s.settledscreen();
+    signal(pid, "TSTP");
+    ASSERT_TRUE(waitforstate(pid, 'T'));
+    ASSERT_TRUE(s.waitfor("Stopped")) << s.screentext();
+    EXPECT_EQ(s.pane("#{alternate_on}"), "0");
+    // The shell reads and echoes a line as ever.
+    s.type("echo sh$((6*7))");
+    s.press("Enter");
+    EXPECT_TRUE(s.waitfor("sh42")) << s.screentext();
+    s.type("fg");
+    s.press("Enter");
+    ASSERT_TRUE(waitforpane(s, "#{alternate_on}", "1")) << s.screentext();
+    ASSERT_TRUE(s.waitfor("Xevious")) << s.screentext();
+    EXPECT_EQ(s.settledscreen(), before);
+    EXPECT_FALSE(cooked(ttysettings(s))) << ttysettings(s);
+    s.press("Escape");
+    ASSERT_TRUE(waitforpane(s, "#{alternate_on}", "0")) << s.screentext();
+    s.type("exit");
+    s.press("Enter");
+    EXPECT_TRUE(s.waitforexit().has_value());
+    EXPECT_EQ(s.modesafter(), s.modesbefore());
+}
+
+// Ctrl+Z in a shell with job control, then fg.
+TEST_F(jobcontrol, CtrlZSuspendsAndFgComesBackToTheSameScreen) {
+    ASSERT_GT(startinshell(s), 0) << s.screentext();
+    std::string before = s.settledscreen();
+
+    s.press("C-z");
+    ASSERT_TRUE(s.waitfor("Stopped")) << s.screentext();
+    EXPECT_EQ(s.pane("#{alternate_on}"), "0");
+    EXPECT_EQ(s.screentext().find("Xevious"), std::string::npos) << s.screentext();
+
+    s.type("fg");
+    s.press("Enter");
+    ASSERT_TRUE(waitforpane(s, "#{alternate_on}", "1")) << s.screentext();
+    ASSERT_TRUE(s.waitfor("Xevious")) << s.screentext();
+    EXPECT_EQ(s.settledscreen(), before);
+
+    s.press("Escape");
+    ASSERT_TRUE(waitforpane(s, "#{alternate_on}", "0")) << s.screentext();
+    s.type("exit");
+    s.press("Enter");
+    EXPECT_TRUE(s.waitforexit().has_value());
+    EXPECT_EQ(s.modesafter(), s.modesbefore());
+}
+
+}  // namespace

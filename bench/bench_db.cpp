@@ -64,10 +64,10 @@ BENCHMARK(checkall)->Name("checkgame(-1)/3000 games, 3000 archives")->Unit(bench
 void sortall(benchmark::State& state) {
     resetgamedb();
     gamedata::fillgamedb(gamedata::generategames(fullsize, 42));
-    std::vector<gamerecord> unsorted(gamedb.records, gamedb.records + fullsize);
+    std::vector<gamerecord> unsorted(gamedb.records.data(), gamedb.records.data() + fullsize);
     for (auto _ : state) {
         state.PauseTiming();
-        std::memcpy(gamedb.records, unsorted.data(), sizeof(gamerecord) * fullsize);
+        std::memcpy(gamedb.records.data(), unsorted.data(), sizeof(gamerecord) * fullsize);
         state.ResumeTiming();
         sortgames();
         benchmark::DoNotOptimize(gamedb.records[0].title[0]);

@@ -1,6 +1,7 @@
 // The database reader on any bytes: it either loads a database that keeps
 // its promises or ends through its prompt, never anything worse.
 #include <cstring>
+#include <vector>
 
 #include "db/gamedb.h"
 #include "db/inifile.h"
@@ -13,7 +14,7 @@ bool terminated(const char* field, std::size_t width) { return std::memchr(field
 void checkdatabase() {
     using fuzzsupport::require;
     require(gamedb.count >= 0 && gamedb.count <= maxgames);
-    bool used[maxgames] = {};
+    std::vector<bool> used(static_cast<std::size_t>(gamedb.count), false);
     for (int i = 0; i < gamedb.count; ++i) {
         const gamerecord& r = gamedb.records[i];
         require(terminated(r.name, sizeof r.name) && terminated(r.title, sizeof r.title));

@@ -6,6 +6,9 @@
 void browse();
 
 void drawmainscreen();
+// The title bar for the selected game: its whole title when the list line
+// cuts it, else the program's name.
+void drawtitlebar(int index);
 void drawlist(int top);
 std::uint8_t lineattribute(int index);
 std::uint8_t barattribute(int index);

@@ -4,7 +4,7 @@
 
 constexpr int listlines = 21;     // lines of the game list
 constexpr int firstlistrow = 2;   // screen row of the first list line
-constexpr int prefixlength = 40;  // characters of the type-ahead search
+constexpr int prefixlength = 255; // characters of the type-ahead search, a whole title
 
 struct browserstate {
     int top = 0;              // game on the first list line

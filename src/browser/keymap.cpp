@@ -181,6 +181,7 @@ void browse() {
     redraw(state);
     while (!state.finished) {
         if (gamedb.count <= 0) drawbar(state.row, schemeattr(3));
+        drawtitlebar(state.selection());
         drawcounter(state.selection() + 1, gamedb.count, schemeattr(3));
         keypress key = getkey();
         dispatch(state, key.extended != 0, key.code);

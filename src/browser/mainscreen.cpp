@@ -1,5 +1,6 @@
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "browser/browser.h"
 #include "browser/browserstate.h"
@@ -27,11 +28,16 @@ std::string frameline(unsigned char left, unsigned char middle, unsigned char ri
     return line;
 }
 
-// The text padded with blanks to 80 cells, centred.
-std::string centred80(const char* text) {
+// The text padded with blanks to 80 cells, centred; a longer text ends in
+// "..." at the 80th cell.
+std::string centred80(std::string_view text) {
     std::string line(80, ' ');
-    std::size_t length = std::strlen(text);
-    line.replace((80 - length) / 2, length, text);
+    if (text.size() > line.size()) {
+        line.replace(0, line.size() - 3, text.substr(0, line.size() - 3));
+        line.replace(line.size() - 3, 3, "...");
+        return line;
+    }
+    line.replace((line.size() - text.size()) / 2, text.size(), text);
     return line;
 }
 
@@ -66,6 +72,12 @@ void drawmainscreen() {
     puttext(0, 24, keyline, schemeattr(1));
     drawframes();
     drawoptionpage(optionpage);
+}
+
+void drawtitlebar(int index) {
+    std::string title;
+    if (index >= 0 && index < gamedb.count) title = fieldtext(gamedb.records[index].title);
+    puttext(0, 0, centred80(title.size() > listwidth ? std::string_view(title) : titlebar), schemeattr(1));
 }
 
 void drawlist(int top) {

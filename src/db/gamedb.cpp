@@ -18,8 +18,8 @@ const gameoptions builtindefaults = builtinoptions;
 constinit gamedatabase gamedb = {{}, {}, 0, builtinoptions, builtinsettings};
 
 void resetgamedb() {
-    std::memset(gamedb.records, 0, sizeof gamedb.records);
-    std::memset(gamedb.options, 0, sizeof gamedb.options);
+    gamedb.records.clear();
+    gamedb.options.clear();
     gamedb.count = 0;
     gamedb.defaults = builtinoptions;
     gamedb.feoptions = builtinsettings;

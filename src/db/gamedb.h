@@ -1,24 +1,33 @@
-// The in-memory game database: 3000 game records, their option blocks, the
-// default options and the front-end's settings, in fixed global tables.
+// The in-memory game database: the game records, their option blocks, the
+// default options and the front-end's settings. The game tables grow with
+// the collection.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
-constexpr int maxgames = 3000;      // capacity; also "no game" as a result
-constexpr int maxrecords = 3002;    // games plus the two reserved records
+constexpr int maxgames = 100000;            // the most games the database holds
+constexpr int maxrecords = maxgames + 2;    // games plus the two reserved records
+constexpr int classicgames = 3000;          // the most games older versions hold
+constexpr int nogame = -1;                  // "no game added or edited", as a result
 constexpr int optionslots = 25;
 
-// One game's identity; fixed-width NUL-terminated texts (widths count the NUL).
+// One game's identity; fixed-width NUL-terminated texts (widths count the
+// NUL). Set names hold the emulator's own 16 characters; older versions
+// held 8 in name, base, sample and exe and 39 in title.
 struct gamerecord {
-    char name[9];
-    char base[9];
-    char title[40];
-    char sample[9];
-    char exe[9];
+    char name[17];
+    char base[17];
+    char title[256];
+    char sample[17];
+    char exe[80];
     char extra[80];
     std::int32_t optindex;
 };
+
+// The widths older versions of the file hold (the NUL not counted).
+constexpr std::size_t classicnamelength = 8, classictitlelength = 39;
 
 // 25 one-byte option codes, slot i being byte i.
 struct gameoptions {
@@ -40,9 +49,33 @@ struct feoptions {
     unsigned char unsafevidmodes;  // 1 on, 0 off
 };
 
+// A table of entries that grows with the collection. Entry `count` is
+// filled before the count grows, as in a fixed table: indexing an entry
+// past the end makes room for it, the new entries zeroed.
+template <class T>
+class gametable {
+public:
+    constexpr gametable() = default;
+    T& operator[](int index) {
+        if (static_cast<std::size_t>(index) >= items.size()) items.resize(static_cast<std::size_t>(index) + 1);
+        return items[static_cast<std::size_t>(index)];
+    }
+    const T& operator[](int index) const { return items[static_cast<std::size_t>(index)]; }
+    // Room for n entries at once, so that filling them moves nothing.
+    void reserve(int n) { items.reserve(static_cast<std::size_t>(n)); }
+    // Entries 0 to n-1 in use, those past them released.
+    void resize(int n) { items.resize(static_cast<std::size_t>(n)); }
+    void clear() { std::vector<T>().swap(items); }
+    T* data() { return items.data(); }
+    int size() const { return static_cast<int>(items.size()); }
+
+private:
+    std::vector<T> items;
+};
+
 struct gamedatabase {
-    gamerecord records[maxgames];
-    gameoptions options[maxgames];
+    gametable<gamerecord> records;
+    gametable<gameoptions> options;
     std::int32_t count;
     gameoptions defaults;
     ::feoptions feoptions;
@@ -71,7 +104,8 @@ void setfield(char (&field)[N], std::string_view text) { setfield(field, N, text
 // The options block of game index.
 inline gameoptions& optionsof(int index) { return gamedb.options[gamedb.records[index].optindex]; }
 
-// Sorts entries 0 to count-1 by title, in the order of the exchange sort.
+// Sorts entries 0 to count-1 by title: up to classicgames games in the
+// order of the exchange sort, above that stably by title, then by name.
 void sortgames();
 // Sets slot 16 of one game, or of every game for -1.
 void checkgame(int index);

@@ -4,8 +4,11 @@
 #include <cstddef>
 #include <cstdio>
 
-// The line buffer of readfield: the longest value with its line end.
-constexpr std::size_t fieldbuffersize = 82;
+#include "db/gamedb.h"
+
+// The line buffer of readfield: the longest value (a title) with its line
+// end.
+constexpr std::size_t fieldbuffersize = sizeof gamerecord::title + 2;
 
 // Fills gamedb from the open file; ends the program on failure.
 void readini(std::FILE* file);

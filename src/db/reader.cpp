@@ -136,6 +136,9 @@ bool readfield(unsigned char marker, char* buffer, std::FILE* file) {
 void readrecords(std::FILE* file, const recordformat& format) {
     int records = countrecords(file);
     if (records > maxrecords) toomanyentries(file);
+    // Room for every record at once: the tables never move while filling.
+    gamedb.records.reserve(records);
+    gamedb.options.reserve(records);
     int k = 0;
     for (int r = 0; r < records; ++r) readrecord(file, k, format);
     gamedb.count = k;

@@ -14,8 +14,8 @@ void showrecord(const gamerecord& record) {
     drawfieldtext(gamevaluecolumn, namerow, record.name, valueattribute);
     drawfieldtext(gamevaluecolumn, baserow, shownoptional(record.base), valueattribute);
     drawfieldtext(gamevaluecolumn, samplerow, shownoptional(record.sample), valueattribute);
-    drawfieldtext(gamevaluecolumn, exerow, record.exe, valueattribute);
-    drawfieldtext(gamevaluecolumn, titlerow, record.title, valueattribute);
+    drawboxvalue(exerow, record.exe, valueattribute);
+    drawboxvalue(titlerow, record.title, valueattribute);
 }
 
 // Moves the records behind index one place up.

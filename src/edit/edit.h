@@ -9,9 +9,13 @@
 // drawn past column 79 of the row.
 std::uint8_t editfield(std::uint8_t column, std::uint8_t row, std::uint8_t attribute, char* text,
                        int maxlength);
+// The same in a window of width cells (the cursor's included): a text
+// longer than the window scrolls within it.
+std::uint8_t editfield(std::uint8_t column, std::uint8_t row, std::uint8_t attribute, char* text,
+                       int maxlength, int width);
 
-int addgame();                 // new index, or 3000
-int editgame(int index);       // new index, or 3000
+int addgame();                 // new index, or nogame
+int editgame(int index);       // new index, or nogame
 int deletegame(int index);     // index to select + 1, or 0
 bool askyesno();
 

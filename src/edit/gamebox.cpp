@@ -1,6 +1,14 @@
 #include "edit/gamebox.h"
 
+#include <cstring>
+#include <string>
+
 #include "edit/dialogbox.h"
+
+void drawboxvalue(std::uint8_t row, const char* text, std::uint8_t attribute) {
+    std::string shown(text, strnlen(text, widevaluecells));
+    drawfieldtext(gamevaluecolumn, row, shown.c_str(), attribute);
+}
 
 void drawgamebox(std::string_view title, std::uint8_t attribute, bool question) {
     drawbox(gameboxcolumn, 6, gameboxwidth, attribute,

@@ -11,18 +11,22 @@ namespace {
 
 constexpr std::uint8_t valueattribute = 15;
 constexpr std::uint8_t escape = 27;
-constexpr int shortfield = 8, titlefield = 38;
+constexpr int namefield = sizeof gamerecord::name - 1, exefield = sizeof gamerecord::exe - 1;
+constexpr int titlefield = sizeof gamerecord::title - 1;
 
 // The dialog's own copies of the five texts.
 struct gametexts {
-    char name[9] = "";
-    char base[9] = "";
-    char sample[9] = "";
-    char exe[9] = "";
-    char title[40] = "";
+    char name[sizeof gamerecord::name] = "";
+    char base[sizeof gamerecord::base] = "";
+    char sample[sizeof gamerecord::sample] = "";
+    char exe[sizeof gamerecord::exe] = "";
+    char title[sizeof gamerecord::title] = "";
 };
 
+// The program and title fields are longer than the box is wide: they scroll
+// within the box.
 std::uint8_t editvalue(std::uint8_t row, char* text, int maxlength) {
+    if (maxlength > namefield) return editfield(gamevaluecolumn, row, valueattribute, text, maxlength, widevaluecells);
     return editfield(gamevaluecolumn, row, valueattribute, text, maxlength);
 }
 
@@ -35,9 +39,9 @@ std::uint8_t editrequired(std::uint8_t row, char* text, int maxlength) {
 
 // An optional field: left empty, it holds the stored value and shows the
 // shown one.
-std::uint8_t editoptional(std::uint8_t row, char (&text)[9], const char* stored,
-                          const char* shown) {
-    std::uint8_t ending = editvalue(row, text, shortfield);
+template <std::size_t N>
+std::uint8_t editoptional(std::uint8_t row, char (&text)[N], const char* stored, const char* shown) {
+    std::uint8_t ending = editvalue(row, text, static_cast<int>(N) - 1);
     if (text[0] == 0) {
         setfield(text, stored);
         drawfieldtext(gamevaluecolumn, row, shown, valueattribute);
@@ -50,9 +54,9 @@ std::uint8_t editoptional(std::uint8_t row, char (&text)[9], const char* stored,
 // must be given again before Escape is honoured.
 bool editgametexts(gametexts& texts, bool adding) {
     if (adding) {
-        if (editvalue(namerow, texts.name, shortfield) == escape) return false;
-        while (texts.name[0] == 0) editvalue(namerow, texts.name, shortfield);
-    } else if (editrequired(namerow, texts.name, shortfield) == escape) {
+        if (editvalue(namerow, texts.name, namefield) == escape) return false;
+        while (texts.name[0] == 0) editvalue(namerow, texts.name, namefield);
+    } else if (editrequired(namerow, texts.name, namefield) == escape) {
         return false;
     }
     if (editoptional(baserow, texts.base, "!none", "NONE") == escape) return false;
@@ -88,30 +92,31 @@ gametexts textsof(const gamerecord& record) {
 }
 
 void drawtexts(const gametexts& texts) {
-    for (std::uint8_t row = namerow; row <= exerow; ++row)
-        puttext(gamevaluecolumn, row, std::string(9, ' '), 0);
-    puttext(gamevaluecolumn, titlerow, std::string(39, ' '), 0);
+    for (std::uint8_t row = namerow; row < exerow; ++row)
+        puttext(gamevaluecolumn, row, std::string(namefield + 1, ' '), 0);
+    puttext(gamevaluecolumn, exerow, std::string(widevaluecells, ' '), 0);
+    puttext(gamevaluecolumn, titlerow, std::string(widevaluecells, ' '), 0);
     drawfieldtext(gamevaluecolumn, namerow, texts.name, valueattribute);
     drawfieldtext(gamevaluecolumn, baserow, texts.base, valueattribute);
     drawfieldtext(gamevaluecolumn, samplerow, texts.sample, valueattribute);
-    drawfieldtext(gamevaluecolumn, exerow, texts.exe, valueattribute);
-    drawfieldtext(gamevaluecolumn, titlerow, texts.title, valueattribute);
+    drawboxvalue(exerow, texts.exe, valueattribute);
+    drawboxvalue(titlerow, texts.title, valueattribute);
 }
 
 // After sorting: the first game whose name is name.
 int findname(const char* name) {
     for (int i = 0; i < gamedb.count; ++i)
         if (std::strcmp(gamedb.records[i].name, name) == 0) return i;
-    return maxgames;
+    return nogame;
 }
 
 }  // namespace
 
 int addgame() {
-    if (gamedb.count >= maxgames) return maxgames;
+    if (gamedb.count >= maxgames) return nogame;
     drawgamebox("Add New Game", schemeattr(1), false);
     gametexts texts;
-    if (!editgametexts(texts, true)) return maxgames;
+    if (!editgametexts(texts, true)) return nogame;
     int index = gamedb.count;
     gamerecord& record = gamedb.records[index];
     storetexts(record, texts);
@@ -125,13 +130,13 @@ int addgame() {
 }
 
 int editgame(int index) {
-    if (gamedb.count <= 0 || index < 0 || index >= gamedb.count) return maxgames;
+    if (gamedb.count <= 0 || index < 0 || index >= gamedb.count) return nogame;
     drawgamebox("Edit Game", schemeattr(1), false);
     gamerecord& record = gamedb.records[index];
     gametexts texts = textsof(record);
     drawtexts(texts);
-    if (!editgametexts(texts, false)) return maxgames;
-    if (sametexts(record, texts)) return maxgames;
+    if (!editgametexts(texts, false)) return nogame;
+    if (sametexts(record, texts)) return nogame;
     storetexts(record, texts);
     checkgame(index);
     sortgames();

@@ -158,8 +158,10 @@ void markvalue(u8 attribute, u8 row) {
 
 void drawcounter(int position, int count, u8 attribute) {
     char text[32];
-    std::snprintf(text, sizeof text, "%04d/%04d", count == 0 ? 0 : position, count);
-    puttext(29, 23, text, 9, attribute);
+    int length = std::snprintf(text, sizeof text, "%04d/%04d", count == 0 ? 0 : position, count);
+    // Past 9999 games the counter widens to the left; its end stays put.
+    if (length < 9 || length > 36) length = 9;
+    puttext(static_cast<u8>(38 - length), 23, text, static_cast<u8>(length), attribute);
 }
 
 void drawpercent(int value, u8 row, u8 attribute) {

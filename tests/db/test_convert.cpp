@@ -88,7 +88,7 @@ TEST_F(dbtest, AConversionThatCannotWriteLeavesTheOldFile) {
 
 TEST_F(dbtest, AnOldFileOfTooManyRecordsIsRefused) {
     std::string file;
-    for (int i = 0; i < 3003; ++i) file += oldrecord("g", "Game", "!none", "y");
+    for (int i = 0; i < maxrecords + 1; ++i) file += oldrecord("g", "Game", "!none", "y");
     writebytes("kiralo.ini", file);
     EXPECT_EQ(exitstatus([] { convertini(); }), 2);
     EXPECT_EQ(terminal.printed,

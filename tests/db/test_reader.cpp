@@ -101,15 +101,18 @@ TEST_F(dbtest, KeysInMixedCase) {
 }
 
 TEST_F(dbtest, ALineLongerThanItsFieldIsCut) {
-    gameentry game{"longname123", std::string(60, 'T')};
+    gameentry game{"longname12345678901", std::string(300, 'T')};
     game.extra = std::string(200, 'e');
-    game.sample = "samplename";
+    game.sample = "samplename123456789";
+    game.base = "basename12345678901";
+    game.exe = std::string(90, 'm');
     load(gamedata::inifile({game}, rescanon));
-    EXPECT_STREQ(gamedb.records[0].name, "longname");
-    EXPECT_EQ(std::string(gamedb.records[0].title), std::string(39, 'T'));
+    EXPECT_STREQ(gamedb.records[0].name, "longname12345678");
+    EXPECT_EQ(std::string(gamedb.records[0].title), std::string(255, 'T'));
     EXPECT_EQ(std::string(gamedb.records[0].extra), std::string(79, 'e'));
-    EXPECT_STREQ(gamedb.records[0].sample, "samplena");
-    EXPECT_STREQ(gamedb.records[0].base, "!none");
+    EXPECT_STREQ(gamedb.records[0].sample, "samplename123456");
+    EXPECT_STREQ(gamedb.records[0].base, "basename12345678");
+    EXPECT_EQ(std::string(gamedb.records[0].exe), std::string(79, 'm'));
 }
 
 TEST_F(dbtest, TextAfterTheCodesOnTheSameLineIsSkipped) {
@@ -225,13 +228,21 @@ TEST_F(dbtest, ThreeThousandGamesAndTwoReservedRecordsLoad) {
     EXPECT_EQ(terminal.printed, "");
 }
 
-TEST_F(dbtest, MoreThan3002RecordsAreRefused) {
-    EXPECT_EQ(exitstatus([&] { load(records(3001, true, true)); }), 2);
+TEST_F(dbtest, TheMostGamesAndTwoReservedRecordsLoad) {
+    load(records(maxgames, true, true));
+    EXPECT_EQ(gamedb.count, maxgames);
+    EXPECT_STREQ(gamedb.records[maxgames - 1].name, "g");
+    EXPECT_EQ(gamedb.records[maxgames - 1].optindex, maxgames - 1);
+    EXPECT_EQ(terminal.printed, "");
+}
+
+TEST_F(dbtest, MoreRecordsThanTheMostGamesAndTwoAreRefused) {
+    EXPECT_EQ(exitstatus([&] { load(records(maxgames + 1, true, true)); }), 2);
     EXPECT_EQ(terminal.printed, toomany);
 }
 
-TEST_F(dbtest, MoreThan3000GamesAreRefusedToo) {
-    EXPECT_EQ(exitstatus([&] { load(records(3001, false, true)); }), 2);
+TEST_F(dbtest, MoreThanTheMostGamesAreRefusedToo) {
+    EXPECT_EQ(exitstatus([&] { load(records(maxgames + 1, false, true)); }), 2);
     EXPECT_EQ(terminal.printed, toomany);
 }
 

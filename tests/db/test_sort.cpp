@@ -78,7 +78,7 @@ TEST(sortgames, GivesTheOrderOfTheLiteralProcedureOnRandomData) {
         // Titles of up to eight bytes and prefixes of them, so that ends
         // inside and at the edge of the first eight bytes occur.
         for (int i = 0; i < count; i += 3) gamedb.records[i].title[draw() % 10] = 0;
-        std::vector<gamerecord> expected(gamedb.records, gamedb.records + count);
+        std::vector<gamerecord> expected(gamedb.records.data(), gamedb.records.data() + count);
         literalsort(expected);
         sortgames();
         for (int i = 0; i < count; ++i) {

@@ -62,7 +62,7 @@ TEST_F(gamedialogs, NewGameWhoseRomSetIsMissingIsUnavailable) {
 
 TEST_F(gamedialogs, AddBoxIsDrawnInTheBoxColour) {
     press({escape});
-    EXPECT_EQ(addgame(), 3000);
+    EXPECT_EQ(addgame(), nogame);
     u8 box = schemeattr(1);
     EXPECT_EQ(screen.ch(12, 6), 0xDA);
     EXPECT_EQ(screen.ch(67, 6), 0xBF);
@@ -112,10 +112,10 @@ TEST_F(gamedialogs, SecondGameOfTheSameNameIsAddedAndTheFirstInOrderIsReturned) 
 
 TEST_F(gamedialogs, EscapeOnTheFirstNameEditCancelsAddingAtOnce) {
     press({escape});
-    EXPECT_EQ(addgame(), 3000);
+    EXPECT_EQ(addgame(), nogame);
     screen.type("abc");
     press({escape});
-    EXPECT_EQ(addgame(), 3000);
+    EXPECT_EQ(addgame(), nogame);
     EXPECT_EQ(gamedb.count, 0);
 }
 
@@ -141,13 +141,13 @@ TEST_F(gamedialogs, EscapeInALaterFieldCancelsAddingAfterThatField) {
         press({enter});
         for (int i = 1; i < c.field; ++i) field("");
         press({escape});
-        EXPECT_EQ(addgame(), 3000) << "field " << c.field;
+        EXPECT_EQ(addgame(), nogame) << "field " << c.field;
     }
     // An empty title is asked for again, then the Escape of its first edit counts.
     fields({"game", "", "", ""});
     press({escape});
     field("Title");
-    EXPECT_EQ(addgame(), 3000);
+    EXPECT_EQ(addgame(), nogame);
     EXPECT_EQ(gamedb.count, 0);
     EXPECT_EQ(screen.keysleft(), 0u);
 }
@@ -155,7 +155,7 @@ TEST_F(gamedialogs, EscapeInALaterFieldCancelsAddingAfterThatField) {
 TEST_F(gamedialogs, FullDatabaseTakesNoNewGame) {
     gamedb.count = maxgames;
     int shows = screen.shows;
-    EXPECT_EQ(addgame(), 3000);
+    EXPECT_EQ(addgame(), nogame);
     EXPECT_EQ(screen.shows, shows);
     EXPECT_EQ(gamedb.count, maxgames);
 }
@@ -172,7 +172,7 @@ TEST_F(gamedialogs, EditShowsTheTextsWithUnsetOnesEmpty) {
         EXPECT_EQ(t.attr(27, 14), 0x0F);
         t.keys({escape});
     };
-    EXPECT_EQ(editgame(0), 3000);
+    EXPECT_EQ(editgame(0), nogame);
 }
 
 TEST_F(gamedialogs, EditWithoutChangeReportsNothing) {
@@ -180,7 +180,7 @@ TEST_F(gamedialogs, EditWithoutChangeReportsNothing) {
     fields({"", "", ""});
     erase(4);  // an emptied EXE File is MAME again
     fields({"", ""});
-    EXPECT_EQ(editgame(0), 3000);
+    EXPECT_EQ(editgame(0), nogame);
     EXPECT_STREQ(game(0).base, "!none");
     EXPECT_STREQ(game(0).exe, "MAME");
 }
@@ -210,14 +210,14 @@ TEST_F(gamedialogs, EditEscapeOnAnEmptiedNameAsksForANameThenCancels) {
     press({escape});
     screen.type("mspac");
     press({escape});
-    EXPECT_EQ(editgame(0), 3000);
+    EXPECT_EQ(editgame(0), nogame);
     EXPECT_STREQ(game(0).name, "pacman");
     EXPECT_EQ(screen.keysleft(), 0u);
 }
 
 TEST_F(gamedialogs, EditOfAnEmptyDatabaseDrawsNothing) {
     int shows = screen.shows;
-    EXPECT_EQ(editgame(0), 3000);
+    EXPECT_EQ(editgame(0), nogame);
     EXPECT_EQ(deletegame(0), 0);
     EXPECT_EQ(screen.shows, shows);
 }

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "db/gamedb.h"
 #include "main/startup.h"
 #include "support/gamedata.h"
 #include "support/tempfolder.h"
@@ -124,7 +125,7 @@ TEST_F(program, AnEmptyFileGoesStraightToTheMainLoopAndEscapeEndsWithStatus0) {
 
 TEST_F(program, TooManyRecordsGiveStatus2) {
     std::string file;
-    for (int i = 0; i < 3003; ++i) file += gamedata::recordbytes({"g", "Game"});
+    for (int i = 0; i < maxrecords + 1; ++i) file += gamedata::recordbytes({"g", "Game"});
     writebytes(work / "kiralo.ini", file);
     runresult r = run("");
     EXPECT_EQ(r.status, 2);

@@ -109,7 +109,7 @@ peakrun runandmeasure(const fs::path& folder, const std::string& keys) {
     return r;
 }
 
-// 3000 games (the most the database holds), each with its ROM archive and
+// 3000 games (the most older versions hold), each with its ROM archive and
 // availability rescanned from the roms folder, against an empty database.
 TEST(memory, ThreeThousandGamesNeedOnlyAFewMegabytesOverAnEmptyDatabase) {
 #ifdef KIRALO_UNDER_ASAN
@@ -119,7 +119,7 @@ TEST(memory, ThreeThousandGamesNeedOnlyAFewMegabytesOverAnEmptyDatabase) {
     fs::create_directories("empty");
     fs::create_directories("full");
     writebytes("empty/kiralo.ini", "");
-    std::vector<gamedata::gameentry> games = gamedata::generategames(maxgames, 11);
+    std::vector<gamedata::gameentry> games = gamedata::generategames(classicgames, 11);
     writebytes("full/kiralo.ini", gamedata::inifile(games));
     gamedata::makeromfolder("full/roms", games);
     // Two pages down, one line down and up: the list is drawn again.
@@ -128,11 +128,11 @@ TEST(memory, ThreeThousandGamesNeedOnlyAFewMegabytesOverAnEmptyDatabase) {
     peakrun full = runandmeasure(fs::absolute("full"), keys);
     ASSERT_EQ(empty.status, 0);
     ASSERT_EQ(full.status, 0);
-    long tables = static_cast<long>(sizeof gamedb) / 1024;
+    long tables = static_cast<long>(classicgames * (sizeof(gamerecord) + sizeof(gameoptions))) / 1024;
     long over = full.maxrsskib - empty.maxrsskib;
     std::printf("peak resident size: empty database %ld KiB, %d games %ld KiB (%ld KiB more; the tables "
                 "hold %ld KiB)\n",
-                empty.maxrsskib, maxgames, full.maxrsskib, over, tables);
+                empty.maxrsskib, classicgames, full.maxrsskib, over, tables);
     RecordProperty("emptykib", static_cast<int>(empty.maxrsskib));
     RecordProperty("fullkib", static_cast<int>(full.maxrsskib));
     // The tables, the file read once and the listing of the roms folder.

@@ -208,3 +208,18 @@ platform::runresult runarchiver(const commandwords& doswords, const std::string&
     options.noterminal = true;
     return platform::runprogram(words, options);
 }
+
+bool archiverfound(bool packing, const std::string& mainfolder) {
+    std::string main = mainfolder.empty() ? platform::currentdir() : mainfolder;
+    const std::string& tool = packing ? archivecmds.packtool : archivecmds.unpacktool;
+    if (tool.empty()) return false;
+    bool parent = !toolprefix(tool).empty();
+    bool ignored = false;
+    std::string name = toolname(tool, ignored);
+    if (!findtool(name, parent, main).empty()) return true;
+    if (name == "pkunzip") return !findtool("unzip", false, main).empty();
+    if (name == "pkzip") return !findtool("zip", false, main).empty();
+    if (name == "rar" && !packing) return !findtool("unrar", parent, main).empty();
+    return false;
+}
+

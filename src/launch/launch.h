@@ -38,6 +38,13 @@ std::string toolprefix(const std::string& tool);
 // The store archive of a store folder ("hi" gives "hi\hi.zip"), its kind's
 // command set selected; empty when the folder holds no store archive.
 std::string storearchive(const std::string& dir);
+// The store archive as storearchive gives it, when both halves of its
+// archiver are here: a store unpacked but never packed again would give
+// the emulator the stored files on every run and lose each new one.
+// Otherwise empty, and why holds the line that tells the user.
+std::string usablestore(const std::string& dir, const std::string& mainfolder, std::string& why);
+// Shows the lines of usablestore, each once while the program runs.
+void tellunusedstores(const std::vector<std::string>& lines, const std::string& mainfolder);
 void unpacksettings(const char* dir, const char* game);
 void repacksettings(const char* dir, const char* oldname, const char* newname);
 // A file or folder of that name (trailing blanks are not part of it).
@@ -78,6 +85,9 @@ commandwords archiverprogramwords(const commandwords& doswords, const std::strin
 // controlling terminal (so that it cannot stop to ask anything). The
 // result is the archiver's; callers do not need it.
 platform::runresult runarchiver(const commandwords& doswords, const std::string& mainfolder = {});
+// Is a program here for the selected set's packing (or unpacking), as
+// runarchiver would find it? Called in the main folder.
+bool archiverfound(bool packing, const std::string& mainfolder = {});
 
 // Is the text a name that can stand for one file in a folder: not empty,
 // not "." nor "..", without '/', '\' or ':', without the wild cards '*',

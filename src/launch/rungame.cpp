@@ -32,6 +32,7 @@ struct gamerun {
     std::string workdir;
     std::string mainfolder;   // absolute, native
     std::string workfolder;   // absolute, native, once inside
+    std::vector<std::string> unusedstores;   // why, one line each
 };
 
 [[noreturn]] void failedchangeback() {
@@ -143,14 +144,17 @@ bool fillworkfolder(gamerun& run) {
     return true;
 }
 
-void unpackstore(const gamerun& run, const std::string& store) {
-    std::string archive = storearchive(store);
+void unpackstore(gamerun& run, const std::string& store) {
+    std::string why;
+    std::string archive = usablestore(store, run.mainfolder, why);
+    if (!why.empty()) run.unusedstores.push_back(why);
     if (archive.empty()) return;
     runarchiver(unpackmemberswords(archive, store, run.name + ".*", true), run.mainfolder);
 }
 
 void packstore(const gamerun& run, const std::string& store, const char* ext) {
-    std::string archive = storearchive(store);
+    std::string why;
+    std::string archive = usablestore(store, run.mainfolder, why);
     if (archive.empty()) return;
     runarchiver(movewords(archive, store + "\\" + run.name + ext, true), run.mainfolder);
 }
@@ -214,8 +218,8 @@ void runone(int i) {
     discardkeys();
     packstore(run, "cfg", ".cfg");
     packstore(run, "hi", ".hi");
-    if (run.kind == 'n') return;
-    cleanworkfolder(run);
+    if (run.kind != 'n') cleanworkfolder(run);
+    tellunusedstores(run.unusedstores, run.mainfolder);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // The store archives of high scores and configurations, and the rule that
 // finds an archiver in the folder above.
+#include <set>
 #include <string>
+#include <vector>
 
 #include "launch/launch.h"
+#include "screen/screen.h"
 
 unsigned char storekind(const char* prefix) {
     static const struct {
@@ -32,12 +35,43 @@ std::string storearchive(const std::string& dir) {
     return prefix + dir + archiveextension();
 }
 
+std::string usablestore(const std::string& dir, const std::string& mainfolder, std::string& why) {
+    why.clear();
+    std::string archive = storearchive(dir);
+    if (archive.empty()) return "";
+    // The tools by the names they go by here.
+    std::string unpacker = archivecmds.unpacktool.rfind("pkunzip", 0) == 0 ? "unzip" : archivecmds.unpacktool;
+    std::string packer = archivecmds.packtool.rfind("pkzip", 0) == 0 ? "zip" : archivecmds.packtool;
+    for (std::string* tool : {&unpacker, &packer})
+        if (tool->size() > 4 && tool->compare(tool->size() - 4, 4, ".exe") == 0) tool->resize(tool->size() - 4);
+    if (!archiverfound(false, mainfolder)) {
+        why = "Store " + archive + " is not used: without " + unpacker + " it could not be unpacked.";
+    } else if (!archiverfound(true, mainfolder)) {
+        why = "Store " + archive + " is not used: without " + packer + " it could not be packed again.";
+    }
+    return why.empty() ? archive : "";
+}
+
+void tellunusedstores(const std::vector<std::string>& lines, const std::string& mainfolder) {
+    static std::set<std::string> told;
+    std::vector<std::string> fresh;
+    for (const std::string& line : lines)
+        if (told.insert(mainfolder + "\n" + line).second) fresh.push_back(line);
+    if (fresh.empty()) return;
+    if (fresh.size() == 1) {
+        messagescreen({{8, fresh[0], 6}});
+    } else {
+        messagescreen({{8, fresh[0], 6}, {10, fresh[1], 6}});
+    }
+}
+
 namespace {
 
-// The store archive of the folder, with its command set selected; false
-// when there is no such archive.
+// The store archive of the folder, with its command set selected, when it
+// can be used; false otherwise.
 bool findstore(const std::string& dir, std::string& archive) {
-    archive = storearchive(dir);
+    std::string why;
+    archive = usablestore(dir, "", why);
     return !archive.empty() && fileexists(archive);
 }
 

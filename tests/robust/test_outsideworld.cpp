@@ -174,8 +174,14 @@ TEST_P(archiverfault, TheGameRunsAndNoArchiveOrScoreIsLost) {
         // Nothing unpacked (at most the archiver's words), nothing
         // reported, the working folder gone; the store as it was and the
         // new scores still beside it.
+        // Without the archivers the store is not used, and the line after
+        // the run says so.
         EXPECT_EQ(readbytes("emu.saw"), name == "failing" ? "kiralo.unz\n" : "");
-        EXPECT_TRUE(waits.empty());
+        if (name == "missing")
+            EXPECT_EQ(waitrows(), (std::vector<std::string>{
+                                      "Store hi\\hi.zip is not used: without unzip it could not be unpacked."}));
+        else
+            EXPECT_TRUE(waits.empty());
         EXPECT_FALSE(fs::exists("pacman"));
         EXPECT_EQ(readbytes("hi/hi.zip"), hizip);
         EXPECT_EQ(readbytes("hi/pacman.hi"), "new scores\n");

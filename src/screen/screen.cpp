@@ -158,8 +158,11 @@ void markvalue(u8 attribute, u8 row) {
 
 void drawcounter(int position, int count, u8 attribute) {
     char text[32];
-    int length = std::snprintf(text, sizeof text, "%04d/%04d", count == 0 ? 0 : position, count);
-    // Past 9999 games the counter widens to the left; its end stays put.
+    // Past 9999 games both numbers take the digits of the count, and the
+    // counter widens to the left; its end stays put.
+    int digits = std::snprintf(text, sizeof text, "%d", count);
+    if (digits < 4) digits = 4;
+    int length = std::snprintf(text, sizeof text, "%0*d/%0*d", digits, count == 0 ? 0 : position, digits, count);
     if (length < 9 || length > 36) length = 9;
     puttext(static_cast<u8>(38 - length), 23, text, static_cast<u8>(length), attribute);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
@@ -88,8 +89,55 @@ TEST(sortgames, GivesTheOrderOfTheLiteralProcedureOnRandomData) {
     }
 }
 
+TEST(sortgames, ThreeThousandGamesStillTakeTheOrderOfTheExchanges) {
+    resetgamedb();
+    gamedata::fillgamedb(gamedata::generategames(classicgames, 77, 40));
+    std::vector<gamerecord> expected(gamedb.records.data(), gamedb.records.data() + classicgames);
+    literalsort(expected);
+    sortgames();
+    for (int i = 0; i < classicgames; ++i) ASSERT_EQ(gamedb.records[i].optindex, expected[i].optindex) << i;
+}
+
+// Above 3000 games: by title, then by name; games equal in both keep their
+// order.
+TEST(sortgames, AboveThreeThousandGamesTitleThenNameInAStableOrder) {
+    resetgamedb();
+    std::vector<gamedata::gameentry> games = gamedata::generategames(classicgames + 500, 78, 40);
+    for (std::size_t i = 0; i < games.size(); ++i) games[i].name = "n" + std::to_string((i * 7919) % 50);
+    gamedata::fillgamedb(games);
+    std::vector<gamerecord> expected(gamedb.records.data(), gamedb.records.data() + gamedb.count);
+    std::stable_sort(expected.begin(), expected.end(), [](const gamerecord& a, const gamerecord& b) {
+        int bytitle = std::strcmp(a.title, b.title);
+        return bytitle != 0 ? bytitle < 0 : std::strcmp(a.name, b.name) < 0;
+    });
+    sortgames();
+    for (int i = 0; i < gamedb.count; ++i) {
+        ASSERT_EQ(gamedb.records[i].optindex, expected[i].optindex) << i;
+        ASSERT_STREQ(gamedb.records[i].title, expected[i].title);
+    }
+    // Sorting the sorted list changes nothing.
+    sortgames();
+    for (int i = 0; i < gamedb.count; ++i) ASSERT_EQ(gamedb.records[i].optindex, expected[i].optindex) << i;
+}
+
+TEST(sortgames, AboveThreeThousandGamesEqualTitlesGoByName) {
+    resetgamedb();
+    for (int i = 0; i < classicgames + 1; ++i) {
+        gamerecord& r = gamedb.records[i];
+        setfield(r.name, i % 2 ? "zzz" + std::to_string(i) : "aaa" + std::to_string(i));
+        setfield(r.title, i < 2 ? "Same Title" : "Title " + std::to_string(100000 + i));
+        r.optindex = i;
+    }
+    gamedb.count = classicgames + 1;
+    std::swap(gamedb.records[0], gamedb.records[1]);  // zzz1 before aaa0
+    sortgames();
+    EXPECT_STREQ(gamedb.records[0].name, "aaa0");
+    EXPECT_STREQ(gamedb.records[1].name, "zzz1");
+    EXPECT_EQ(gamedb.records[0].optindex, 0);
+}
+
 TEST(randomgame, AlwaysGivesAnIndexInUse) {
-    for (int count : {1, 2, 3, 7, 2999, 3000}) {
+    for (int count : {1, 2, 3, 7, 2999, 3000, 45000, maxgames}) {
         gamedb.count = count;
         for (int i = 0; i < 2000; ++i) {
             int g = randomgame();

@@ -296,3 +296,58 @@ TEST_F(deleting, QuestionWaitsForYOrNAndNKeepsTheGame) {
 }
 
 }  // namespace
+
+namespace {
+
+// Set names of the emulator's own 16 characters, programs named by a path
+// and titles longer than the box: each field takes its whole width and no
+// more, and the long ones scroll within the box.
+TEST_F(gamedialogs, WideFieldsTakeTheirWholeWidthAndScrollInsideTheBox) {
+    gamedb.feoptions.rescanmode = 0;
+    const std::string name = "galaxian16charsx", base = "thebasegame16chr", sample = "thesamplename16c";
+    const std::string exe = "/opt/emulators/" + std::string(64, 'm');
+    const std::string title = std::string(60, 'T') + std::string(40, 't') + " and more words";
+    pause::check = [&](platform::faketerminal& t) {
+        // The title field shows the text's last 38 characters and the
+        // cursor, inside the box; the program field its last 38.
+        EXPECT_EQ(t.text(14, 27, 38), title.substr(title.size() - 38));
+        EXPECT_EQ(t.attr(65, 14), schemeattr(0));
+        EXPECT_EQ(t.attr(66, 14), schemeattr(1));
+        EXPECT_EQ(t.ch(67, 14), 0xB3);
+        EXPECT_EQ(t.text(13, 27, 38), exe.substr(exe.size() - 38));
+        EXPECT_EQ(t.text(13, 65, 2), "  ");
+        EXPECT_EQ(t.attr(66, 13), schemeattr(1));
+        EXPECT_EQ(t.text(10, 27, 17), name + " ");
+        t.keys({enter});
+    };
+    fields({name + "xyz", base + "q", sample + "q", exe + "beyond"});
+    screen.type(title);
+    EXPECT_EQ(addgame(), 0);
+    const gamerecord& record = game(0);
+    EXPECT_EQ(std::string(record.name), name);
+    EXPECT_EQ(std::string(record.base), base);
+    EXPECT_EQ(std::string(record.sample), sample);
+    EXPECT_EQ(std::string(record.exe), exe);
+    EXPECT_EQ(std::string(record.title), title);
+}
+
+TEST_F(gamedialogs, ATitleStopsAt255Characters) {
+    const std::string title(300, 'q');
+    fields({"pacman", "", "", "", title});
+    EXPECT_EQ(addgame(), 0);
+    EXPECT_EQ(std::string(game(0).title), title.substr(0, 255));
+}
+
+TEST_F(gamedialogs, EditAndDeleteShowTheStartOfALongTitleInsideTheBox) {
+    const std::string title = "The Very Long Title Of A Game That Goes On " + std::string(80, 'x');
+    gamedata::addgame({.name = "longgame", .title = title});
+    pause::check = [&](platform::faketerminal& t) {
+        EXPECT_EQ(t.text(14, 27, 39), title.substr(0, 39));
+        EXPECT_EQ(t.ch(67, 14), 0xB3);
+        EXPECT_EQ(t.attr(66, 14), schemeattr(5));
+        t.keys({'n'});
+    };
+    EXPECT_EQ(deletegame(0), 0);
+}
+
+}  // namespace

@@ -31,11 +31,14 @@ keymatch matchtimedout(std::string_view bytes);
 
 class keydecoder {
 public:
-    // How long an Escape waits for the rest of a sequence, in ms.
+    // How long an Escape waits for the rest of a sequence at a local
+    // terminal, in ms; setwait() chooses another wait.
     static constexpr int escapewait = 25;
 
+    void setwait(int milliseconds) { wait = milliseconds; }
+
     void feed(std::string_view bytes, std::int64_t now);
-    // A partial sequence older than escapewait stands as what it is.
+    // A partial sequence older than the wait stands as what it is.
     void tick(std::int64_t now);
     // No more input: whatever is held stands now.
     void finish();
@@ -44,7 +47,7 @@ public:
     int takecode();
     bool holding() const { return !held.empty(); }
     // When a held partial sequence times out.
-    std::int64_t deadline() const { return heldsince + escapewait; }
+    std::int64_t deadline() const { return heldsince + wait; }
     void clear();
 
 private:
@@ -52,6 +55,7 @@ private:
 
     std::string held;
     std::int64_t heldsince = 0;
+    int wait = escapewait;
     std::deque<unsigned char> codes;
 };
 

@@ -17,6 +17,7 @@
 #include "platform/clock.h"
 #include "platform/colours.h"
 #include "platform/display.h"
+#include "platform/escapewait.h"
 #include "platform/keydecoder.h"
 #include "platform/signals.h"
 #include "platform/ttymodes.h"
@@ -45,6 +46,7 @@ public:
     ttyterminal() : kind(kindfromenvironment()), display(kind.colours) {
         showing = ::isatty(STDOUT_FILENO);
         display.setsoftblink(!kind.blinks);
+        decoder.setwait(escapewait());
         readsize();
     }
 

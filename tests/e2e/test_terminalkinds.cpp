@@ -2,9 +2,12 @@
 // what it draws with, and what it refuses.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
+#include "support/gamedata.h"
 #include "support/tempfolder.h"
 #include "support/tmuxsession.h"
 
@@ -23,6 +26,34 @@ TEST(terminalkinds, ADumbTerminalIsToldItCannotShowTheScreen) {
     // Nothing was started: no backup of the database.
     EXPECT_FALSE(fs::exists(s.folder() / "kirini.bak"));
     EXPECT_EQ(s.modesafter(), s.modesbefore());
+}
+
+void pause(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+
+TEST(terminalkinds, EscdelayKeepsAnArrowKeyWholeWhoseBytesArriveApart) {
+    tmuxsession s;
+    writebytes(s.folder() / "kiralo.ini", gamedata::inifile(gamedata::generategames(3, 1)));
+    s.start(KIRALO_BINARY, {}, {"ESCDELAY=3000"});
+    ASSERT_TRUE(s.waitfor("0001/0003")) << s.screentext();
+    // Down as a slow link delivers it: the Escape, then the rest later.
+    s.type("\x1b");
+    pause(400);
+    s.type("[B");
+    EXPECT_TRUE(s.waitfor("0002/0003")) << s.screentext();
+    EXPECT_FALSE(s.waitforexit(100).has_value());
+    // A lone Escape still leaves, once the wait is over.
+    s.press("Escape");
+    EXPECT_FALSE(s.waitforexit(1000).has_value());
+    EXPECT_EQ(s.waitforexit(), 0);
+}
+
+TEST(terminalkinds, WithoutEscdelayALoneEscapeLeavesAtOnce) {
+    tmuxsession s;
+    writebytes(s.folder() / "kiralo.ini", "");
+    s.start(KIRALO_BINARY, {}, {"SSH_CONNECTION=", "SSH_TTY="});
+    ASSERT_TRUE(s.waitfor("0000/0000")) << s.screentext();
+    s.press("Escape");
+    EXPECT_EQ(s.waitforexit(1000), 0);
 }
 
 }  // namespace

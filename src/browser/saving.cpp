@@ -26,6 +26,7 @@ bool packed(int index) { return optionsof(index)[compressslot] != 'n'; }
 // Carries the game's stored settings, high scores and ROM files over to its
 // new name; the stores are opened under the old name first.
 void renamestored(const std::string& oldname, const std::string& newname, int index) {
+    if (namesshared(oldname.c_str(), newname.c_str(), index)) return;
     if (packed(index)) {
         unpacksettings("hi", oldname.c_str());
         unpacksettings("cfg", oldname.c_str());

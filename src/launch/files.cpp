@@ -35,3 +35,8 @@ bool plainname(std::string_view name) {
     if (name.empty() || name == "." || name == ".." || name.find_first_of("-@!") == 0) return false;
     return name.find_first_of("/\\:*?[]") == std::string_view::npos;
 }
+
+bool onefilename(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    return name.find_first_of("/\\:") == std::string_view::npos;
+}

@@ -95,6 +95,10 @@ bool archiverfound(bool packing, const std::string& mainfolder = {});
 // with '-' (which a program would read as a switch) nor with '@' or '!'
 // (which rar and arj read as a list of names)?
 bool plainname(std::string_view name);
+// Is the text one name in a folder (not empty, not "." nor "..", without
+// '/', '\' or ':')? Enough for a file operation without a program
+// between, such as a rename.
+bool onefilename(std::string_view name);
 
 void rungame(int i);
 std::vector<std::string> listsubdirs();
@@ -103,6 +107,10 @@ std::vector<std::string> listsubdirs();
 void clearsettings(int i);
 void clearfiles(const char* game, int mode);
 bool renamesettings(const char* oldname, const char* newname, int n);
+// When another game than n has the old or the new name (in any letter
+// case), the files of that name are its files too: they are not moved,
+// and the screen says so. True then.
+bool namesshared(const char* oldname, const char* newname, int n);
 
 // The emulator program for an exe text: a file in the main folder named exe
 // or exe + ".exe" in any letter case that can be run, else the lower-case

@@ -8,6 +8,7 @@
 #include "launch/fieldtext.h"
 #include "launch/launch.h"
 #include "platform/files.h"
+#include "platform/foldcase.h"
 #include "screen/box.h"
 #include "screen/screen.h"
 
@@ -95,10 +96,28 @@ void clearfiles(const char* game, int mode) {
     }
 }
 
+bool namesshared(const char* oldname, const char* newname, int n) {
+    std::string o = oldname, w = newname;
+    if (o == w) return false;
+    for (int i = 0; i < gamedb.count; ++i) {
+        if (i == n) continue;
+        std::string other = fieldtext(gamedb.records[i].name);
+        const char* why = platform::samefolded(other, o)   ? "' too...."
+                          : platform::samefolded(other, w) ? "' already...."
+                                                           : nullptr;
+        if (!why) continue;
+        messagescreen({{8, "The files of '" + o + "' keep their name!", 6},
+                       {10, "Another game is named '" + other + why, 6}});
+        return true;
+    }
+    return false;
+}
+
 bool renamesettings(const char* oldname, const char* newname, int n) {
     std::string o = oldname, w = newname;
     if (o == w) return true;
-    if (!plainname(o) || !plainname(w)) return false;
+    // The files of an old name that cannot be run are still renamed.
+    if (!onefilename(o) || !plainname(w)) return false;
     const struct {
         const char* folder;
         const char* ext;

@@ -166,6 +166,24 @@ TEST_F(settingstest, RenameRefusesNamesThatAreNotPlain) {
     EXPECT_EQ(tree(), before);
 }
 
+// A name that cannot be run (it reads as a switch or a list) is still a
+// file name here: its files follow the game to its new, plain name.
+TEST_F(settingstest, RenameAwayFromARefusedNameMovesItsFiles) {
+    for (const char* old : {"-rf", "@list", "!x"}) {
+        std::string o = old;
+        put("roms/" + o + ".zip", "zip");
+        put("hi/" + o + ".hi", "hi");
+        put("settings/" + o + ".dsw", "dsw");
+        int game = putgame("rf", 'y');
+        EXPECT_TRUE(renamesettings(old, "rf", game)) << old;
+        EXPECT_EQ(readbytes("roms/rf.zip"), "zip") << old;
+        EXPECT_EQ(readbytes("hi/rf.hi"), "hi") << old;
+        EXPECT_EQ(readbytes("settings/rf.dsw"), "dsw") << old;
+        EXPECT_FALSE(fs::exists("roms/" + o + ".zip")) << old;
+        for (const char* f : {"roms/rf.zip", "hi/rf.hi", "settings/rf.dsw"}) fs::remove(f);
+    }
+}
+
 TEST_F(settingstest, UnpackAndRepackMoveTheStoredFilesToTheNewName) {
     makearchive("hi/hi.zip", {{"pacman.hi", "a"}, {"galaga.hi", "b"}});
     fs::remove("hi/pacman.hi");

@@ -41,8 +41,9 @@ bool romexists(const char* name, const char* altromdir) {
 }
 
 void romfinder::listing::fill(std::string_view folder, bool withhidden) {
-    for (platform::direntry& e : platform::listfolder(folder, withhidden)) {
-        entries.emplace_back(platform::folded(e.name), std::move(e.name));
+    for (std::string& name : platform::listnames(folder, withhidden)) {
+        std::string key = platform::folded(name);
+        entries.emplace_back(std::move(key), std::move(name));
     }
     std::sort(entries.begin(), entries.end());
 }

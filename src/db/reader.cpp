@@ -1,7 +1,9 @@
 // The reader of kiralo.ini, in the current format and in the previous one.
 // Every field is found by searching forward for its marker byte; the file
-// is read twice, once to count the records and once to read them.
+// is read twice, once to count the records and once to read them, both
+// times from its bytes taken into memory in large blocks.
 #include <cstdio>
+#include <string>
 
 #include "db/gamedb.h"
 #include "db/inifile.h"
@@ -15,30 +17,57 @@ constexpr recordformat currentformat = {true, optionslots, 6};
 
 enum class recordkind { game, defaults, settings };
 
-// Counts the records (the '%' bytes that begin a line) and rewinds.
-int countrecords(std::FILE* file) {
-    int records = 0;
-    int previous = '\n';
-    for (int c; (c = std::getc(file)) != EOF; previous = c) {
-        if (c == keymarker && previous == '\n') ++records;
+// The file's bytes, read whole, and the place the reading has reached. A
+// read failure part-way ends the bytes there, as the end of the file would.
+struct filebytes {
+    std::FILE* file;
+    std::string bytes;
+    std::size_t at = 0;
+
+    explicit filebytes(std::FILE* f) : file(f) {
+        constexpr std::size_t block = 1 << 16;
+        for (std::size_t got = block; got == block;) {
+            std::size_t had = bytes.size();
+            bytes.resize(had + block);
+            got = std::fread(bytes.data() + had, 1, block, file);
+            bytes.resize(had + got);
+        }
     }
-    std::rewind(file);
+    int next() { return at < bytes.size() ? static_cast<unsigned char>(bytes[at++]) : EOF; }
+};
+
+// The bytes of a file read where it stands, one at a time.
+struct filestream {
+    std::FILE* file;
+    int next() { return std::getc(file); }
+};
+
+// Counts the records (the '%' bytes that begin a line).
+int countrecords(const filebytes& in) {
+    int records = 0;
+    unsigned char previous = '\n';
+    for (char b : in.bytes) {
+        unsigned char c = static_cast<unsigned char>(b);
+        if (c == keymarker && previous == '\n') ++records;
+        previous = c;
+    }
     return records;
 }
 
 // Reads and discards bytes up to and including the next byte equal to marker.
-bool skippast(std::FILE* file, unsigned char marker) {
-    for (int c; (c = std::getc(file)) != EOF;) {
+template <typename source>
+bool skippast(source& in, unsigned char marker) {
+    for (int c; (c = in.next()) != EOF;) {
         if (c == marker) return true;
     }
     return false;
 }
 
 // Reads the option codes up to the first 'x'.
-bool readcodes(std::FILE* file, optioncodes& codes) {
+bool readcodes(filebytes& in, optioncodes& codes) {
     for (unsigned char& code : codes.code) code = endofcodes;
     for (int position = 0;; ++position) {
-        int c = std::getc(file);
+        int c = in.next();
         if (c == EOF) return false;
         if (c == endofcodes) return true;
         if (position < codepositions) codes.code[position] = static_cast<unsigned char>(c);
@@ -63,17 +92,38 @@ recordkind kindofkey(char* key) {
 
 // The next field of the marker into a fixed field, cut to fit; a missing
 // field ends the loading in the read-error prompt.
+// The value is the rest of the line; a line longer than the buffer is read
+// to its end and cut.
+template <typename source>
+bool readvalue(unsigned char marker, char* buffer, source& in) {
+    buffer[0] = 0;
+    if (!skippast(in, marker)) return false;
+    std::size_t length = 0;
+    bool ended = false;  // a CR or LF has ended the value
+    for (int c; (c = in.next()) != EOF;) {
+        if (c == '\n') {
+            buffer[length] = 0;
+            return true;
+        }
+        if (c == '\r') ended = true;
+        if (!ended && length < fieldbuffersize - 1) buffer[length++] = static_cast<char>(c);
+    }
+    buffer[length] = 0;
+    return false;
+}
+
 template <std::size_t N>
-void readinto(std::FILE* file, unsigned char marker, char (&field)[N]) {
+void readinto(filebytes& in, unsigned char marker, char (&field)[N]) {
     char buffer[fieldbuffersize];
-    if (!readfield(marker, buffer, file)) readerror(file);
+    if (!readvalue(marker, buffer, in)) readerror(in.file);
     setfield(field, buffer);
 }
 
 // One record; k is the number of games stored so far.
-void readrecord(std::FILE* file, int& k, const recordformat& format) {
+void readrecord(filebytes& in, int& k, const recordformat& format) {
+    std::FILE* file = in.file;
     char key[fieldbuffersize];
-    if (!readfield(keymarker, key, file)) readerror(file);
+    if (!readvalue(keymarker, key, in)) readerror(file);
     recordkind kind = kindofkey(key);
     if (kind == recordkind::game && k >= maxgames) toomanyentries(file);
 
@@ -81,26 +131,26 @@ void readrecord(std::FILE* file, int& k, const recordformat& format) {
     gamerecord& record = kind == recordkind::game ? gamedb.records[k] : scratch;
     feoptions& settings = gamedb.feoptions;
     setfield(record.name, key);
-    readinto(file, titlemarker, record.title);
+    readinto(in, titlemarker, record.title);
     if (!format.programlines) {
-        readinto(file, samplemarker, record.sample);
+        readinto(in, samplemarker, record.sample);
         setfield(record.exe, "MAME");
         setfield(record.extra, "!none");
         setfield(record.base, "!none");
     } else if (kind == recordkind::settings) {
-        readinto(file, samplemarker, settings.altsampledir);
-        readinto(file, exemarker, settings.altpcxdir);
-        readinto(file, extramarker, record.extra);
-        readinto(file, basemarker, settings.altromdir);
+        readinto(in, samplemarker, settings.altsampledir);
+        readinto(in, exemarker, settings.altpcxdir);
+        readinto(in, extramarker, record.extra);
+        readinto(in, basemarker, settings.altromdir);
     } else {
-        readinto(file, samplemarker, record.sample);
-        readinto(file, exemarker, record.exe);
-        readinto(file, extramarker, record.extra);
-        readinto(file, basemarker, record.base);
+        readinto(in, samplemarker, record.sample);
+        readinto(in, exemarker, record.exe);
+        readinto(in, extramarker, record.extra);
+        readinto(in, basemarker, record.base);
     }
 
     optioncodes codes;
-    if (!skippast(file, codesmarker) || !readcodes(file, codes)) readerror(file);
+    if (!skippast(in, codesmarker) || !readcodes(in, codes)) readerror(file);
     switch (kind) {
     case recordkind::game:
         record.optindex = k;
@@ -114,33 +164,20 @@ void readrecord(std::FILE* file, int& k, const recordformat& format) {
 
 }  // namespace
 
-// The value is the rest of the line; a line longer than the buffer is read
-// to its end and cut.
 bool readfield(unsigned char marker, char* buffer, std::FILE* file) {
-    buffer[0] = 0;
-    if (!skippast(file, marker)) return false;
-    std::size_t length = 0;
-    bool ended = false;  // a CR or LF has ended the value
-    for (int c; (c = std::getc(file)) != EOF;) {
-        if (c == '\n') {
-            buffer[length] = 0;
-            return true;
-        }
-        if (c == '\r') ended = true;
-        if (!ended && length < fieldbuffersize - 1) buffer[length++] = static_cast<char>(c);
-    }
-    buffer[length] = 0;
-    return false;
+    filestream in{file};
+    return readvalue(marker, buffer, in);
 }
 
 void readrecords(std::FILE* file, const recordformat& format) {
-    int records = countrecords(file);
+    filebytes in(file);
+    int records = countrecords(in);
     if (records > maxrecords) toomanyentries(file);
     // Room for every record at once: the tables never move while filling.
     gamedb.records.reserve(records);
     gamedb.options.reserve(records);
     int k = 0;
-    for (int r = 0; r < records; ++r) readrecord(file, k, format);
+    for (int r = 0; r < records; ++r) readrecord(in, k, format);
     gamedb.count = k;
 }
 

@@ -93,10 +93,22 @@ void applyorder(const std::vector<int>& order) {
     }
 }
 
+// A list already in order (as the program saves it) is left as it is by
+// either sort: the exchange passes never swap titles in order, and the
+// stable sort keeps a list in title and name order. The common start is
+// answered by one look along the list.
+bool inorder(int count, bool bynametoo) {
+    for (int i = 1; i < count; ++i) {
+        int bytitle = comparetitles(i - 1, i);
+        if (bytitle > 0 || (bytitle == 0 && bynametoo && comparenames(i - 1, i) > 0)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void sortgames() {
     int count = gamedb.count;
-    if (count < 2) return;
+    if (count < 2 || inorder(count, count > classicgames)) return;
     applyorder(count <= classicgames ? exchangeorder(count) : titlenameorder(count));
 }

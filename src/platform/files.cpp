@@ -67,6 +67,15 @@ std::vector<direntry> entries(std::string_view dosfolder, bool withhidden, accep
     return found;
 }
 
+// Does the entry exist for the other operations? The listing's type
+// answers for most; a link (which may dangle) or an unknown type is asked
+// of the file itself.
+bool present(int folder, const dirent& e) {
+    if (e.d_type != DT_LNK && e.d_type != DT_UNKNOWN) return true;
+    struct stat st{};
+    return ::fstatat(folder, e.d_name, &st, 0) == 0;
+}
+
 }  // namespace
 
 bool exists(std::string_view dospath) {
@@ -159,6 +168,22 @@ std::vector<direntry> findfiles(std::string_view dospattern, bool withhidden) {
 
 std::vector<direntry> listfolder(std::string_view dosfolder, bool withhidden) {
     return entries(dosfolder, withhidden, [](std::string_view) { return true; });
+}
+
+std::vector<std::string> listnames(std::string_view dosfolder, bool withhidden) {
+    std::vector<std::string> names;
+    std::string folder = dosfolder.empty() ? "." : nativepath(dosfolder);
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return names;
+    const int fd = ::dirfd(dir);
+    while (const dirent* e = ::readdir(dir)) {
+        std::string_view name = e->d_name;
+        if (name == "." || name == "..") continue;
+        if (name.front() == '.' && !withhidden) continue;
+        if (present(fd, *e)) names.emplace_back(name);
+    }
+    ::closedir(dir);
+    return names;
 }
 
 }  // namespace platform

@@ -66,5 +66,8 @@ std::vector<direntry> findfiles(std::string_view dospattern, bool withhidden = f
 
 // Every entry of a folder, read once (for answering many lookups).
 std::vector<direntry> listfolder(std::string_view dosfolder, bool withhidden = false);
+// The names alone, in the listing's order, of the entries listfolder
+// gives: without their attributes, most need no look at the file itself.
+std::vector<std::string> listnames(std::string_view dosfolder, bool withhidden = false);
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/clock.h"
@@ -53,7 +54,7 @@ public:
     // The cells wait for the next flush: all the drawing before a wait
     // goes out in one write.
     void show(const unsigned char* cells) override {
-        for (int i = 0; i < screenbytes; ++i) current[i] = cells[i];
+        std::memcpy(current, cells, screenbytes);
         hascells = true;
         drawpending = true;
     }

@@ -1,0 +1,231 @@
+// Start-up, idle and per-key figures of the real program on a pseudo
+// terminal, each beside its floor measured in the same run.
+//
+//   kiralo-ptybench [games] [runs] [idleseconds]
+//
+// A temporary folder gets kiralo.ini with the games (titles as long as
+// real ones) and roms/ with one archive each. The floor is reading
+// kiralo.ini whole and listing roms/ once. The start is timed from fork
+// to the moment the whole first frame has been read from the terminal.
+#include <dirent.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "benchgames.h"
+#include "support/gamedata.h"
+#include "support/tempfolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using clock_type = std::chrono::steady_clock;
+
+double since(clock_type::time_point start) {
+    return std::chrono::duration<double, std::milli>(clock_type::now() - start).count();
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Reading the database file whole and listing the ROM folder once.
+double floortime(const fs::path& folder) {
+    auto start = clock_type::now();
+    int fd = ::open((folder / "kiralo.ini").c_str(), O_RDONLY | O_CLOEXEC);
+    std::vector<char> buffer(1 << 16);
+    std::size_t total = 0;
+    for (ssize_t n; fd >= 0 && (n = ::read(fd, buffer.data(), buffer.size())) > 0;) total += static_cast<std::size_t>(n);
+    if (fd >= 0) ::close(fd);
+    DIR* dir = ::opendir((folder / "roms").c_str());
+    int names = 0;
+    while (dir && ::readdir(dir)) ++names;
+    if (dir) ::closedir(dir);
+    double t = since(start);
+    if (total == 0 || names == 0) std::fprintf(stderr, "floor: nothing read\n");
+    return t;
+}
+
+struct running {
+    pid_t pid = -1;
+    int master = -1;
+    std::string output;
+};
+
+running startprogram(const fs::path& folder) {
+    running r;
+    winsize size{};
+    size.ws_col = 80;
+    size.ws_row = 25;
+    r.pid = ::forkpty(&r.master, nullptr, nullptr, &size);
+    if (r.pid == 0) {
+        if (::chdir(folder.c_str()) != 0) ::_exit(126);
+        ::setenv("TERM", "xterm-256color", 1);
+        ::unsetenv("DISPLAY");
+        ::execl(KIRALO_BINARY, "kiralo", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    return r;
+}
+
+// Reads what arrives within the time (ms); false at the end of output.
+bool readsome(running& r, int milliseconds) {
+    pollfd p{r.master, POLLIN, 0};
+    if (::poll(&p, 1, milliseconds) <= 0) return true;
+    char buffer[65536];
+    ssize_t n = ::read(r.master, buffer, sizeof buffer);
+    if (n <= 0) return false;
+    r.output.append(buffer, static_cast<std::size_t>(n));
+    return true;
+}
+
+// The first frame is whole once the counter and the cell after the last
+// one of the key line stand in the output: the frame sends its 2000 cells
+// in order, the bottom right one last.
+bool framewhole(const std::string& out, const std::string& counter) {
+    std::size_t at = out.find(counter);
+    return at != std::string::npos && out.size() - at > 200 && out.find("\x1b[25;", at) != std::string::npos;
+}
+
+void finish(running& r) {
+    ::write(r.master, "\x1b", 1);
+    for (int i = 0; i < 200 && readsome(r, 20);) ++i;
+    int status = 0;
+    if (::waitpid(r.pid, &status, WNOHANG) == 0) {
+        ::kill(r.pid, SIGTERM);
+        ::waitpid(r.pid, &status, 0);
+    }
+    ::close(r.master);
+}
+
+struct procfigures {
+    double cpums = 0;
+    long wakeups = 0;
+};
+
+procfigures readproc(pid_t pid) {
+    procfigures f;
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string all((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::istringstream rest(all.substr(all.rfind(')') + 2));
+    std::string field;
+    long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && rest >> field; ++i) {
+        if (i == 14) utime = std::stol(field);
+        if (i == 15) stime = std::stol(field);
+    }
+    f.cpums = static_cast<double>(utime + stime) * 1000.0 / static_cast<double>(::sysconf(_SC_CLK_TCK));
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("voluntary_ctxt_switches:", 0) == 0) f.wakeups += std::stol(line.substr(24));
+        if (line.rfind("nonvoluntary_ctxt_switches:", 0) == 0) f.wakeups += std::stol(line.substr(27));
+    }
+    return f;
+}
+
+// CPU time of the process in microseconds, from the scheduler's own count.
+double cpumicros(pid_t pid) {
+    std::ifstream sched("/proc/" + std::to_string(pid) + "/schedstat");
+    double ns = 0;
+    sched >> ns;
+    return ns / 1000.0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int games = argc > 1 ? std::atoi(argv[1]) : 3000;
+    int runs = argc > 2 ? std::atoi(argv[2]) : 21;
+    int idle = argc > 3 ? std::atoi(argv[3]) : 10;
+    tempfolder folder;
+    fs::path here = fs::current_path();
+    // In title order, as the program saves the file.
+    std::vector<gamedata::gameentry> list = benchgames::realgames(games, 7);
+    std::stable_sort(list.begin(), list.end(),
+                     [](const gamedata::gameentry& a, const gamedata::gameentry& b) { return a.title < b.title; });
+    writebytes(here / "kiralo.ini", gamedata::inifile(list));
+    gamedata::makeromfolder(here / "roms", list);
+    char counter[32];
+    std::snprintf(counter, sizeof counter, "/%04d", games);
+
+    std::vector<double> floors, starts;
+    std::size_t firstframe = 0;
+    for (int run = 0; run < runs; ++run) {
+        floors.push_back(floortime(here));
+        auto start = clock_type::now();
+        running r = startprogram(here);
+        while (!framewhole(r.output, counter))
+            if (!readsome(r, 2000)) break;
+        starts.push_back(since(start));
+        if (run == 0) firstframe = r.output.size();
+        finish(r);
+    }
+    double f = median(floors), s = median(starts);
+    std::printf("games %d, runs %d\n", games, runs);
+    std::printf("floor (read kiralo.ini whole + list roms/): median %.2f ms\n", f);
+    std::printf("start to first full frame:                  median %.2f ms (%.1fx the floor), %zu bytes\n", s,
+                s / f, firstframe);
+
+    // Idle and keys on one more run.
+    running r = startprogram(here);
+    while (!framewhole(r.output, counter))
+        if (!readsome(r, 2000)) break;
+    while (readsome(r, 300) && !r.output.empty()) {
+        r.output.clear();
+        if (!readsome(r, 300) || r.output.empty()) break;
+    }
+    procfigures before = readproc(r.pid);
+    double cpubefore = cpumicros(r.pid);
+    std::this_thread::sleep_for(std::chrono::seconds(idle));
+    procfigures after = readproc(r.pid);
+    double cpuidle = cpumicros(r.pid) - cpubefore;
+    long woke = after.wakeups - before.wakeups;
+    std::printf("idle %d s: %ld wake-ups (%.3f/s), %.0f us CPU (%.5f%% of a core)\n", idle, woke,
+                static_cast<double>(woke) / idle, cpuidle, cpuidle / (idle * 1e6) * 100.0);
+
+    // Keys one at a time, each once its answer has arrived.
+    struct keycase {
+        const char* what;
+        const char* bytes;
+        int count;
+    };
+    const keycase keys[] = {{"Down", "\x1b[B", 200}, {"PgDn", "\x1b[6~", 50}, {"Up", "\x1b[A", 200}};
+    for (const keycase& k : keys) {
+        double cpu = cpumicros(r.pid);
+        procfigures w = readproc(r.pid);
+        std::size_t bytes = 0;
+        int writes = 0;
+        for (int n = 0; n < k.count; ++n) {
+            r.output.clear();
+            ::write(r.master, k.bytes, std::string_view(k.bytes).size());
+            readsome(r, 1000);
+            while (readsome(r, 5) && r.output.size() != bytes) bytes = r.output.size();
+            bytes = 0;
+            ++writes;
+        }
+        double used = cpumicros(r.pid) - cpu;
+        procfigures w2 = readproc(r.pid);
+        std::printf("%-5s x%d: %.0f us CPU a key, %.1f wake-ups a key\n", k.what, k.count, used / k.count,
+                    static_cast<double>(w2.wakeups - w.wakeups) / k.count);
+    }
+    finish(r);
+    return 0;
+}

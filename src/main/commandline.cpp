@@ -22,6 +22,7 @@ constexpr const char* usage =
     "\n"
     "Environment:\n"
     "  TERM                     the kind of terminal; \"dumb\" cannot show the screen\n"
+    "  COLORTERM                \"truecolor\" or \"24bit\": the PC's own colours, exactly\n"
     "  ESCDELAY                 how many milliseconds Escape waits for the rest of a\n"
     "                           key (25, or 100 over a remote login)\n"
     "  SSH_CONNECTION, SSH_TTY  a remote login\n"

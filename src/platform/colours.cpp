@@ -22,7 +22,32 @@ constexpr namedkind kinds[] = {
     {"rxvt", {16, true, false}},
 };
 
+// The VGA's text-mode palette, in PC order: the dark colours at two
+// thirds, brown with its green halved, the bright ones with a third added.
+constexpr rgb vgapalette[16] = {
+    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
+    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
+    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
+    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
+};
+
+// ";2;r;g;b" after 38 or 48.
+std::string rgbparameters(int pccolour) {
+    rgb c = vgacolour(pccolour);
+    return ";2;" + std::to_string(c.red) + ";" + std::to_string(c.green) + ";" + std::to_string(c.blue);
+}
+
+std::string truecoloursgr(unsigned char attribute) {
+    std::string s = "\x1b[0;38" + rgbparameters(attribute & 0x0F) + ";48" + rgbparameters((attribute >> 4) & 7);
+    if (attribute & 0x80) s += ";5";
+    return s + "m";
+}
+
 }  // namespace
+
+bool takestruecolour(std::string_view colorterm) { return colorterm == "truecolor" || colorterm == "24bit"; }
+
+rgb vgacolour(int pccolour) { return vgapalette[pccolour & 0x0F]; }
 
 terminalkind kindofterminal(std::string_view term) {
     for (const namedkind& k : kinds)
@@ -36,6 +61,7 @@ int ansicolour(int pccolour) {
 }
 
 std::string sgrfor(unsigned char attribute, int colours) {
+    if (colours == truecolours) return truecoloursgr(attribute);
     int foreground = attribute & 7;
     bool bright = attribute & 8;
     int background = (attribute >> 4) & 7;

@@ -34,6 +34,8 @@ terminalkind kindfromenvironment() {
     // with another TERM; they announce themselves in the environment.
     if (std::getenv("KITTY_WINDOW_ID") || std::getenv("ALACRITTY_WINDOW_ID") || std::getenv("ALACRITTY_SOCKET"))
         kind.blinks = false;
+    const char* colorterm = std::getenv("COLORTERM");
+    if (colorterm && takestruecolour(colorterm)) kind.colours = truecolours;
     return kind;
 }
 

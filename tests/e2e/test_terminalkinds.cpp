@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "support/gamedata.h"
 #include "support/tempfolder.h"
@@ -26,6 +27,38 @@ TEST(terminalkinds, ADumbTerminalIsToldItCannotShowTheScreen) {
     // Nothing was started: no backup of the database.
     EXPECT_FALSE(fs::exists(s.folder() / "kirini.bak"));
     EXPECT_EQ(s.modesafter(), s.modesbefore());
+}
+
+TEST(terminalkinds, TrueColourTerminalsGetTheVgaPalette) {
+    tmuxsession s;
+    writebytes(s.folder() / "kiralo.ini", "");
+    s.start(KIRALO_BINARY, {}, {"COLORTERM=truecolor"});
+    ASSERT_TRUE(s.waitfor("0000/0000")) << s.screentext();
+    std::vector<std::vector<cellstyle>> cells = cellstyles(s.settledscreen());
+    ASSERT_GE(cells.size(), 2u);
+    ASSERT_GE(cells[1].size(), 1u);
+    // The title bar: black on green; the list frame: yellow on blue.
+    EXPECT_EQ(cells[0][0].fgrgb, 0x000000);
+    EXPECT_EQ(cells[0][0].bgrgb, 0x00AA00);
+    EXPECT_EQ(cells[1][0].character, "┌");
+    EXPECT_EQ(cells[1][0].fgrgb, 0xFFFF55);
+    EXPECT_EQ(cells[1][0].bgrgb, 0x0000AA);
+    EXPECT_FALSE(cells[1][0].bold);
+    s.press("Escape");
+    EXPECT_EQ(s.waitforexit(), 0);
+}
+
+TEST(terminalkinds, OtherTerminalsGetTheSixteenStandardColours) {
+    tmuxsession s;
+    writebytes(s.folder() / "kiralo.ini", "");
+    s.start(KIRALO_BINARY, {}, {"COLORTERM="});
+    ASSERT_TRUE(s.waitfor("0000/0000")) << s.screentext();
+    cellstyle frame = cellstyles(s.settledscreen())[1][0];
+    EXPECT_EQ(frame.fgrgb, -1);
+    EXPECT_EQ(frame.fg, 93);
+    EXPECT_EQ(frame.bg, 44);
+    s.press("Escape");
+    EXPECT_EQ(s.waitforexit(), 0);
 }
 
 void pause(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }

@@ -26,6 +26,12 @@ const sgrcase sgrcases[] = {
     {0x1F, 8, "\x1b[0;37;1;44m"},    // 8 colours: bright is bold
     {0xCF, 8, "\x1b[0;37;1;41;5m"},
     {0x02, 8, "\x1b[0;32;40m"},
+    // 24-bit colour: the VGA's own values, bright without bold.
+    {0x4C, platform::truecolours, "\x1b[0;38;2;255;85;85;48;2;170;0;0m"},     // light red on red
+    {0x1E, platform::truecolours, "\x1b[0;38;2;255;255;85;48;2;0;0;170m"},   // yellow on blue
+    {0x06, platform::truecolours, "\x1b[0;38;2;170;85;0;48;2;0;0;0m"},       // brown
+    {0x78, platform::truecolours, "\x1b[0;38;2;85;85;85;48;2;170;170;170m"}, // dark grey on light grey
+    {0xCE, platform::truecolours, "\x1b[0;38;2;255;255;85;48;2;170;0;0;5m"}, // blinking
 };
 
 TEST(colours, PcAttributesBecomeSgr) {
@@ -48,6 +54,28 @@ TEST(colours, TerminalsByName) {
     EXPECT_TRUE(platform::kindofterminal("xterm-256color").blinks);
     EXPECT_FALSE(platform::kindofterminal("xterm-kitty").blinks);
     EXPECT_FALSE(platform::kindofterminal("alacritty").blinks);
+}
+
+TEST(colours, TrueColourWhereColortermSaysSo) {
+    EXPECT_TRUE(platform::takestruecolour("truecolor"));
+    EXPECT_TRUE(platform::takestruecolour("24bit"));
+    EXPECT_FALSE(platform::takestruecolour(""));
+    EXPECT_FALSE(platform::takestruecolour("256color"));
+    EXPECT_FALSE(platform::takestruecolour("yes"));
+}
+
+TEST(colours, TheVgaPaletteInPcOrder) {
+    const platform::rgb expected[16] = {
+        {0, 0, 0},    {0, 0, 170},    {0, 170, 0},    {0, 170, 170},    {170, 0, 0},    {170, 0, 170},
+        {170, 85, 0}, {170, 170, 170}, {85, 85, 85},  {85, 85, 255},    {85, 255, 85},  {85, 255, 255},
+        {255, 85, 85}, {255, 85, 255}, {255, 255, 85}, {255, 255, 255},
+    };
+    for (int pc = 0; pc < 16; ++pc) {
+        platform::rgb c = platform::vgacolour(pc);
+        EXPECT_EQ(c.red, expected[pc].red) << pc;
+        EXPECT_EQ(c.green, expected[pc].green) << pc;
+        EXPECT_EQ(c.blue, expected[pc].blue) << pc;
+    }
 }
 
 }  // namespace

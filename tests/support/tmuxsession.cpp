@@ -150,10 +150,14 @@ void applysgr(cellstyle& st, const std::string& parameters) {
         else if (v == 5) st.blink = true;
         else if (v == 25) st.blink = false;
         else if ((v >= 30 && v <= 37) || (v >= 90 && v <= 97)) st.fg = v;
-        else if (v == 39) st.fg = -1;
+        else if (v == 39) st.fg = st.fgrgb = -1;
         else if ((v >= 40 && v <= 47) || (v >= 100 && v <= 107)) st.bg = v;
-        else if (v == 49) st.bg = -1;
+        else if (v == 49) st.bg = st.bgrgb = -1;
         else if ((v == 38 || v == 48) && i + 2 < p.size() && p[i + 1] == 5) i += 2;  // 256 colours: not ours
+        else if ((v == 38 || v == 48) && i + 4 < p.size() && p[i + 1] == 2) {
+            (v == 38 ? st.fgrgb : st.bgrgb) = (p[i + 2] << 16) | (p[i + 3] << 8) | p[i + 4];
+            i += 4;
+        }
     }
 }
 

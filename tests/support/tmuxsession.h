@@ -26,6 +26,8 @@ struct cellstyle {
     int bg = -1;
     bool bold = false;
     bool blink = false;
+    int fgrgb = -1;  // 24-bit colours as 0xRRGGBB, -1 none
+    int bgrgb = -1;
     std::string character;  // UTF-8
 };
 

@@ -12,6 +12,7 @@
 #include "launch/emulator.h"
 #include "platform/capture.h"
 #include "platform/programpath.h"
+#include "platform/removetree.h"
 
 namespace {
 

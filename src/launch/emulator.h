@@ -26,7 +26,7 @@ const emulatorinfo& knowemulator(const std::string& programpath);
 emulatorinfo reademulatoranswers(std::string_view help, std::string_view showconfig, std::string_view home);
 
 // How long the program may take over each question.
-constexpr int emulatorquestionms = 5000;
+constexpr int emulatorquestionms = 2000;
 
 // For tests: the asker stands in for running the program (an empty one
 // puts the real questions back); either way the kept answers are dropped.

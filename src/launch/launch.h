@@ -20,6 +20,25 @@ int buildcmdline(std::string& program, int i);
 int splitextra(const char* text, int n);
 void showcmdline(int i);
 
+struct emulatorinfo;
+// Each run of today's emulator on packed archives works in a new folder of
+// the main folder, named this and six more characters.
+constexpr const char* runfolderprefix = "kiralo-run-";
+// The folders of one run of today's emulator: the main folder, and the
+// folder that holds the run's working folder (empty when the emulator
+// reads the game's archives itself).
+struct todaysfolders {
+    std::string main;
+    std::string workparent;
+};
+// Fills cmdargs for game i as today's emulator takes it: for each option
+// the switch that does the same job today, only those the emulator
+// listed, then the folders of the run, then the extra parameters.
+int buildtodayscmdline(std::string& program, int i, const emulatorinfo& info, const todaysfolders& folders);
+// The options of game i, by their labels, that give the classic emulator
+// words but have no switch that today's emulator listed.
+std::vector<std::string> todaysleftout(int i, const emulatorinfo& info);
+
 // The archiver command set selected last. The command texts and the
 // extension end in one blank, as the command lines are put together.
 struct archivecommands {

@@ -6,6 +6,7 @@
 
 #include "db/gamedb.h"
 #include "db/inifile.h"
+#include "launch/emulator.h"
 #include "launch/fieldtext.h"
 #include "launch/launch.h"
 #include "launch/workfolder.h"
@@ -159,6 +160,15 @@ void packstore(const gamerun& run, const std::string& store, const char* ext) {
     runarchiver(movewords(archive, store + "\\" + run.name + ext, true), run.mainfolder);
 }
 
+// Today's emulator reads the working folder through the folder that holds
+// it.
+todaysfolders todaysfoldersof(const gamerun& run) {
+    todaysfolders folders;
+    folders.main = run.mainfolder;
+    if (run.kind != 'n') folders.workparent = run.mainfolder;
+    return folders;
+}
+
 void cannotstart(const std::string& exe) {
     messagescreen({{8, "Failed to start the emulator!", 6},
                    {10, "Program '" + exe + "' was not found or cannot be run....", 6}});
@@ -167,10 +177,12 @@ void cannotstart(const std::string& exe) {
 // The emulator in the main folder, on the terminal; an error status keeps
 // its messages on the screen until a key is pressed.
 void runemulator(const gamerun& run) {
-    std::string program;
-    buildcmdline(program, run.index);
+    std::string program = run.exe;
     std::string path = findemulator(program.c_str());
     if (path.empty()) return cannotstart(program);
+    const emulatorinfo& emulator = knowemulator(path);
+    if (emulator.current) buildtodayscmdline(program, run.index, emulator, todaysfoldersof(run));
+    else buildcmdline(program, run.index);
     if (platform::heldending()) return;
     // The arguments leave the program's code page for the system's UTF-8.
     commandwords words;

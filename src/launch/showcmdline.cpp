@@ -1,8 +1,15 @@
-// The View box of a game's command line (F9).
+// The View box of a game's command line (F9): the classic emulator's line
+// in the classic box; today's emulator's longer line, with its folders, in
+// a taller box that also names the options left out.
 #include <string>
+#include <vector>
 
+#include "db/gamedb.h"
+#include "launch/emulator.h"
+#include "launch/fieldtext.h"
 #include "launch/launch.h"
 #include "main/keyboard.h"
+#include "platform/files.h"
 #include "platform/foldcase.h"
 #include "screen/box.h"
 #include "screen/screen.h"
@@ -11,39 +18,92 @@ namespace {
 
 constexpr int boxcolumn = 1;
 constexpr int boxwidth = 78;
-constexpr int firsttextrow = 9;
-constexpr int textrows = 5;
 constexpr int textcolumn = 3;
 constexpr int rowlength = 74;
 
+// Where a box's text goes: its first row and how many rows it has.
+struct textarea {
+    int first;
+    int rows;
+};
+
+constexpr textarea classicarea = {9, 5};
+constexpr textarea todaysarea = {6, 11};
+constexpr textarea leftoutarea = {18, 2};
+
 void drawcmdbox(u8 attribute) {
     drawbox(boxcolumn, 6, boxwidth, attribute, {topframe(), centred("CURRENT COMMAND LINE"), boxseparator()});
-    for (int row = firsttextrow; row < firsttextrow + textrows; ++row)
+    for (int row = classicarea.first; row < classicarea.first + classicarea.rows; ++row)
         drawboxline(boxcolumn, static_cast<u8>(row), boxwidth, blankline(), attribute);
     drawbox(boxcolumn, 14, boxwidth, attribute, {centred("PRESS ANY KEY"), bottomframe()});
 }
 
-// The line in rows of 74; a line longer than the box ends its last row
+void drawtodaysbox(const std::string& title, u8 attribute) {
+    drawbox(boxcolumn, 3, boxwidth, attribute, {topframe(), centred(title), boxseparator()});
+    for (int row = todaysarea.first; row < todaysarea.first + todaysarea.rows; ++row)
+        drawboxline(boxcolumn, static_cast<u8>(row), boxwidth, blankline(), attribute);
+    drawbox(boxcolumn, 17, boxwidth, attribute,
+            {boxseparator(), blankline(), blankline(), centred("PRESS ANY KEY"), bottomframe()});
+}
+
+// The text in rows of 74; a text longer than the area ends its last row
 // with "...".
-void drawline(const std::string& text, u8 attribute) {
+void drawtext(const std::string& text, textarea area, u8 attribute) {
     std::size_t at = 0;
-    for (int row = 0; row < textrows && at < text.size(); ++row) {
+    for (int row = 0; row < area.rows && at < text.size(); ++row) {
         std::string part = text.substr(at, rowlength);
         at += part.size();
-        if (row == textrows - 1 && at < text.size()) part = part.substr(0, rowlength - 3) + "...";
-        puttext(textcolumn, static_cast<u8>(firsttextrow + row), part, attribute);
+        if (row == area.rows - 1 && at < text.size()) part = part.substr(0, rowlength - 3) + "...";
+        puttext(textcolumn, static_cast<u8>(area.first + row), part, attribute);
     }
+}
+
+// The line as it would be typed: the program's lower-case name, then the
+// arguments, one with a blank in it quoted.
+std::string linetext(const std::string& program, int n) {
+    std::string line = platform::folded(program);
+    for (int k = 1; k < n; ++k) {
+        const std::string& arg = cmdargs.args[k];
+        line += " " + (arg.find(' ') == std::string::npos ? arg : "\"" + arg + "\"");
+    }
+    return line;
+}
+
+std::string leftouttext(const std::vector<std::string>& labels) {
+    if (labels.empty()) return "Every option has a switch of its own today.";
+    std::string text = "No switch today, left out:";
+    for (std::size_t k = 0; k < labels.size(); ++k) text += (k ? ", " : " ") + labels[k];
+    return text;
+}
+
+void showtodays(int i, const emulatorinfo& info) {
+    todaysfolders folders;
+    folders.main = platform::currentdir();
+    // Each run makes a working folder of its own with a new name.
+    if (archivekind(optionsof(i)[3]) != 'n') folders.workparent = folders.main + "/" + runfolderprefix + "XXXXXX";
+    std::string program;
+    int n = buildtodayscmdline(program, i, info, folders);
+    u8 attribute = schemeattr(1);
+    drawtodaysbox("CURRENT COMMAND LINE (emulator version " + info.version + ")", attribute);
+    drawtext(linetext(program, n), todaysarea, attribute);
+    drawtext(leftouttext(todaysleftout(i, info)), leftoutarea, attribute);
+    waitkey();
 }
 
 }  // namespace
 
 void showcmdline(int i) {
+    std::string path = findemulator(fieldtext(gamedb.records[i].exe).c_str());
+    if (!path.empty()) {
+        const emulatorinfo& info = knowemulator(path);
+        if (info.current) return showtodays(i, info);
+    }
     std::string program;
     int n = buildcmdline(program, i);
     std::string line = platform::folded(program);
     for (int k = 1; k < n; ++k) line += " " + cmdargs.args[k];
     u8 attribute = schemeattr(1);
     drawcmdbox(attribute);
-    drawline(line, attribute);
+    drawtext(line, classicarea, attribute);
     waitkey();
 }

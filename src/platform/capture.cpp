@@ -9,9 +9,7 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "platform/capture.h"
@@ -149,11 +147,6 @@ std::string maketempfolder(const std::string& parent, const std::string& prefix)
     name.push_back('\0');
     if (!::mkdtemp(name.data())) return "";
     return name.data();
-}
-
-void removetree(const std::string& folder) {
-    std::error_code ignored;
-    if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
 }
 
 }  // namespace platform

@@ -24,10 +24,7 @@ capturedrun captureprogram(const std::vector<std::string>& words, const std::str
 
 // A new empty folder, only this user's, with a name of its own made from
 // prefix in the folder parent (an absolute path). Its absolute path, or
-// empty when it cannot be made.
+// empty when it cannot be made. (removetree takes it away again.)
 std::string maketempfolder(const std::string& parent, const std::string& prefix);
-// Removes a folder this program made with everything in it; links inside
-// are removed, never followed.
-void removetree(const std::string& folder);
 
 }  // namespace platform

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "db/gamedb.h"
+#include "launch/emulator.h"
 #include "launch/launch.h"
 #include "platform/fakes.h"
 #include "screen/screen.h"
@@ -86,8 +87,11 @@ protected:
         oldpath = path ? path : "";
         current = this;
         screen.onempty = &launchtest::keyonwait;
+        // Every emulator here is a classic one unless a test says otherwise.
+        askemulatorswith([](const std::string&) { return emulatorinfo{}; });
     }
     void TearDown() override {
+        askemulatorswith({});
         ::setenv("PATH", oldpath.c_str(), 1);
         current = nullptr;
         screentest::TearDown();

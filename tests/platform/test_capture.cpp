@@ -13,6 +13,7 @@
 
 #include "platform/capture.h"
 #include "platform/programpath.h"
+#include "platform/removetree.h"
 #include "support/tempfolder.h"
 
 namespace fs = std::filesystem;

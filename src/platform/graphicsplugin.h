@@ -5,12 +5,13 @@
 #pragma once
 #include "platform/graphics.h"
 #include "platform/picture.h"
+#include "platform/pngload.h"
 
 namespace platform {
 
 // Raised whenever a member is added, removed or changed: a plugin of
 // another build is refused rather than called wrongly.
-constexpr int graphicspluginversion = 1;
+constexpr int graphicspluginversion = 2;
 
 struct graphicsplugin {
     int version = graphicspluginversion;
@@ -29,6 +30,11 @@ struct graphicsplugin {
     // clicked since the window opened or since the last true.
     bool (*takewindowkey)();
     void (*close)();
+    // PNG pictures (the plugin holds the PNG library), read from an open
+    // file: its header, and the whole picture decoded row by row into
+    // width x height.
+    pngheader (*checkpng)(std::FILE* file);
+    pngverdict (*loadpng)(std::FILE* file, int width, int height, picture& result);
 };
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 // The screenshot of a game: found loose or in a picture archive in pcx or
-// in the alternative picture folder, shown, and a copy unpacked for the
-// viewing removed again.
+// in the alternative picture folder, else among today's emulator's PNG
+// snapshots; shown, and a copy unpacked for the viewing removed again.
 #include <string>
 
 #include "db/gamedb.h"
@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "main/keyboard.h"
 #include "screen/screen.h"
+#include "view/snapshots.h"
 #include "view/view.h"
 
 namespace {
@@ -71,17 +72,35 @@ std::string findpicture(const std::string& game, bool& unpacked) {
     return fileexists(path) ? path : "";
 }
 
-}  // namespace
-
-void showpicture(int index) {
-    if (index < 0 || index >= gamedb.count) return nopicture();
+// The game's own picture: a PCX picture as always, else a snapshot. True
+// when one was found (and shown).
+bool showpictureof(int index, const std::string& game) {
     // A name that is not one file's name could reach outside the folders.
-    std::string game = fieldtext(gamedb.records[index].name);
-    if (!plainname(game)) return nopicture();
+    if (!plainname(game)) return false;
+    int shown = 0;
     bool unpacked = false;
     std::string path = findpicture(game, unpacked);
-    if (path.empty()) return nopicture();
-    int shown = showpcx(path, gamedb.feoptions.unsafevidmodes);
-    if (unpacked) platform::removefile(pictureinpcx(game));
+    if (!path.empty()) {
+        shown = showpcx(path, gamedb.feoptions.unsafevidmodes);
+        if (unpacked) platform::removefile(pictureinpcx(game));
+    } else {
+        snapshot found;
+        findsnapshot(index, game, found);
+        if (found.path.empty()) return false;
+        shown = showpcx(found.path, gamedb.feoptions.unsafevidmodes);
+    }
     if (shown == -1) noresolution();
+    return true;
+}
+
+}  // namespace
+
+// A clone without a picture of its own shows its base game's.
+void showpicture(int index) {
+    if (index < 0 || index >= gamedb.count) return nopicture();
+    const gamerecord& record = gamedb.records[index];
+    if (showpictureof(index, fieldtext(record.name))) return;
+    std::string base = isunset(record.base) ? "" : fieldtext(record.base);
+    if (!base.empty() && base != fieldtext(record.name) && showpictureof(index, base)) return;
+    nopicture();
 }

@@ -1,11 +1,12 @@
-// One picture in the graphics mode chosen for it, then back to the text
-// screen. Without a graphics display the picture is drawn on the text
+// One picture (PCX or PNG, made smaller when no mode holds it) in the
+// graphics mode chosen for it, then back to the text screen. Without a graphics display the picture is drawn on the text
 // screen instead.
 #include <string>
 
 #include "platform/graphics.h"
 #include "platform/picture.h"
 #include "screen/screen.h"
+#include "view/picturefile.h"
 #include "view/termpicture.h"
 #include "view/view.h"
 
@@ -18,6 +19,18 @@ void backtotext() {
 
 void damagedpicture() {
     messagescreen({{8, "This picture file is damaged and cannot be shown.", 6},
+                   {12, "Press any key to return to KIRALO", 5}});
+}
+
+void toolargepicture() {
+    messagescreen({{8, "This picture is too large to be shown", 6},
+                   {9, "(more than 16384 pixels on a side, or 16 million in all).", 6},
+                   {12, "Press any key to return to KIRALO", 5}});
+}
+
+void nopngdecoder() {
+    messagescreen({{8, "PNG pictures are read by the graphics plugin", 6},
+                   {9, KIRALO_GRAPHICS_PLUGIN_FILE ", which could not be loaded.", 6},
                    {12, "Press any key to return to KIRALO", 5}});
 }
 
@@ -36,11 +49,11 @@ void nowindow() {
 
 int showpcx(const std::string& path, int unsafevidmodes) {
     platform::picture image;
-    platform::pcxverdict verdict = platform::loadpcx(path, image);
-    if (verdict == platform::pcxverdict::toolarge) return 0;
-    if (verdict == platform::pcxverdict::damaged) {
-        damagedpicture();
-        return 0;
+    switch (loadpicturefile(path, image)) {
+    case pictureload::readable: break;
+    case pictureload::toolarge: return toolargepicture(), 0;
+    case pictureload::damaged: return damagedpicture(), 0;
+    case pictureload::nodecoder: return nopngdecoder(), 0;
     }
     pcxplacement place = placepicture(image.width, image.height, unsafevidmodes);
     if (place.entry < 0) return 0;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "db/gamedb.h"
+#include "launch/emulator.h"
 #include "platform/fakes.h"
 #include "platform/graphics.h"
 #include "platform/terminal.h"
@@ -63,6 +64,13 @@ protected:
         screen.onempty = firstwait::take;
         std::filesystem::create_directory("pcx");
         putgame("pacman");
+        // Snapshots are also looked for where the emulator keeps them: here
+        // it is asked nothing and knows no such folder.
+        askemulatorswith([](const std::string&) { return emulatorinfo{}; });
+    }
+    void TearDown() override {
+        askemulatorswith({});
+        screentest::TearDown();
     }
     void putgame(const char* name) {
         gamedata::addgame({.name = name, .title = ""});

@@ -12,6 +12,7 @@
 #include "platform/graphics.h"
 #include "platform/picture.h"
 #include "support/gamedata.h"
+#include "support/pngwriter.h"
 #include "support/tmuxsession.h"
 #include "view/view.h"
 
@@ -103,6 +104,17 @@ TEST_F(missingplugin, TheFaultNamesThePluginAndThePictureIsStillDecoded) {
     ASSERT_EQ(image.width, 320);
     EXPECT_EQ(image.pixels[0], 1);
     EXPECT_EQ(image.palette[3 + 2], 0xAA);
+}
+
+// PNG pictures are decoded by the plugin: without it, F6 says why.
+TEST_F(missingplugin, PngSnapshotSaysThePluginIsMissing) {
+    fs::create_directories("snap");
+    writebytes("snap/pacman.png", pngfile(4, 3, [](int, int) { return 0x0000AAu; }));
+    showpicture(0);
+    ASSERT_TRUE(firstwait::cells);
+    EXPECT_NE(firstwait::text(8).find("PNG pictures are read by the graphics plugin"), std::string::npos);
+    EXPECT_NE(firstwait::text(9).find("kiralo-graphics.so, which could not be loaded."), std::string::npos);
+    EXPECT_EQ(firstwait::attr(0, 0), schemeattr(5));
 }
 
 }  // namespace

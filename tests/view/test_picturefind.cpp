@@ -134,14 +134,16 @@ TEST_F(viewer, DamagedPictureShowsAMessage) {
     EXPECT_NE(firstwait::text(12).find("Press any key to return to KIRALO"), std::string::npos);
 }
 
-TEST_F(viewer, PictureLargerThanTheLargestModeShowsNothing) {
-    writebytes("pcx/pacman.pcx", pcxfile(patternpicture(1025, 700)));
+// Larger than the largest mode: made smaller to fit it (at 4:3), shown.
+TEST_F(viewer, PictureLargerThanTheLargestModeIsMadeToFit) {
+    writebytes("pcx/pacman.pcx", pcxfile(plainpicture(1025, 700, pcred)));
     clearscreen(0x1F);
-    int shows = screen.shows;
-    EXPECT_EQ(showpcx("pcx/pacman.pcx", 0), 0);  // no key is waited for
-    EXPECT_FALSE(firstwait::cells);
-    EXPECT_EQ(screen.shows, shows);
-    EXPECT_EQ(screen.attr(0, 0), 0x1F);
+    EXPECT_EQ(showpcx("pcx/pacman.pcx", 0), 0);
+    ASSERT_TRUE(firstwait::cells);
+    EXPECT_EQ(firstwait::ch(40, 12), fullblock);
+    EXPECT_EQ(firstwait::attr(40, 12), 4);
+    EXPECT_EQ(firstwait::ch(7, 0), fullblock);  // the picture fills the mode
+    EXPECT_EQ(firstwait::ch(72, 24), fullblock);
 }
 
 TEST_F(viewer, GameNameThatIsNoFileNameFindsNothing) {

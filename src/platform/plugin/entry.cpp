@@ -1,5 +1,6 @@
 // The plugin's one exported symbol: the table of what it offers.
 #include "platform/graphicsplugin.h"
+#include "platform/plugin/pngdecode.h"
 #include "platform/plugin/quietoutput.h"
 
 namespace {
@@ -12,6 +13,8 @@ const platform::graphicsplugin table = {
     .draw = graphicsplugin::draw,
     .takewindowkey = graphicsplugin::takewindowkey,
     .close = graphicsplugin::close,
+    .checkpng = graphicsplugin::checkpng,
+    .loadpng = graphicsplugin::loadpng,
 };
 
 }  // namespace

@@ -223,3 +223,16 @@ bool archiverfound(bool packing, const std::string& mainfolder) {
     return false;
 }
 
+commandwords listwords(const std::string& archive, const std::string& mainfolder) {
+    std::string main = mainfolder.empty() ? platform::currentdir() : mainfolder;
+    bool ignored = false;
+    std::string kind = toolname(archivecmds.unpacktool, ignored);
+    std::string path = pathword(archive);
+    if (kind == "pkunzip") return withprogram(findtool("unzip", false, main), {"-Z1", path});
+    if (kind == "arj") return withprogram(findtool("arj", false, main), {"v", path});
+    if (kind != "rar") return {};
+    std::string program = findtool("rar", false, main);
+    if (program.empty()) program = findtool("unrar", false, main);
+    return withprogram(program, {"lb", path});
+}
+

@@ -104,6 +104,10 @@ commandwords archiverprogramwords(const commandwords& doswords, const std::strin
 // controlling terminal (so that it cannot stop to ask anything). The
 // result is the archiver's; callers do not need it.
 platform::runresult runarchiver(const commandwords& doswords, const std::string& mainfolder = {});
+// The words that list the entries of an archive (a DOS path) of the
+// selected set: unzip -Z1, rar (or unrar) lb, arj v. Empty when no program
+// here can list it.
+commandwords listwords(const std::string& archive, const std::string& mainfolder = {});
 // Is a program here for the selected set's packing (or unpacking), as
 // runarchiver would find it? Called in the main folder.
 bool archiverfound(bool packing, const std::string& mainfolder = {});

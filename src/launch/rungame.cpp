@@ -9,6 +9,7 @@
 #include "launch/emulator.h"
 #include "launch/fieldtext.h"
 #include "launch/launch.h"
+#include "launch/storeentries.h"
 #include "launch/workfolder.h"
 #include "main/keyboard.h"
 #include "platform/clock.h"
@@ -150,14 +151,14 @@ void unpackstore(gamerun& run, const std::string& store) {
     std::string archive = usablestore(store, run.mainfolder, why);
     if (!why.empty()) run.unusedstores.push_back(why);
     if (archive.empty()) return;
-    runarchiver(unpackmemberswords(archive, store, run.name + ".*", true), run.mainfolder);
+    unpackstoreentries(archive, store, run.name, true, run.mainfolder);
 }
 
 void packstore(const gamerun& run, const std::string& store, const char* ext) {
     std::string why;
     std::string archive = usablestore(store, run.mainfolder, why);
     if (archive.empty()) return;
-    runarchiver(movewords(archive, store + "\\" + run.name + ext, true), run.mainfolder);
+    packstorefile(archive, store, run.name + ext, true, run.mainfolder);
 }
 
 // Today's emulator reads the working folder through the folder that holds

@@ -7,6 +7,7 @@
 #include "edit/edit.h"
 #include "launch/fieldtext.h"
 #include "launch/launch.h"
+#include "launch/storeentries.h"
 #include "platform/files.h"
 #include "platform/foldcase.h"
 #include "screen/box.h"
@@ -39,7 +40,7 @@ void clearstore(const std::string& store, const std::string& game, int mode, con
     } else {
         members = {game + ".dsw", game + ".key", game + ".cfg"};
     }
-    runarchiver(deletewords(store + archiveextension(), members, true), mainfolder);
+    deletestoreentries(store + archiveextension(), members, true, mainfolder);
     deletefiles("kiralo.un?");
 }
 

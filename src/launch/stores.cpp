@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "launch/launch.h"
+#include "launch/storeentries.h"
 #include "screen/screen.h"
 
 unsigned char storekind(const char* prefix) {
@@ -80,13 +81,13 @@ bool findstore(const std::string& dir, std::string& archive) {
 void unpacksettings(const char* dir, const char* game) {
     std::string archive;
     if (!plainname(game) || !findstore(dir, archive)) return;
-    runarchiver(unpackmemberswords(archive, dir, std::string(game) + ".*", false));
+    unpackstoreentries(archive, dir, game, false, "");
 }
 
 void repacksettings(const char* dir, const char* oldname, const char* newname) {
     std::string archive;
     if (!plainname(oldname) || !plainname(newname) || !findstore(dir, archive)) return;
-    runarchiver(deletewords(archive, {std::string(oldname) + ".*"}, false));
+    deletestoreentries(archive, {std::string(oldname) + ".*"}, false, "");
     runarchiver(movewords(archive, std::string(dir) + "\\" + newname + ".*", false));
     deletefiles("kiralo.unz");
 }

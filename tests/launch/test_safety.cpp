@@ -98,7 +98,11 @@ protected:
         launchtest::SetUp();
         systempath();
         makeemulator();
-        makerecorder("bin/rar", "rar.log");
+        // Records its arguments, and lists the stores as holding pacman's
+        // entries, one in upper case.
+        makeprogram("bin/rar", "#!/bin/sh\necho \"$*\" >> '" + fs::absolute("rar.log").string() +
+                                   "'\nif [ \"$1\" = lb ]; then case \"$2\" in *hi.rar) echo PACMAN.HI;;"
+                                   " *cfg.rar) echo pacman.cfg; echo pacman.key;; esac; fi\n");
         prependpath("bin");
     }
 };
@@ -111,9 +115,15 @@ TEST_F(rartest, ARunGivesRarEveryCommandAsWords) {
     rungame(game);
     EXPECT_EQ(lines("rar.log"), (std::vector<std::string>{
                                     "e -o+ ../roms/pacman.rar",
-                                    "e -o+ hi/hi.rar pacman.* hi/",
-                                    "e -o+ cfg/cfg.rar pacman.* cfg/",
+                                    "lb hi/hi.rar",
+                                    "e -o+ hi/hi.rar PACMAN.HI hi/",
+                                    "lb cfg/cfg.rar",
+                                    "e -o+ cfg/cfg.rar pacman.cfg cfg/",
+                                    "e -o+ cfg/cfg.rar pacman.key cfg/",
+                                    "lb cfg/cfg.rar",
                                     "m -o+ -m5 -std -ep cfg/cfg.rar cfg/pacman.cfg",
+                                    "lb hi/hi.rar",
+                                    "d -std hi/hi.rar PACMAN.HI",
                                     "m -o+ -m5 -std -ep hi/hi.rar hi/pacman.hi",
                                 }));
     EXPECT_FALSE(fs::exists("pacman"));
@@ -128,10 +138,14 @@ TEST_F(rartest, ClearingAndRenamingGiveRarTheirCommands) {
     unpacksettings("hi", "pacman");
     repacksettings("hi", "pacman", "puckman");
     EXPECT_EQ(lines("rar.log"), (std::vector<std::string>{
-                                    "d -std hi.rar pacman.hi",
-                                    "d -std cfg.rar pacman.dsw pacman.key pacman.cfg",
-                                    "e -o+ hi/hi.rar pacman.* hi/",
-                                    "d -std hi/hi.rar pacman.*",
+                                    "lb hi.rar",
+                                    "d -std hi.rar PACMAN.HI",
+                                    "lb cfg.rar",
+                                    "d -std cfg.rar pacman.cfg pacman.key",
+                                    "lb hi/hi.rar",
+                                    "e -o+ hi/hi.rar PACMAN.HI hi/",
+                                    "lb hi/hi.rar",
+                                    "d -std hi/hi.rar PACMAN.HI",
                                     "m -o+ -m5 -std -ep hi/hi.rar hi/puckman.*",
                                 }));
 }

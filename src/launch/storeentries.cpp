@@ -1,0 +1,127 @@
+#include "launch/storeentries.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "launch/launch.h"
+#include "platform/files.h"
+#include "platform/foldcase.h"
+#include "platform/process.h"
+
+namespace {
+
+constexpr const char* scratch = "kiralo.unz";
+
+std::vector<std::string> splitlines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (char c : text) {
+        if (c == '\n') {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            lines.push_back(line);
+            line.clear();
+        } else {
+            line += c;
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+// An entry line of the listing, or empty: arj v numbers its entries
+// ("001) PACMAN.HI"); the others give one name a line. Folders end in a
+// separator and are no entries.
+std::string entryof(const std::string& line, bool numbered) {
+    std::string name = line;
+    if (numbered) {
+        std::size_t digits = line.find_first_not_of("0123456789");
+        if (digits == 0 || digits == std::string::npos || line.compare(digits, 2, ") ") != 0) return "";
+        name = line.substr(digits + 2);
+    }
+    if (name.empty() || name.back() == '/' || name.back() == '\\') return "";
+    return name;
+}
+
+std::string basename(const std::string& entry) {
+    std::size_t slash = entry.find_last_of("/\\");
+    return slash == std::string::npos ? entry : entry.substr(slash + 1);
+}
+
+bool matchesany(const std::vector<std::string>& patterns, const std::string& name) {
+    for (const std::string& p : patterns)
+        if (platform::dosmatch(p, name)) return true;
+    return false;
+}
+
+// The file of exactly that name in the folder, if any.
+bool hasexactly(const std::string& folder, const std::string& name) {
+    for (const platform::direntry& e : platform::listfolder(folder, true))
+        if (e.name == name && !e.directory) return true;
+    return false;
+}
+
+// The unpacked file under the lower-case name; it replaces a file of that
+// name, as the unpacking itself replaces files.
+void lowercase(const std::string& folder, const std::string& name) {
+    std::string lower = platform::folded(name);
+    if (lower == name || !hasexactly(folder, name)) return;
+    if (hasexactly(folder, lower)) platform::removefile(folder + "\\" + lower);
+    platform::renamefile(folder + "\\" + name, folder + "\\" + lower);
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> storeentries(const std::string& archive,
+                                                     const std::vector<std::string>& patterns,
+                                                     const std::string& mainfolder) {
+    commandwords words = listwords(archive, mainfolder);
+    if (words.empty()) return std::nullopt;
+    platform::runoptions options;
+    options.outputfile = scratch;
+    options.discarderrors = true;
+    options.noterminal = true;
+    platform::runresult result = platform::runprogram(words, options);
+    std::optional<std::string> listing = platform::readfile(scratch);
+    platform::removefile(scratch);
+    if (!result.started || !listing) return std::nullopt;
+    bool numbered = archivecmds.unpacktool.rfind("arj", 0) == 0;
+    std::vector<std::string> found;
+    for (const std::string& line : splitlines(*listing)) {
+        std::string entry = entryof(line, numbered);
+        if (!entry.empty() && matchesany(patterns, basename(entry))) found.push_back(entry);
+    }
+    return found;
+}
+
+void unpackstoreentries(const std::string& archive, const std::string& folder, const std::string& game,
+                        bool withprefix, const std::string& mainfolder) {
+    std::optional<std::vector<std::string>> entries = storeentries(archive, {game + ".*"}, mainfolder);
+    if (!entries) {
+        runarchiver(unpackmemberswords(archive, folder, game + ".*", withprefix), mainfolder);
+        return;
+    }
+    for (const std::string& entry : *entries) {
+        runarchiver(unpackmemberswords(archive, folder, entry, withprefix), mainfolder);
+        lowercase(folder, basename(entry));
+    }
+}
+
+void deletestoreentries(const std::string& archive, const std::vector<std::string>& patterns, bool withprefix,
+                        const std::string& mainfolder) {
+    std::optional<std::vector<std::string>> entries = storeentries(archive, patterns, mainfolder);
+    if (entries && entries->empty()) return;
+    runarchiver(deletewords(archive, entries ? *entries : patterns, withprefix), mainfolder);
+}
+
+void packstorefile(const std::string& archive, const std::string& folder, const std::string& name,
+                   bool withprefix, const std::string& mainfolder) {
+    if (hasexactly(folder, name)) {
+        std::vector<std::string> others;
+        if (std::optional<std::vector<std::string>> entries = storeentries(archive, {name}, mainfolder))
+            for (const std::string& entry : *entries)
+                if (entry != name) others.push_back(entry);
+        if (!others.empty()) runarchiver(deletewords(archive, others, withprefix), mainfolder);
+    }
+    runarchiver(movewords(archive, folder + "\\" + name, withprefix), mainfolder);
+}

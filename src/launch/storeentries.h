@@ -1,0 +1,27 @@
+// A game's entries in a store archive, named as the archive spells them.
+// Archives made on DOS hold upper-case names, and the archivers here match
+// names letter for letter (arj) or not at all across case (zip -d): the
+// archive is listed first, and its real entries are named.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+// The entries (as stored, folders included) whose names without folders
+// match one of the DOS patterns, without regard to case. Nothing when the
+// archive cannot be listed here. The selected set lists it.
+std::optional<std::vector<std::string>> storeentries(const std::string& archive,
+                                                     const std::vector<std::string>& patterns,
+                                                     const std::string& mainfolder);
+
+// Unpacks the game's entries (game + ".*") into the store folder under the
+// lower-case names the emulator reads.
+void unpackstoreentries(const std::string& archive, const std::string& folder, const std::string& game,
+                        bool withprefix, const std::string& mainfolder);
+// Deletes the entries that match the patterns.
+void deletestoreentries(const std::string& archive, const std::vector<std::string>& patterns, bool withprefix,
+                        const std::string& mainfolder);
+// Moves a file (folder + "\" + name) into the store; entries of the same
+// name in other letters go first, so that only the new one is left.
+void packstorefile(const std::string& archive, const std::string& folder, const std::string& name,
+                   bool withprefix, const std::string& mainfolder);

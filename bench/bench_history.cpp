@@ -2,12 +2,19 @@
 // indexes the whole file; every later one reads only the entry.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "db/gamedb.h"
+#include "launch/emulator.h"
+#include "platform/fakes.h"
+#include "screen/screen.h"
+#include "support/gamedata.h"
 #include "support/tempfolder.h"
 #include "view/docindex.h"
+#include "view/view.h"
 
 namespace {
 
@@ -62,5 +69,30 @@ void BM_LaterLookupReadsOneEntry(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(docentry("history.xml", docformat::xml, setname(i++ % entries)));
 }
 BENCHMARK(BM_LaterLookupReadsOneEntry)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// The whole first F5 on the game: the index made afresh (the file's change
+// time moved), the entry read, decoded and drawn, the key read.
+void BM_FirstF5OnTheGame(benchmark::State& state) {
+    file();
+    resetgamedb();
+    initscreen();
+    platform::faketerminal screen;
+    askemulatorswith([](const std::string&) { return emulatorinfo{}; });
+    gamedata::addgame({.name = "g4500", .title = "Game"});
+    auto when = std::filesystem::last_write_time("history.xml");
+    for (auto _ : state) {
+        when += std::chrono::seconds(1);
+        std::filesystem::last_write_time("history.xml", when);
+        screen.type(" ");
+        showgameinfo(0);
+    }
+    askemulatorswith({});
+    closescreen();
+}
+BENCHMARK(BM_FirstF5OnTheGame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

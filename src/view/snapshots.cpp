@@ -37,7 +37,8 @@ std::string unpackmember(const std::string& archive, const std::string& member, 
     setarchivecmds('y');
     runarchiver(unpackmemberswords(archive, found.scratch, member, true));
     deletefiles("*.unz");
-    std::string unpacked = found.scratch + "/" + member.substr(member.find_last_of('/') + 1);
+    // The archiver may have changed the name's letter case.
+    std::string unpacked = platform::nativepath(found.scratch + "/" + member.substr(member.find_last_of('/') + 1));
     // What an archive puts there is trusted no further than a plain file.
     std::error_code error;
     return std::filesystem::is_regular_file(std::filesystem::symlink_status(unpacked, error)) ? unpacked : "";

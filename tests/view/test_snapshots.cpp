@@ -279,6 +279,17 @@ TEST_F(scaling, WidePcxAtFourThirds) {
     EXPECT_TRUE(fs::exists("pcx/pacman.pcx"));
 }
 
+// The same in three planes, which carry their colours in each line.
+TEST_F(scaling, WidePcxOfThreePlanes) {
+    writebytes("pcx/pacman.pcx", pcxfile24(plainpicture(1100, 10, 0x00AA00)));
+    showpicture(0);
+    ASSERT_TRUE(firstwait::cells);
+    EXPECT_EQ(firstwait::ch(7, 0), fullblock);
+    EXPECT_EQ(firstwait::attr(7, 0), 0x02);
+    EXPECT_EQ(firstwait::ch(72, 24), fullblock);
+    EXPECT_EQ(firstwait::attr(72, 24), 0x02);
+}
+
 }  // namespace
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "db/gamedb.h"
 #include "db/romfinder.h"
+#include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/foldcase.h"
 
@@ -73,11 +74,14 @@ romfinder::romfinder(const char* altrom) : altromdir(altrom) {
     here.fill(".", true);
 }
 
+// The listings hold the system's names, in UTF-8; the name is the
+// program's, in code page 437.
 bool romfinder::present(const char* name) const {
     if (!plainname(name)) return romexists(name, altromdir.c_str());
-    if (roms.matches(name)) return true;
-    if (!isunset(altromdir.c_str()) && alternative.matches(name)) return true;
-    return here.contains(platform::folded(name));
+    std::string system = platform::cp437toutf8(name);
+    if (roms.matches(system)) return true;
+    if (!isunset(altromdir.c_str()) && alternative.matches(system)) return true;
+    return here.contains(platform::folded(system));
 }
 
 void checkgame(int index) {

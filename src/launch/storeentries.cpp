@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "launch/launch.h"
+#include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/foldcase.h"
 #include "platform/process.h"
@@ -48,10 +49,17 @@ std::string basename(const std::string& entry) {
     return slash == std::string::npos ? entry : entry.substr(slash + 1);
 }
 
+// The patterns are the program's (code page 437); an archive made here
+// holds UTF-8 names, one made on DOS the code page's bytes.
 bool matchesany(const std::vector<std::string>& patterns, const std::string& name) {
     for (const std::string& p : patterns)
-        if (platform::dosmatch(p, name)) return true;
+        if (platform::dosmatch(platform::cp437toutf8(p), name) || platform::dosmatch(p, name)) return true;
     return false;
+}
+
+std::vector<std::string> systemnames(std::vector<std::string> names) {
+    for (std::string& n : names) n = platform::cp437toutf8(n);
+    return names;
 }
 
 // The file of exactly that name in the folder, if any.
@@ -61,13 +69,16 @@ bool hasexactly(const std::string& folder, const std::string& name) {
     return false;
 }
 
-// The unpacked file under the lower-case name; it replaces a file of that
-// name, as the unpacking itself replaces files.
+// The unpacked file (a system name) under the lower-case name; it
+// replaces a file of that name, as the unpacking itself replaces files.
+// The file operations take the program's letters.
 void lowercase(const std::string& folder, const std::string& name) {
     std::string lower = platform::folded(name);
     if (lower == name || !hasexactly(folder, name)) return;
-    if (hasexactly(folder, lower)) platform::removefile(folder + "\\" + lower);
-    platform::renamefile(folder + "\\" + name, folder + "\\" + lower);
+    std::string from = folder + "\\" + platform::utf8tocp437(name);
+    std::string to = folder + "\\" + platform::utf8tocp437(lower);
+    if (hasexactly(folder, lower)) platform::removefile(to);
+    platform::renamefile(from, to);
 }
 
 }  // namespace
@@ -98,7 +109,7 @@ void unpackstoreentries(const std::string& archive, const std::string& folder, c
                         bool withprefix, const std::string& mainfolder) {
     std::optional<std::vector<std::string>> entries = storeentries(archive, {game + ".*"}, mainfolder);
     if (!entries) {
-        runarchiver(unpackmemberswords(archive, folder, game + ".*", withprefix), mainfolder);
+        runarchiver(unpackmemberswords(archive, folder, platform::cp437toutf8(game) + ".*", withprefix), mainfolder);
         return;
     }
     for (const std::string& entry : *entries) {
@@ -111,16 +122,17 @@ void deletestoreentries(const std::string& archive, const std::vector<std::strin
                         const std::string& mainfolder) {
     std::optional<std::vector<std::string>> entries = storeentries(archive, patterns, mainfolder);
     if (entries && entries->empty()) return;
-    runarchiver(deletewords(archive, entries ? *entries : patterns, withprefix), mainfolder);
+    runarchiver(deletewords(archive, entries ? *entries : systemnames(patterns), withprefix), mainfolder);
 }
 
 void packstorefile(const std::string& archive, const std::string& folder, const std::string& name,
                    bool withprefix, const std::string& mainfolder) {
-    if (hasexactly(folder, name)) {
+    std::string system = platform::cp437toutf8(name);
+    if (hasexactly(folder, system)) {
         std::vector<std::string> others;
         if (std::optional<std::vector<std::string>> entries = storeentries(archive, {name}, mainfolder))
             for (const std::string& entry : *entries)
-                if (entry != name) others.push_back(entry);
+                if (entry != system) others.push_back(entry);
         if (!others.empty()) runarchiver(deletewords(archive, others, withprefix), mainfolder);
     }
     runarchiver(movewords(archive, folder + "\\" + name, withprefix), mainfolder);

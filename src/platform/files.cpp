@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/foldcase.h"
 
@@ -163,7 +164,12 @@ std::string currentdir() {
 std::vector<direntry> findfiles(std::string_view dospattern, bool withhidden) {
     patternparts parts = splitpattern(dospattern);
     if (parts.last.empty()) return {};
-    return entries(parts.folder, withhidden, [&](std::string_view name) { return dosmatch(parts.last, name); });
+    // The program's letters are code page 437, the system's names UTF-8;
+    // a pattern made from a system name already matches as it is.
+    std::string system = cp437toutf8(parts.last);
+    return entries(parts.folder, withhidden, [&](std::string_view name) {
+        return dosmatch(system, name) || (system != parts.last && dosmatch(parts.last, name));
+    });
 }
 
 std::vector<direntry> listfolder(std::string_view dosfolder, bool withhidden) {

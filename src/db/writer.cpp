@@ -78,9 +78,8 @@ void addsettings(std::string& out) {
     out += codesend;
 }
 
-}  // namespace
-
-bool writeini() {
+// The whole database as the file holds it, put in place of kiralo.ini.
+platform::writeresult writefile() {
     std::string out;
     out.reserve(static_cast<std::size_t>(gamedb.count + 2) * 200);
     for (int i = 0; i < gamedb.count; ++i) addgame(out, gamedb.records[i]);
@@ -89,8 +88,21 @@ bool writeini() {
     return platform::replacefile("kiralo.ini", out);
 }
 
+// The second line of the failure screen: what stands in the way.
+const char* obstacle(platform::writeproblem problem) {
+    switch (problem) {
+    case platform::writeproblem::readonlyfolder: return "The folder of KIRALO.INI may not be written to!";
+    default: return "Check free disk space and file attributes!";
+    }
+}
+
+}  // namespace
+
+bool writeini() { return static_cast<bool>(writefile()); }
+
 bool saveini() {
-    if (writeini()) return true;
-    messagescreen({{8, "Failed to write KIRALO.INI file!", 6}, {10, "Check free disk space and file attributes!", 6}});
+    platform::writeresult result = writefile();
+    if (result) return true;
+    messagescreen({{8, "Failed to write KIRALO.INI file!", 6}, {10, obstacle(result.problem), 6}});
     return false;
 }

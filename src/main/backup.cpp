@@ -1,6 +1,7 @@
-// The copy of kiralo.ini kept at every start. The new copy takes the place
-// of the old one only once it is complete, so a failure part-way (a full
-// disk) never costs the earlier backup.
+// The copy of kiralo.ini kept at every start, through the same safe
+// replacement as every save: the new copy takes the place of the old one
+// only once it is complete and on the disk (one flush), so a failure
+// part-way (a full disk, a crash) never costs the earlier backup.
 #include <optional>
 #include <string>
 

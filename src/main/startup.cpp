@@ -17,6 +17,20 @@ namespace {
 constexpr const char* inifile = "kiralo.ini";
 constexpr const char* backupfile = "kirini.bak";
 
+// Why "C" could not make the empty file.
+const char* notcreated(platform::writeproblem problem) {
+    switch (problem) {
+    case platform::writeproblem::danglinglink:
+        return "\n\nFailed to create a new file. KIRALO.INI is a link to a file that does not exist!\n\n";
+    case platform::writeproblem::readonlyfile:
+    case platform::writeproblem::notafile:
+        return "\n\nFailed to create a new file. KIRALO.INI is there but cannot be read!\n\n";
+    case platform::writeproblem::readonlyfolder:
+        return "\n\nFailed to create a new file. This folder may not be written to!\n\n";
+    default: return "\n\nFailed to create a new file. Disk full?\n\n";
+    }
+}
+
 // kiralo.ini cannot be opened: offer an empty one. Returns it open for
 // reading, or ends the program.
 std::FILE* missingfileprompt() {
@@ -31,7 +45,7 @@ std::FILE* missingfileprompt() {
         std::fclose(file);
         file = platform::openfile(inifile, "rb");
     }
-    if (!file) endwithmessage("\n\nFailed to create a new file. Disk full?\n\n", 1);
+    if (!file) endwithmessage(notcreated(platform::whynotcreated(inifile)), 1);
     return file;
 }
 

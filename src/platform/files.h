@@ -38,11 +38,38 @@ bool renamefile(std::string_view from, std::string_view to);
 bool removefile(std::string_view dospath);
 std::string currentdir();                         // native, absolute
 
-// Replaces the file's contents safely: writes a temporary file in the same
-// folder, flushes it to the disk, gives it the old file's permission bits
-// and renames it over the file. On failure the old file is untouched and
-// the temporary file removed. A read-only file is refused.
-bool replacefile(std::string_view dospath, std::string_view contents);
+// What stands in the way of writing a file.
+enum class writeproblem {
+    none,
+    readonlyfile,    // read-only (the owner's write bit), or not this user's to write
+    readonlyfolder,  // the folder may not be written to
+    notafile,        // the name is taken by a folder or another kind of entry
+    danglinglink,    // a symbolic link to nothing
+    failed,          // anything else: a full disk, a failed write
+};
+
+struct writeresult {
+    writeproblem problem = writeproblem::none;
+    explicit operator bool() const { return problem == writeproblem::none; }
+};
+
+// Replaces the file's contents safely, with one flush to the disk: writes
+// a second file in the same folder, flushes it, gives it the old file's
+// permission bits (and owner, where allowed) and renames it over the file.
+// A file with several hard links, or whose owner a new file could not
+// keep, stays the same file: the new contents are written to "<name>.new"
+// and flushed, then copied over the file in place and flushed, and the
+// .new file removed (a crash during the copy leaves it complete). On
+// failure the old file is untouched and the second file removed (but for a
+// copy in place that failed part-way, which leaves the .new file). A
+// read-only file, and one this user may not write, is refused. A symbolic
+// link is followed and stays.
+writeresult replacefile(std::string_view dospath, std::string_view contents);
+
+// Why a new file of that name could not be made: a link to nothing, the
+// name taken (readonlyfile for an existing file, notafile for anything
+// else), the folder not writable, or failed.
+writeproblem whynotcreated(std::string_view dospath);
 
 // A directory entry with its DOS attributes.
 struct direntry {

@@ -3,6 +3,7 @@
 
 #include "dbfixture.h"
 #include "screen/screen.h"
+#include "support/otheruser.h"
 
 namespace {
 
@@ -117,6 +118,27 @@ TEST_F(failedsave, SaveiniShowsTheFailureScreenAndWaitsForAKey) {
     EXPECT_EQ(terminal.text(0), std::string(80, ' '));
     closescreen();
     expectuntouched();
+}
+
+// A file the user may write in a folder the user may not: the failure
+// screen says that the folder stands in the way, and the file stays.
+TEST_F(dbtest, SaveiniInAFolderThatMayNotBeWrittenToSaysSo) {
+    writebytes("kiralo.ini", "old");
+    fs::permissions("kiralo.ini", fs::perms::all, fs::perm_options::add);
+    otheruser::openfolder(false);
+    int result = otheruser::run([] {
+        platform::faketerminal screen;
+        initscreen();
+        screen.type("k");
+        bool saved = saveini();
+        const std::string second = "The folder of KIRALO.INI may not be written to!";
+        bool said = screen.text(8).find("Failed to write KIRALO.INI file!") != std::string::npos &&
+                    screen.text(10).find(second) == (80 - second.size()) / 2;
+        closescreen();
+        return !saved && said ? 0 : 1;
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(readbytes("kiralo.ini"), "old");
 }
 
 TEST_F(dbtest, AFileNamedInCapitalsIsTheOneReplaced) {

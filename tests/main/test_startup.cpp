@@ -6,6 +6,7 @@
 
 #include "main/startup.h"
 #include "platform/fakes.h"
+#include "support/otheruser.h"
 #include "support/tempfolder.h"
 
 namespace {
@@ -87,7 +88,30 @@ TEST_F(startup, AFileThatCannotBeCreatedEndsWithStatus1) {
     fs::create_symlink("no/such/folder/kiralo.ini", "kiralo.ini");
     terminal.type("C");
     EXPECT_EQ(exitstatus(), 1);
-    EXPECT_EQ(terminal.printed, std::string(missingprompt) + "\n\nFailed to create a new file. Disk full?\n\n");
+    EXPECT_EQ(terminal.printed, std::string(missingprompt) +
+                                    "\n\nFailed to create a new file. KIRALO.INI is a link to a file that does "
+                                    "not exist!\n\n");
+    EXPECT_TRUE(fs::is_symlink("kiralo.ini"));
+}
+
+// The folder, not the disk, stands in the way.
+TEST_F(startup, CreateInAFolderThatMayNotBeWrittenToSaysSo) {
+    otheruser::openfolder(false);
+    int result = otheruser::run([] {
+        platform::faketerminal screen;
+        screen.type("c");
+        try {
+            openini();
+        } catch (const platform::processexit& e) {
+            bool said = screen.printed == std::string(missingprompt) +
+                                              "\n\nFailed to create a new file. This folder may not be written "
+                                              "to!\n\n";
+            return e.status == 1 && said ? 0 : 1;
+        }
+        return 2;
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_FALSE(fs::exists("kiralo.ini"));
 }
 
 TEST_F(startup, AFolderNamedLikeTheDatabaseIsMissingAndStays) {
@@ -95,7 +119,8 @@ TEST_F(startup, AFolderNamedLikeTheDatabaseIsMissingAndStays) {
     writebytes("kiralo.ini/keep", "kept");
     terminal.type("c");
     EXPECT_EQ(exitstatus(), 1);
-    EXPECT_EQ(terminal.printed, std::string(missingprompt) + "\n\nFailed to create a new file. Disk full?\n\n");
+    EXPECT_EQ(terminal.printed,
+              std::string(missingprompt) + "\n\nFailed to create a new file. KIRALO.INI is there but cannot be read!\n\n");
     EXPECT_EQ(readbytes("kiralo.ini/keep"), "kept");
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "support/otheruser.h"
 #include "support/tempfolder.h"
 
 namespace fs = std::filesystem;
@@ -200,6 +201,83 @@ TEST_F(files, replacefollowsalinkandkeepsit) {
     EXPECT_TRUE(platform::replacefile("kiralo.ini", "new"));
     EXPECT_TRUE(fs::is_symlink("kiralo.ini"));
     EXPECT_EQ(readbytes("real.ini"), "new");
+}
+
+struct stat statof(const char* path) {
+    struct stat st{};
+    ::stat(path, &st);
+    return st;
+}
+
+int problemnumber(platform::writeresult result) { return static_cast<int>(result.problem); }
+
+// A file with a second name keeps it: both names give the new bytes.
+TEST_F(files, replacekeepsthehardlinksofthefile) {
+    writebytes("kiralo.ini", "old contents, longer than the new");
+    fs::create_hard_link("kiralo.ini", "elsewhere.ini");
+    const ino_t inode = statof("kiralo.ini").st_ino;
+    EXPECT_TRUE(platform::replacefile("kiralo.ini", "new"));
+    EXPECT_EQ(readbytes("kiralo.ini"), "new");
+    EXPECT_EQ(readbytes("elsewhere.ini"), "new");
+    EXPECT_EQ(statof("kiralo.ini").st_ino, inode);
+    EXPECT_EQ(statof("kiralo.ini").st_nlink, 2u);
+    EXPECT_EQ(everyname(), (std::vector<std::string>{"elsewhere.ini", "kiralo.ini"}));
+    EXPECT_TRUE(platform::replacefile("kiralo.ini", std::string(5000, 'l')));
+    EXPECT_EQ(readbytes("elsewhere.ini"), std::string(5000, 'l'));
+}
+
+// Root's 0644 file in a folder everybody may write: another user may not
+// replace it, though the folder would let a rename through.
+TEST_F(files, replacerefusesafilethisusermaynotwrite) {
+    if (!otheruser::possible()) GTEST_SKIP() << "needs root, to make a file of another user";
+    writebytes("kiralo.ini", "root's");
+    ::chmod("kiralo.ini", 0644);
+    otheruser::openfolder(true);
+    EXPECT_EQ(otheruser::run([] { return problemnumber(platform::replacefile("kiralo.ini", "nobody's")); }),
+              static_cast<int>(platform::writeproblem::readonlyfile));
+    EXPECT_EQ(readbytes("kiralo.ini"), "root's");
+    EXPECT_EQ(statof("kiralo.ini").st_uid, 0u);
+    EXPECT_EQ(everyname(), std::vector<std::string>{"kiralo.ini"});
+}
+
+// A file of root's that nobody's group may write stays root's.
+TEST_F(files, replacekeepstheownerofafilethisusermaywrite) {
+    if (!otheruser::possible()) GTEST_SKIP() << "needs root, to make a file of another user";
+    writebytes("kiralo.ini", "root's");
+    ASSERT_EQ(::chown("kiralo.ini", 0, otheruser::gid), 0);
+    ::chmod("kiralo.ini", 0664);
+    otheruser::openfolder(true);
+    EXPECT_EQ(otheruser::run([] { return problemnumber(platform::replacefile("kiralo.ini", "shared")); }), 0);
+    EXPECT_EQ(readbytes("kiralo.ini"), "shared");
+    EXPECT_EQ(statof("kiralo.ini").st_uid, 0u);
+    EXPECT_EQ(statof("kiralo.ini").st_gid, otheruser::gid);
+    EXPECT_EQ(modeof("kiralo.ini"), 0664u);
+    EXPECT_EQ(everyname(), std::vector<std::string>{"kiralo.ini"});
+}
+
+// The user may write the file but not the folder: the folder is what
+// stands in the way, and the file stays as it was.
+TEST_F(files, replaceinafolderthatmaynotbewrittentosaysso) {
+    writebytes("kiralo.ini", "old");
+    ::chmod("kiralo.ini", 0666);
+    if (otheruser::possible()) {
+        ASSERT_EQ(::chown("kiralo.ini", otheruser::uid, otheruser::gid), 0);
+    }
+    otheruser::openfolder(false);
+    EXPECT_EQ(otheruser::run([] { return problemnumber(platform::replacefile("kiralo.ini", "new")); }),
+              static_cast<int>(platform::writeproblem::readonlyfolder));
+    fs::permissions(".", fs::perms::owner_all, fs::perm_options::add);
+    EXPECT_EQ(readbytes("kiralo.ini"), "old");
+    EXPECT_EQ(everyname(), std::vector<std::string>{"kiralo.ini"});
+}
+
+TEST_F(files, whynotcreatednamesthelinktonothingandthetakenname) {
+    fs::create_symlink("no/such/folder/kiralo.ini", "kiralo.ini");
+    EXPECT_EQ(platform::whynotcreated("kiralo.ini"), platform::writeproblem::danglinglink);
+    fs::create_directory("folder");
+    EXPECT_EQ(platform::whynotcreated("folder"), platform::writeproblem::notafile);
+    writebytes("secret", "x");
+    EXPECT_EQ(platform::whynotcreated("secret"), platform::writeproblem::readonlyfile);
 }
 
 }  // namespace

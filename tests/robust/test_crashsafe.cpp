@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <random>
 #include <thread>
 
@@ -33,7 +34,11 @@ bool savekilledafter(std::chrono::microseconds wait) {
     return WIFEXITED(status);
 }
 
-TEST(crashsafesave, AKilledSaveLeavesTheOldOrTheNewFile) {
+// A save killed at random moments, round after round from the old file.
+// With `linked`, kiralo.ini has a second hard link, which every save keeps:
+// a kill during the copy in place leaves the complete new file beside it,
+// as kiralo.ini.new.
+void killedsaves(bool linked) {
     platform::faketerminal screen;
     tempfolder folder;
     std::vector<gamedata::gameentry> oldgames = gamedata::generategames(3000, 1);
@@ -59,17 +64,28 @@ TEST(crashsafesave, AKilledSaveLeavesTheOldOrTheNewFile) {
     auto span = std::chrono::duration_cast<std::chrono::microseconds>(onesave) * 3 / 2;
     std::uniform_int_distribution<long> pick(0, std::max<long>(span.count(), 1000));
     int sawold = 0, sawnew = 0;
+    if (linked) std::filesystem::create_hard_link("kiralo.ini", "link.ini");
     for (int round = 0; round < 100; ++round) {
         writebytes("kiralo.ini", oldbytes);
+        std::filesystem::remove("kiralo.ini.new");
         savekilledafter(std::chrono::microseconds(pick(random)));
         std::string now = readbytes("kiralo.ini");
-        ASSERT_TRUE(now == oldbytes || now == newbytes) << "round " << round << ": a file of " << now.size()
-                                                        << " bytes";
+        bool completebeside = linked && std::filesystem::exists("kiralo.ini.new") &&
+                              readbytes("kiralo.ini.new") == newbytes;
+        ASSERT_TRUE(now == oldbytes || now == newbytes || completebeside)
+            << "round " << round << ": a file of " << now.size() << " bytes";
+        if (linked) {
+            ASSERT_EQ(readbytes("link.ini"), now) << "round " << round;
+        }
         (now == oldbytes ? sawold : sawnew)++;
     }
     // Both outcomes should have been seen, or the kills missed the save.
     EXPECT_GT(sawold, 0);
     EXPECT_GT(sawnew, 0);
 }
+
+TEST(crashsafesave, AKilledSaveLeavesTheOldOrTheNewFile) { killedsaves(false); }
+
+TEST(crashsafesave, AKilledSaveOfAHardLinkedFileLeavesACompleteCopy) { killedsaves(true); }
 
 }  // namespace

@@ -73,6 +73,8 @@ void clearinside(u8 first, u8 last) {
 
 void showhelp() {
     u8 attribute = schemeattr(5);
+    // The box stands whole in 24 rows: its last inside row is always empty.
+    setsparerow(23);
     drawboxline(boxcolumn, 0, boxwidth, topframe(), attribute);
     clearinside(1, 23);
     drawboxline(boxcolumn, 4, boxwidth, boxseparator(), attribute);

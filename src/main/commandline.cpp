@@ -29,7 +29,7 @@ constexpr const char* usage =
     "  PATH                     where the emulator and the archivers are found\n"
     "  DISPLAY                  the X display of the screenshot window\n"
     "\n"
-    "The manual: man 6 kiralo\n";
+    "The terminal must be at least 80x24. The manual: man 6 kiralo\n";
 
 constexpr const char* version = "kiralo 2.02\n";
 

@@ -79,6 +79,8 @@ void kiralomain() {
     platform::startconsole();
     initscreen();
     platform::seedrandom(static_cast<unsigned>(platform::calendartime() / 2));
+    // Nothing is written before the terminal can show the screen.
+    platform::term().waitforroom();
     backupini(inifile, backupfile);
     std::FILE* file = openini();
     readini(file);

@@ -19,15 +19,9 @@ void celldisplay::resize(int newcolumns, int newrows) {
     invalidate();
 }
 
-std::string celldisplay::notice() const {
-    return "\x1b[0m\x1b[H\x1b[2JKIRALO needs a terminal of at least 80x25\r\n(this one is " +
-           std::to_string(columns) + "x" + std::to_string(rows) + ")";
-}
-
 void celldisplay::moveto(std::string& out, int column, int row) {
     int left = (columns - screencols) / 2;
-    int top = (rows - screenrows) / 2;
-    out += "\x1b[" + std::to_string(top + row + 1) + ";" + std::to_string(left + column + 1) + "H";
+    out += "\x1b[" + std::to_string(terminalrow(row) + 1) + ";" + std::to_string(left + column + 1) + "H";
 }
 
 // Brings the cursor to the cell: by writing the few unchanged cells
@@ -73,6 +67,7 @@ std::string celldisplay::update(const unsigned char* cells) {
     }
     blinkingcells = 0;
     for (int cell = 0; cell < cellcount; ++cell) {
+        if (leavesrowout() && cell / screencols == sparerow) continue;
         if (cells[cell * 2 + 1] & 0x80) ++blinkingcells;
         unsigned char c = cells[cell * 2], a = shownattribute(cells[cell * 2 + 1]);
         if (!everything && sent[cell * 2] == c && sent[cell * 2 + 1] == a) continue;
@@ -88,6 +83,7 @@ std::string celldisplay::update(const unsigned char* cells) {
         int column = cell % screencols;
         cursor = (column == screencols - 1) ? -1 : cell + 1;
     }
+    addwindowtitle(out, cells);
     valid = true;
     noticeshown = false;
     return out;

@@ -19,6 +19,7 @@ public:
     void invalidate() {
         valid = false;
         noticeshown = false;
+        windowtitle.clear();
     }
     // Something else was written: the cursor and the colours in effect
     // are unknown (the cells still stand).
@@ -26,7 +27,13 @@ public:
         cursor = -1;
         attribute = -1;
     }
-    bool fits() const { return columns >= screencols && rows >= screenrows; }
+    // At least 80x24: a terminal of 24 rows leaves out the spare row.
+    bool fits() const { return columns >= screencols && rows >= screenrows - 1; }
+    bool leavesrowout() const { return rows < screenrows; }
+    // The row of the 25 that a terminal of 24 rows leaves out: row 0, the
+    // title bar, whose text then stands in the window's title, unless the
+    // screen in front names another it can spare.
+    void setsparerow(int row);
 
     // For a terminal that cannot blink: blinking cells are shown steady and
     // hidden in turn (their text in the background colour), as the PC did.
@@ -37,14 +44,17 @@ public:
     void toggleblink() { blinkhidden = !blinkhidden; }
 
     // Pre: cells holds 2000 cells, character then attribute. In a larger
-    // terminal the screen stands centred on black; in a smaller one a
-    // notice with the present size stands instead.
+    // terminal the screen stands centred on black; in one of 24 rows the
+    // spare row is left out; in a smaller one a notice with the present
+    // size stands instead.
     std::string update(const unsigned char* cells);
 
 private:
     void moveto(std::string& out, int column, int row);
     void skipto(std::string& out, const unsigned char* cells, int cell);
     std::string notice() const;
+    int terminalrow(int row) const;
+    void addwindowtitle(std::string& out, const unsigned char* cells);
     unsigned char shownattribute(unsigned char attribute) const;
 
     int colours;
@@ -57,6 +67,8 @@ private:
     bool softblink = false;
     bool blinkhidden = false;  // the turn in which blinking text is hidden
     int blinkingcells = 0;
+    int sparerow = 0;
+    std::string windowtitle;  // the title last given to the window
 };
 
 }  // namespace platform

@@ -50,6 +50,7 @@ public:
     void suspend() override;
     void resume() override;
     void restore() override;
+    void setsparerow(int row) override { sparerow = row; }
 
     // Scripting. Scripted keys are typed one whole key at a time, each
     // when the program waits for input (waitforinput), as a user types
@@ -73,6 +74,7 @@ public:
     bool fullscreen = false;
     bool cursorvisible = true;
     int suspends = 0;
+    int sparerow = 0;       // the row a terminal of 24 rows would leave out
     // Called when the scripted keys run out, before outofkeys is thrown;
     // lets a test add keys at that point instead (return true to go on).
     bool (*onempty)(faketerminal&) = nullptr;

@@ -146,10 +146,22 @@ public:
         fullscreen = false;
     }
 
+    void setsparerow(int row) override { display.setsparerow(row); }
+    bool leavesrowout() override { return showing && display.leavesrowout(); }
+
+    void waitforroom() override {
+        if (!showing || finished) return;
+        readsize();
+        if (display.fits()) return;
+        enterfullscreen();
+        while (!display.fits()) waitforinput(waitforever);
+        leave();
+    }
+
 private:
     std::string enterbytes() const {
         std::string s;
-        if (kind.alternatescreen) s += "\x1b[?1049h";
+        if (kind.alternatescreen) s += "\x1b[?1049h\x1b[22;0t";  // the window's title kept
         if (kind.modifyotherkeys) s += "\x1b[>4;1m";  // Ctrl+Return reported apart from Return
         return s;
     }
@@ -157,7 +169,7 @@ private:
     std::string leavebytes() const {
         std::string s = "\x1b[0m\x1b[?25h";
         if (kind.modifyotherkeys) s += "\x1b[>4m";
-        s += kind.alternatescreen ? "\x1b[?1049l" : "\x1b[H\x1b[2J";
+        s += kind.alternatescreen ? "\x1b[23;0t\x1b[?1049l" : "\x1b[H\x1b[2J";
         return s;
     }
 
@@ -199,7 +211,7 @@ private:
         drawpending = false;
         std::string bytes;
         bytes.swap(held);
-        if (fullscreen && hascells) bytes += display.update(current);
+        if (fullscreen && (hascells || !display.fits())) bytes += display.update(current);
         if (!bytes.empty()) writeout(bytes);
     }
 
@@ -247,7 +259,24 @@ private:
         if (w.continued) return redrawn;
         if (n > 0 && fds[0].revents) readinput();
         decoder.tick(millisecondsnow());
+        if (fullscreen && !display.fits()) throwawaykeys();
         return redrawn;
+    }
+
+    // While the size notice stands the user sees nothing to act on: keys
+    // then would run, change or delete games unseen. Only Escape counts:
+    // it leaves the program at once, writing nothing.
+    void throwawaykeys() {
+        bool escape = false;
+        while (decoder.haskey()) {
+            int code = decoder.takecode();
+            if (code == 0) decoder.takecode();  // an extended key's scan code
+            escape = escape || code == 27;
+        }
+        if (!escape) return;
+        leave();
+        writeout("KIRALO ended: the terminal is smaller than 80x24.\n");
+        exitprocess(1);
     }
 
     void readinput() {
@@ -255,9 +284,6 @@ private:
         ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
         if (n > 0) {
             decoder.feed(std::string_view(buffer, static_cast<std::size_t>(n)), millisecondsnow());
-            // While the size notice stands the user sees nothing to act on:
-            // keys then would run, change or delete games unseen.
-            if (fullscreen && !display.fits()) decoder.clear();
         } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
             inputended = true;
             decoder.finish();

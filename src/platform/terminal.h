@@ -49,6 +49,15 @@ public:
     virtual void suspend() = 0;
     virtual void resume() = 0;
 
+    // A terminal of 24 rows leaves one row of the 25 out: row 0, the title
+    // bar, whose text then stands in the window's title, unless the screen
+    // in front names another row it can spare.
+    virtual void setsparerow(int row) { (void)row; }
+    virtual bool leavesrowout() { return false; }
+    // At start-up, while the terminal is smaller than 80x24: shows how big
+    // it must be and waits until it is; Escape ends the program there.
+    virtual void waitforroom() {}
+
     // Undoes every terminal mode; safe to call twice.
     virtual void restore() = 0;
 };

@@ -21,6 +21,8 @@ namespace {
 
 constexpr int cellcount = 2000;
 unsigned char* savedscreen = nullptr;
+u8 sparerow = 0;
+u8 savedsparerow = 0;
 
 // Writes one cell; cells past the end of the screen are dropped.
 void setcell(int cell, unsigned char character, u8 attribute) {
@@ -68,6 +70,7 @@ void initscreen() {
         platform::exitprocess(1);
     }
     std::memset(screenbuf, 0, platform::screenbytes);
+    sparerow = savedsparerow = 0;
 }
 
 void closescreen() {
@@ -100,6 +103,7 @@ void pushscreen() {
         platform::exitprocess(1);
     }
     std::memcpy(savedscreen, screenbuf, platform::screenbytes);
+    savedsparerow = sparerow;
 }
 
 void popscreen() {
@@ -107,8 +111,16 @@ void popscreen() {
     std::memcpy(screenbuf, savedscreen, platform::screenbytes);
     std::free(savedscreen);
     savedscreen = nullptr;
+    setsparerow(savedsparerow);
     updatescreen();
 }
+
+void setsparerow(u8 row) {
+    sparerow = row;
+    platform::term().setsparerow(row);
+}
+
+bool leavesrowout() { return platform::term().leavesrowout(); }
 
 void clearscreen(u8 attribute) { blankarea(0, 0, 79, 24, attribute); }
 

@@ -24,6 +24,13 @@ void showcursor();
 void pushscreen();
 void popscreen();
 
+// The row that a terminal of 24 rows leaves out (0, the title bar, unless
+// the screen in front names another it can spare). pushscreen keeps it
+// with the screen and popscreen gives it back.
+void setsparerow(u8 row);
+// Does the terminal leave a row out (it has 24 rows)?
+bool leavesrowout();
+
 void clearscreen(u8 attribute);
 void putcell(u8 column, u8 row, unsigned char character, u8 attribute);
 void puttext(u8 column, u8 row, const char* text, u8 count, u8 attribute);

@@ -142,6 +142,7 @@ bool fillinfolines(std::FILE* file, const char* name) {
 }
 
 void showinfolines() {
+    setsparerow(3);  // the empty line under the table line
     clearscreen(schemeattr(3));
     // The documentation may be written in UTF-8; the screen shows the code page.
     for (int row = 0; row <= lastrow; ++row)

@@ -13,6 +13,14 @@
 namespace {
 
 constexpr int pagerows = 24;
+
+// A terminal of 24 rows leaves out the page's last row: the page is one
+// line shorter there, so that no line goes unseen.
+std::size_t pagelength() {
+    bool shortscreen = leavesrowout();
+    setsparerow(pagerows - 1);
+    return shortscreen ? pagerows - 1 : pagerows;
+}
 constexpr unsigned char escape = 27;
 
 struct docfile {
@@ -53,7 +61,8 @@ std::vector<std::string> firstentry(const std::string& path, docformat format, c
 
 void drawpage(const std::vector<std::string>& lines, std::size_t first, bool last) {
     clearscreen(schemeattr(3));
-    for (int row = 0; row < pagerows && first + row < lines.size(); ++row)
+    std::size_t rows = pagelength();
+    for (std::size_t row = 0; row < rows && first + row < lines.size(); ++row)
         puttext(0, static_cast<u8>(row), lines[first + row], schemeattr(3));
     puttext(0, 24, last ? "Press any key to return to KIRALO" : "Press any key for more, Escape to return to KIRALO",
             schemeattr(4));
@@ -81,8 +90,8 @@ std::vector<std::string> historylines(const std::vector<std::string>& folders,
 }
 
 void showdocpages(const std::vector<std::string>& lines) {
-    for (std::size_t first = 0;; first += pagerows) {
-        bool last = first + pagerows >= lines.size();
+    for (std::size_t first = 0;; first += pagelength()) {
+        bool last = first + pagelength() >= lines.size();
         drawpage(lines, first, last);
         if (last) return waitkey();
         discardkeys();

@@ -72,5 +72,18 @@ TEST_F(browserscreen, F1RestoresTheMainScreen) {
     EXPECT_EQ(screen.cells(), before);
 }
 
+TEST_F(helpscreen, InTwentyFourRowsTheEmptyLastRowOfTheBoxIsLeftOut) {
+    waitsnapshots::install(screen, {{'x'}, {'y'}});
+    showhelp();
+    EXPECT_EQ(screen.sparerow, 23);
+    for (std::size_t page = 0; page < 2; ++page) EXPECT_EQ(boxrow(page, 23), "");
+}
+
+TEST_F(browserscreen, AfterTheHelpTheTitleBarRowIsLeftOutAgain) {
+    addgame("asteroid", "Asteroids");
+    browsewith({0, f1, 'a', 'b'});
+    EXPECT_EQ(screen.sparerow, 0);
+}
+
 }  // namespace
 }  // namespace browsertests

@@ -149,7 +149,7 @@ TEST(terminal, ResizeShowsTheNoticeAndRedrawsWhenLargeEnough) {
     s.start();
     ASSERT_TRUE(s.waitfor("─"));
     s.resize(70, 20);
-    EXPECT_TRUE(s.waitfor("KIRALO needs a terminal of at least 80x25")) << s.screentext();
+    EXPECT_TRUE(s.waitfor("KIRALO needs a terminal of at least 80x24")) << s.screentext();
     EXPECT_TRUE(s.waitfor("70x20"));
     s.resize(80, 25);
     EXPECT_TRUE(s.waitfor("┌")) << s.screentext();
@@ -190,7 +190,7 @@ TEST(terminal, KeysDoNothingWhileTheSizeNoticeStands) {
     s.start();
     ASSERT_TRUE(s.waitfor("0001/0002")) << s.screentext();
     s.resize(70, 20);
-    ASSERT_TRUE(s.waitfor("KIRALO needs a terminal of at least 80x25")) << s.screentext();
+    ASSERT_TRUE(s.waitfor("KIRALO needs a terminal of at least 80x24")) << s.screentext();
     s.press("Down");
     s.press("Delete");
     s.type("y");

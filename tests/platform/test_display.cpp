@@ -106,7 +106,7 @@ TEST(display, SmallerTerminalShowsTheNoticeOnceThenTheScreenWhenLargeEnough) {
     d.resize(70, 20);
     cells s = filled('.', 0x07);
     std::string out = d.update(s.data());
-    EXPECT_NE(out.find("KIRALO needs a terminal of at least 80x25"), std::string::npos);
+    EXPECT_NE(out.find("KIRALO needs a terminal of at least 80x24"), std::string::npos);
     EXPECT_NE(out.find("70x20"), std::string::npos);
     EXPECT_EQ(out.find('.'), std::string::npos);
     EXPECT_EQ(d.update(s.data()), "");

@@ -154,7 +154,7 @@ TEST_F(terminalfaults, ATerminalResizedDuringARunGetsTheWholeScreenBack) {
     s.resize(70, 20);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     writebytes(s.folder() / "emu.go", "");
-    EXPECT_TRUE(s.waitfor("KIRALO needs a terminal of at least 80x25")) << s.screentext();
+    EXPECT_TRUE(s.waitfor("KIRALO needs a terminal of at least 80x24")) << s.screentext();
     s.resize(80, 25);
     EXPECT_TRUE(mainscreenback()) << s.screentext();
     keysworkandendisclean();

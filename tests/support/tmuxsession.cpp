@@ -90,7 +90,8 @@ void tmuxsession::start(const std::string& program, const std::vector<std::strin
     command += " sh " + shellquoted((control / "run.sh").string()) + " " + shellquoted(work.string()) + " " +
                shellquoted(control.string()) + " " + shellquoted(program);
     for (const std::string& a : arguments) command += " " + shellquoted(a);
-    tmux("new-session -d -s kiralo -x 80 -y 25 " + shellquoted(command));
+    tmux("new-session -d -s kiralo -x " + std::to_string(startcolumns) + " -y " + std::to_string(startrows) + " " +
+         shellquoted(command));
     socketpath = pane("#{socket_path}");
 }
 

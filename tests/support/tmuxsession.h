@@ -51,6 +51,12 @@ public:
     void start(const std::string& program = KIRALO_BINARY, const std::vector<std::string>& arguments = {},
                const std::vector<std::string>& environment = {});
 
+    // The terminal's size at the start (80x25 unless set before start()).
+    void startsize(int columns, int rows) {
+        startcolumns = columns;
+        startrows = rows;
+    }
+
     void type(std::string_view text);     // literal characters
     void press(std::string_view keyname); // one tmux key name
     void resize(int columns, int rows);   // the terminal changes size
@@ -89,4 +95,5 @@ private:
     std::filesystem::path base, work, control;
     std::string socket;
     std::string socketpath;
+    int startcolumns = 80, startrows = 25;
 };

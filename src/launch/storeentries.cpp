@@ -95,7 +95,9 @@ std::optional<std::vector<std::string>> storeentries(const std::string& archive,
     platform::runresult result = platform::runprogram(words, options);
     std::optional<std::string> listing = platform::readfile(scratch);
     platform::removefile(scratch);
-    if (!result.started || !listing) return std::nullopt;
+    // 1 is a warning (an empty archive); more is an archive that cannot be
+    // read, whose listing holds only the complaint.
+    if (!result.started || result.signal != 0 || result.status > 1 || !listing) return std::nullopt;
     bool numbered = archivecmds.unpacktool.rfind("arj", 0) == 0;
     std::vector<std::string> found;
     for (const std::string& line : splitlines(*listing)) {

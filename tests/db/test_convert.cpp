@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "dbfixture.h"
 
@@ -41,6 +42,8 @@ TEST_F(dbtest, APreviousFormatFileBecomesACurrentOne) {
     EXPECT_EQ(exitstatus([] { convertini(); }), 0);
     EXPECT_EQ(terminal.printed, converted);
     EXPECT_EQ(readbytes("kiralo.ini"), convertedfile);
+    // A file of the previous format loses nothing: no copy is kept.
+    for (const auto& e : fs::directory_iterator(".")) EXPECT_EQ(e.path().filename(), "kiralo.ini");
 }
 
 TEST_F(dbtest, TheReadErrorPromptOffersTheConversion) {
@@ -68,6 +71,42 @@ TEST_F(dbtest, ADamagedCurrentFileConvertsAndLosesTheNewerFields) {
     EXPECT_STREQ(gamedb.records[0].extra, "!none");
     EXPECT_STREQ(gamedb.records[0].base, "!none");
     EXPECT_EQ(gamedb.feoptions.rescanmode, 2);  // no settings record: the built-in value
+}
+
+// The file as it was survives the conversion, under the name the message
+// gives; a later conversion of other bytes takes the next name, one of the
+// same bytes (the prompt offered the conversion again) keeps the first.
+TEST_F(dbtest, ADamagedCurrentFileIsKeptAsItWasUnderTheNameTheMessageGives) {
+    std::vector<gamedata::gameentry> games = gamedata::generategames(3, 8);
+    games[0].base = "puckman";
+    std::string file = gamedata::inifile(games);
+    file.erase(file.rfind('\x81'), std::string("\x81!none\r\n").size());
+    writebytes("kiralo.ini", file);
+    EXPECT_EQ(exitstatus([] { convertini(); }), 0);
+    EXPECT_EQ(terminal.printed,
+              "Opening and reading KIRALO.INI\n"
+              "KIRALO.INI is of the current format but damaged; it is kept as it is in KIRALO.001\n"
+              "KIRALO.INI read okay! Writing updated INI file....\n"
+              "\nThe new KIRALO.INI lacks every base game, EXE, extra parameter, options 17 to\n"
+              "24 and the folders of the old one: KIRALO.001 holds them as they were.\n"
+              "\nFile converted okay! Now re-run KIRALO! :-)\n\n");
+    EXPECT_EQ(readbytes("kiralo.001"), file);
+    EXPECT_NE(readbytes("kiralo.ini"), file);
+
+    writebytes("kiralo.ini", file);
+    terminal.printed.clear();
+    EXPECT_EQ(exitstatus([] { convertini(); }), 0);
+    EXPECT_NE(terminal.printed.find("kept as it is in KIRALO.001\n"), std::string::npos);
+    EXPECT_FALSE(fs::exists("kiralo.002"));
+
+    std::string other = file;
+    other.replace(other.find("%g0000"), 6, "%other");
+    writebytes("kiralo.ini", other);
+    terminal.printed.clear();
+    EXPECT_EQ(exitstatus([] { convertini(); }), 0);
+    EXPECT_NE(terminal.printed.find("kept as it is in KIRALO.002\n"), std::string::npos);
+    EXPECT_EQ(readbytes("kiralo.002"), other);
+    EXPECT_EQ(readbytes("kiralo.001"), file);
 }
 
 TEST_F(dbtest, ConversionWithoutAFileEndsWithStatus1) {

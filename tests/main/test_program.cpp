@@ -97,6 +97,25 @@ TEST_F(program, TryConvertsTheFileAndEndsWithStatus0) {
     EXPECT_EQ(readbytes(work / "kiralo.ini"), gamedata::inifile(games, "1y0n31"));
 }
 
+// "T" on a damaged file of the current format: the file as it was outlives
+// the conversion and the next start, which replaces the backup.
+TEST_F(program, ADamagedCurrentFileSurvivesTheConversionAndTheNextStart) {
+    std::vector<gamedata::gameentry> games = gamedata::generategames(3, 4);
+    games[1].exe = "MAME32";
+    std::string file = gamedata::inifile(games);
+    file.erase(file.rfind('\x82'), std::string("\x82!none\r\n").size());
+    writebytes(work / "kiralo.ini", file);
+    runresult r = run("t");
+    EXPECT_EQ(r.status, 0);
+    expectinorder(r.output, {readerrorprompt, "kept as it is in KIRALO.001\n", "KIRALO.001 holds them as they were.\n",
+                             "\nFile converted okay! Now re-run KIRALO! :-)\n\n"});
+    EXPECT_EQ(readbytes(work / "kirini.bak"), file);
+    r = run("\\033");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(readbytes(work / "kirini.bak"), file);
+    EXPECT_EQ(readbytes(work / "kiralo.001"), file);
+}
+
 // A write that fails part-way (the file-size limit stands for a full disk)
 // leaves the old file as it was and no temporary file behind.
 TEST_F(program, AConversionFailingPartWayLeavesTheOldFile) {

@@ -11,6 +11,7 @@
 #include "picturefixture.h"
 #include "platform/pngload.h"
 #include "support/pngwriter.h"
+#include "support/tmuxsession.h"
 #include "view/picturefile.h"
 #include "view/view.h"
 
@@ -322,6 +323,50 @@ TEST(pngload, EveryFormToItsSize) {
     platform::picture grey;
     platform::loadpng((corpus / "gray4x3.png").string(), 4, 3, grey);
     EXPECT_GT(grey.palette[grey.pixels[3] * 3], 150);
+}
+
+}  // namespace
+
+namespace {
+
+// The real program in a terminal without a display: F6 on a game with
+// only the emulator's snapshot, F5 on one with only a history.xml entry.
+TEST(todaysfiles, SnapshotAndHistoryInTheRealProgram) {
+    tmuxsession session;
+    const fs::path& main = session.folder();
+    writebytes(main / "kiralo.ini", gamedata::inifile({{"breakout", "Breakout"}, {"pong", "Pong"}}));
+    fs::create_directories(main / "snap/breakout");
+    fs::copy_file(fixtures / "breakout.png", main / "snap/breakout/0000.png");
+    writebytes(main / "history.xml",
+               "<?xml version=\"1.0\"?>\n<history>\n<entry><systems><system name=\"pong\"/></systems>"
+               "<text>\nPong &#169; 1972 Atari.\n</text></entry>\n</history>\n");
+    // A stand-in emulator that answers no question: no settings to follow.
+    writebytes(main / "mame", "#!/bin/sh\nexit 1\n");
+    fs::permissions(main / "mame", fs::perms::owner_all);
+    session.start(KIRALO_BINARY, {}, {"DISPLAY="});
+    ASSERT_TRUE(session.waitfor("Breakout"));
+    session.press("F6");
+    ASSERT_TRUE(session.waitfor("\u2588")) << session.screentext();
+    std::vector<std::string> rows = session.screen();
+    // Breakout is tall: 3:4, the middle 37 of the frame's 66 columns
+    // (columns 21 to 58, the two edge columns partly), black beside it.
+    ASSERT_EQ(rows.size(), 25u);
+    for (const std::string& row : rows) {
+        EXPECT_EQ(row.find_first_not_of(' '), 21u) << row;
+        std::size_t columns = 0;  // characters, not UTF-8 bytes
+        for (unsigned char c : row) columns += (c & 0xC0) != 0x80;
+        EXPECT_EQ(columns, 59u) << row;
+    }
+    session.press("Enter");
+    ASSERT_TRUE(session.waitfor("Breakout"));
+    session.press("Down");
+    session.press("F5");
+    ASSERT_TRUE(session.waitfor("Pong (c) 1972 Atari.")) << session.screentext();
+    EXPECT_EQ(session.screen()[0], "Pong (c) 1972 Atari.");
+    session.press("Enter");
+    ASSERT_TRUE(session.waitfor("Breakout"));
+    session.press("Escape");
+    EXPECT_EQ(session.waitforexit(), 0);
 }
 
 }  // namespace

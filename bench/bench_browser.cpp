@@ -1,5 +1,7 @@
-// The main screen at full size: 3000 games, one Down, one PgDn and one
-// type-ahead letter, in CPU time and in bytes sent to a 16-colour terminal.
+// The main screen at full size: 3000 games and a whole collection of
+// 45,000, one Down, one PgDn, the jump to the end of the list, a type-ahead
+// letter and a random pick, in CPU time and in bytes sent to a 16-colour
+// terminal.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -28,13 +30,13 @@ public:
     std::size_t bytes = 0;
 };
 
-// 3000 games on the main screen, the bar on the given position.
+// The games on the main screen, the bar on the given position.
 class fullscreen {
 public:
-    fullscreen() {
+    explicit fullscreen(int games) {
         initscreen();
         resetgamedb();
-        gamedata::fillgamedb(gamedata::generategames(maxgames, 42));
+        gamedata::fillgamedb(gamedata::generategames(games, 42, games / 10));
         sortgames();
         optionpage = 1;
     }
@@ -49,10 +51,11 @@ public:
     browserstate state;
 };
 
-// Runs one step from a fixed position each time and reports its bytes.
+// Runs one step from a fixed position each time and reports its bytes; the
+// benchmark's argument is the number of games.
 template <typename Step>
 void measure(benchmark::State& bench, int top, int row, Step step) {
-    fullscreen f;
+    fullscreen f(static_cast<int>(bench.range(0)));
     std::size_t bytes = 0;
     for (auto _ : bench) {
         bench.PauseTiming();
@@ -87,10 +90,38 @@ void typeaheadnotfound(benchmark::State& bench) {
     measure(bench, 0, 2, [](browserstate& s) { searchlist(s, '7'); });
 }
 
-BENCHMARK(downwithinpage)->Unit(benchmark::kMicrosecond);
-BENCHMARK(downscrolling)->Unit(benchmark::kMicrosecond);
-BENCHMARK(pagedownkey)->Unit(benchmark::kMicrosecond);
-BENCHMARK(typeaheadfound)->Unit(benchmark::kMicrosecond);
-BENCHMARK(typeaheadnotfound)->Unit(benchmark::kMicrosecond);
+// PgDn past the end: the last page, the bar on the last game.
+void endoflist(benchmark::State& bench) {
+    measure(bench, 0, 2, [](browserstate& s) {
+        s.top = gamedb.count;
+        jumptogame(s.top, s.row);
+    });
+}
+
+// The random pick and the move to the game picked (the run itself is the
+// emulator's time).
+void randompick(benchmark::State& bench) {
+    measure(bench, 0, 2, [](browserstate& s) { moveselection(s, randomgame()); });
+}
+
+// The main loop's drawing before each key wait: the title bar and the
+// counter.
+void beforeeachkey(benchmark::State& bench) {
+    measure(bench, 1000, 12, [](browserstate& s) {
+        drawtitlebar(s.selection());
+        drawcounter(s.selection() + 1, gamedb.count, schemeattr(3));
+    });
+}
+
+void sizes(benchmark::internal::Benchmark* b) { b->Arg(classicgames)->Arg(45000)->Unit(benchmark::kMicrosecond); }
+
+BENCHMARK(downwithinpage)->Apply(sizes);
+BENCHMARK(downscrolling)->Apply(sizes);
+BENCHMARK(pagedownkey)->Apply(sizes);
+BENCHMARK(endoflist)->Apply(sizes);
+BENCHMARK(typeaheadfound)->Apply(sizes);
+BENCHMARK(typeaheadnotfound)->Apply(sizes);
+BENCHMARK(randompick)->Apply(sizes);
+BENCHMARK(beforeeachkey)->Apply(sizes);
 
 }  // namespace

@@ -61,18 +61,21 @@ void checkall(benchmark::State& state) {
 }
 BENCHMARK(checkall)->Name("checkgame(-1)/3000 games, 3000 archives")->Unit(benchmark::kMillisecond);
 
+// The sort after every change to the list; the argument is the number of
+// games (above 3000 the stable sort by title and name).
 void sortall(benchmark::State& state) {
+    int games = static_cast<int>(state.range(0));
     resetgamedb();
-    gamedata::fillgamedb(gamedata::generategames(fullsize, 42));
-    std::vector<gamerecord> unsorted(gamedb.records.data(), gamedb.records.data() + fullsize);
+    gamedata::fillgamedb(gamedata::generategames(games, 42, games / 10));
+    std::vector<gamerecord> unsorted(gamedb.records.data(), gamedb.records.data() + games);
     for (auto _ : state) {
         state.PauseTiming();
-        std::memcpy(gamedb.records.data(), unsorted.data(), sizeof(gamerecord) * fullsize);
+        std::memcpy(gamedb.records.data(), unsorted.data(), sizeof(gamerecord) * games);
         state.ResumeTiming();
         sortgames();
         benchmark::DoNotOptimize(gamedb.records[0].title[0]);
     }
 }
-BENCHMARK(sortall)->Name("sortgames/3000 games")->Unit(benchmark::kMillisecond);
+BENCHMARK(sortall)->Name("sortgames")->Arg(fullsize)->Arg(45000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

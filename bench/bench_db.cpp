@@ -15,11 +15,15 @@ namespace {
 
 constexpr int fullsize = 3000;
 
-// A folder holding a 3000-game kiralo.ini (rescan mode in the settings as
-// given) and a roms folder with an archive for every game.
+constexpr int collection = 45000;
+
+// A folder holding a kiralo.ini of 3000 games, or of the given number
+// (rescan mode in the settings as given), and a roms folder with an archive
+// for every game.
 class fullfolder {
 public:
-    explicit fullfolder(const char* settings) : games(gamedata::generategames(fullsize, 42)) {
+    explicit fullfolder(const char* settings, int size = fullsize)
+        : games(gamedata::generategames(size, 42, size / 10)) {
         writebytes("kiralo.ini", gamedata::inifile(games, settings));
         gamedata::makeromfolder("roms", games);
     }
@@ -60,6 +64,27 @@ void checkall(benchmark::State& state) {
     }
 }
 BENCHMARK(checkall)->Name("checkgame(-1)/3000 games, 3000 archives")->Unit(benchmark::kMillisecond);
+
+// A whole collection: the reading alone, and the reading with the check
+// against as many archives.
+void readcollection(benchmark::State& state) {
+    fullfolder f(state.range(0) ? "0y0n21" : "0y0n11", collection);
+    for (auto _ : state) {
+        f.load();
+        benchmark::DoNotOptimize(gamedb.options[0][availslot]);
+    }
+}
+BENCHMARK(readcollection)->Name("readini/45000 games, check against 45000 archives")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void checkcollection(benchmark::State& state) {
+    fullfolder f("0y0n21", collection);
+    f.load();
+    for (auto _ : state) {
+        checkgame(-1);
+        benchmark::DoNotOptimize(gamedb.options[0][availslot]);
+    }
+}
+BENCHMARK(checkcollection)->Name("checkgame(-1)/45000 games, 45000 archives")->Unit(benchmark::kMillisecond);
 
 // The sort after every change to the list; the argument is the number of
 // games (above 3000 the stable sort by title and name).

@@ -60,7 +60,9 @@ bool standsinline(unsigned char code) {
     return code != '\r' && code != '\n' && code != keymarker && code != endofcodes;
 }
 
-unsigned char repaired(int slot, unsigned char code) {
+namespace {
+
+unsigned char repairedbytable(int slot, unsigned char code) {
     for (const repair& r : repairs) {
         if (r.slot == slot && code >= r.low && code <= r.high) {
             code = r.add ? static_cast<unsigned char>(code + r.value) : r.value;
@@ -69,7 +71,32 @@ unsigned char repaired(int slot, unsigned char code) {
     return code;
 }
 
-bool codestands(int slot, unsigned char code) { return standsinline(code) && repaired(slot, code) == code; }
+// Every slot's repair of every code and whether the code stands, worked out
+// once from the table: a whole collection's codes are then looked up.
+struct repairlookup {
+    unsigned char result[optionslots][256];
+    bool stands[optionslots][256];
+    repairlookup() {
+        for (int slot = 0; slot < optionslots; ++slot) {
+            for (int code = 0; code < 256; ++code) {
+                auto c = static_cast<unsigned char>(code);
+                result[slot][code] = repairedbytable(slot, c);
+                stands[slot][code] = standsinline(c) && result[slot][code] == c;
+            }
+        }
+    }
+};
+
+const repairlookup& lookup() {
+    static const repairlookup table;
+    return table;
+}
+
+}  // namespace
+
+unsigned char repaired(int slot, unsigned char code) { return lookup().result[slot][code]; }
+
+bool codestands(int slot, unsigned char code) { return lookup().stands[slot][code]; }
 
 void storegamecodes(const optioncodes& codes, int used, gameoptions& block) {
     for (int position = 0; position < optionslots; ++position) {

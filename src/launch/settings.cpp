@@ -32,6 +32,10 @@ void drawclearbox(const std::string& title) {
 
 void pleasewait() { putrow(13, centred("Please Wait")); }
 
+// Why a store could not be used by the clearing, one line each, told after
+// the box.
+std::vector<std::string> unusedstores;
+
 // The store archive's clearing command in the store folder.
 void clearstore(const std::string& store, const std::string& game, int mode, const std::string& mainfolder) {
     std::vector<std::string> members;
@@ -68,6 +72,8 @@ void clearsettings(int i) {
         pleasewait();
         clearfiles(name.c_str(), stored ? 3 : 2);
     }
+    tellunusedstores(unusedstores, platform::currentdir());
+    unusedstores.clear();
 }
 
 void clearfiles(const char* game, int mode) {
@@ -76,6 +82,11 @@ void clearfiles(const char* game, int mode) {
     std::string g = game;
     std::string store = mode <= 1 ? "hi" : "cfg";
     std::string mainfolder = platform::currentdir();
+    // A store that the runs cannot use leaves them the plain files, which
+    // are then the ones to clear.
+    std::string why;
+    bool usestore = (mode == 1 || mode == 3) && !usablestore(store, mainfolder, why).empty();
+    if (!why.empty()) unusedstores.push_back(why);
     if (!platform::changedir(store)) {
         messagescreen({{8, "Failed to change to game/settings directory!", 6},
                        {10, "Check directory exists!", 6},
@@ -83,7 +94,7 @@ void clearfiles(const char* game, int mode) {
         abnormalexit(false);
     }
     unsigned char kind = storekind(".\\");
-    if ((mode == 1 || mode == 3) && kind != 'n') {
+    if (usestore && kind != 'n') {
         setarchivecmds(kind);
         clearstore(store, g, mode, mainfolder);
     } else if (mode <= 1) {

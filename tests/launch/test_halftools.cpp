@@ -65,6 +65,25 @@ TEST_P(halftools, TheStoreIsLeftAloneAndTheUserToldOnce) {
     EXPECT_FALSE(fs::exists("unrar.log"));
 }
 
+// F4 clears what the runs use: the loose file, while the store cannot be
+// used; and says that the store keeps its entry.
+TEST_P(halftools, ClearingClearsTheLooseFileAndSaysTheStoreIsNotUsed) {
+    const halfcase& c = GetParam();
+    std::string store = std::string("hi/") + c.store;
+    put(store, "a store");
+    put("hi/pacman.hi", "loose scores");
+    put("cfg/pacman.cfg", "loose config");
+    int game = putgame("pacman", 'y');
+    answerwaits();
+    screen.type("yy");
+    clearsettings(game);
+    EXPECT_FALSE(fs::exists("hi/pacman.hi"));
+    EXPECT_FALSE(fs::exists("cfg/pacman.cfg"));
+    EXPECT_EQ(readbytes(store), "a store");
+    ASSERT_EQ(waits.size(), 1u);
+    EXPECT_EQ(waitrow(0, 8), c.line);
+}
+
 INSTANTIATE_TEST_SUITE_P(tools, halftools, ::testing::ValuesIn(halfcases),
                          [](const auto& info) { return std::string(info.param.label); });
 

@@ -199,7 +199,12 @@ TEST_P(archiverfault, ClearingTheStoredScoresEndsInTheMainFolderWithoutScratchFi
         EXPECT_TRUE(members("hi/hi.zip").empty());
     else
         EXPECT_EQ(readbytes("hi/hi.zip"), hizip);
-    EXPECT_TRUE(waits.empty());
+    // Without the archivers the store is not used, and the clearing says so.
+    if (std::string(GetParam().name) == "missing")
+        EXPECT_EQ(waitrows(),
+                  (std::vector<std::string>{"Store hi\\hi.zip is not used: without unzip it could not be unpacked."}));
+    else
+        EXPECT_TRUE(waits.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(archivers, archiverfault, ::testing::ValuesIn(archivercases),

@@ -105,15 +105,18 @@ bool framewhole(const std::string& out, const std::string& counter) {
     return at != std::string::npos && out.size() - at > 200 && out.find("\x1b[25;", at) != std::string::npos;
 }
 
-void finish(running& r) {
+// Ends the program with Escape; gives its peak resident size in KiB.
+long finish(running& r) {
     ::write(r.master, "\x1b", 1);
     for (int i = 0; i < 200 && readsome(r, 20);) ++i;
     int status = 0;
-    if (::waitpid(r.pid, &status, WNOHANG) == 0) {
+    rusage usage{};
+    if (::wait4(r.pid, &status, WNOHANG, &usage) == 0) {
         ::kill(r.pid, SIGTERM);
-        ::waitpid(r.pid, &status, 0);
+        ::wait4(r.pid, &status, 0, &usage);
     }
     ::close(r.master);
+    return usage.ru_maxrss;
 }
 
 struct procfigures {
@@ -168,6 +171,7 @@ int main(int argc, char** argv) {
 
     std::vector<double> floors, starts;
     std::size_t firstframe = 0;
+    long peakkib = 0;
     for (int run = 0; run < runs; ++run) {
         floors.push_back(floortime(here));
         auto start = clock_type::now();
@@ -176,13 +180,15 @@ int main(int argc, char** argv) {
             if (!readsome(r, 2000)) break;
         starts.push_back(since(start));
         if (run == 0) firstframe = r.output.size();
-        finish(r);
+        peakkib = std::max(peakkib, finish(r));
     }
     double f = median(floors), s = median(starts);
     std::printf("games %d, runs %d\n", games, runs);
     std::printf("floor (read kiralo.ini whole + list roms/): median %.2f ms\n", f);
     std::printf("start to first full frame:                  median %.2f ms (%.1fx the floor), %zu bytes\n", s,
                 s / f, firstframe);
+
+    std::printf("peak memory of a start and Escape:         %.1f MB\n", static_cast<double>(peakkib) / 1024.0);
 
     // Idle and keys on one more run.
     running r = startprogram(here);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "autoadd/autoadd.h"
 #include "db/gamedb.h"
@@ -69,5 +70,77 @@ void BM_autoaddwalkwithclones(benchmark::State& state) { runwalk(state, true); }
 
 BENCHMARK(BM_autoaddwalk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_autoaddwalkwithclones)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// The real emulator's lists, asked once (HOME a folder of its own), for the
+// walk over today's whole list.
+namespace {
+
+std::string emulatorlist(const char* command) {
+    tempfolder home;
+    std::string line = std::string("HOME='") + home.path().string() + "' /usr/games/mame " + command +
+                       " 2>/dev/null";
+    std::string out;
+    if (std::FILE* p = ::popen(line.c_str(), "r")) {
+        char buffer[65536];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
+        ::pclose(p);
+    }
+    return out;
+}
+
+// The names of the -listfull output, in its order.
+std::vector<std::string> listednames(const std::string& full) {
+    std::vector<std::string> names;
+    std::size_t at = full.find('\n');
+    while (at != std::string::npos && at + 1 < full.size()) {
+        std::size_t end = full.find_first_of(" \n", at + 1);
+        if (end == std::string::npos) break;
+        names.push_back(full.substr(at + 1, end - at - 1));
+        at = full.find('\n', end);
+    }
+    return names;
+}
+
+// Today's whole list into an empty database, every game added (missing
+// ones too), base games from the clone list, against a roms folder of
+// 20,000 archives; the sort that ends the run included. The emulator's own
+// listing commands are not: the lists are asked for once, beforehand.
+void BM_autoaddtodayslist(benchmark::State& state) {
+    std::string full = emulatorlist("-listfull"), clonetext = emulatorlist("-listclones");
+    if (full.empty()) {
+        state.SkipWithError("no /usr/games/mame to ask for its list");
+        return;
+    }
+    tempfolder folder;
+    platform::faketerminal screen;
+    initscreen();
+    writebytes("mamelist.kir", full);
+    std::vector<std::string> names = listednames(full);
+    std::filesystem::create_directory("roms");
+    for (std::size_t i = 0; i < names.size() && i < 40000; i += 2) writebytes(std::filesystem::path("roms") / (names[i] + ".zip"), "");
+    for (auto _ : state) {
+        state.PauseTiming();
+        resetgamedb();
+        std::FILE* list = std::fopen("mamelist.kir", "rb");
+        skipheader(list);
+        autoaddsettings settings;
+        settings.addmissing = true;
+        state.ResumeTiming();
+        clonetable clones(clonetext);
+        walkend end = walklist(list, settings, &clones);
+        sortgames();
+        benchmark::DoNotOptimize(end);
+        state.PauseTiming();
+        std::fclose(list);
+        state.ResumeTiming();
+    }
+    state.counters["listed"] = static_cast<double>(names.size());
+    state.counters["added"] = gamedb.count;
+    closescreen();
+}
+
+BENCHMARK(BM_autoaddtodayslist)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

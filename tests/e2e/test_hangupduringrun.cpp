@@ -1,0 +1,78 @@
+// The terminal goes away (HUP) or the system asks the program to end
+// (TERM) while a game runs on a real terminal: the emulator is ended too,
+// its new score goes into the store, the working folder goes, and KIRALO
+// ends by the signal with the terminal restored.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "support/gamedata.h"
+#include "support/tempfolder.h"
+#include "support/tmuxsession.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool waitforfile(const fs::path& file, int milliseconds) {
+    for (int waited = 0; waited <= milliseconds; waited += 50) {
+        if (fs::exists(file) && fs::file_size(file) > 0) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+class hangupduringrun : public ::testing::TestWithParam<int> {};
+
+TEST_P(hangupduringrun, EndsTheEmulatorStoresTheScoreAndCleansUp) {
+    tmuxsession s;
+    const fs::path& main = s.folder();
+    gamedata::gameentry pacman{"pacman", "Pac-Man"};
+    pacman.codes[3] = 'y';  // PKZIP
+    writebytes(main / "kiralo.ini", gamedata::inifile({pacman}, "0y0n01"));
+    fs::create_directories(main / "_z");
+    writebytes(main / "_z/pacman.rom", "rom");
+    writebytes(main / "_z/pacman.hi", "old scores");
+    std::string zip = "cd '" + (main / "_z").string() + "' && zip -q ../pacman.zip pacman.rom && zip -q ../hi.zip pacman.hi";
+    ASSERT_EQ(std::system(zip.c_str()), 0);
+    fs::remove_all(main / "_z");
+    fs::create_directories(main / "roms");
+    fs::create_directories(main / "hi");
+    fs::rename(main / "pacman.zip", main / "roms/pacman.zip");
+    fs::rename(main / "hi.zip", main / "hi/hi.zip");
+    // An emulator that takes no notice of TERM.
+    writebytes(main / "mame", "#!/bin/sh\ntrap '' TERM\necho 'new scores' > hi/\"$1\".hi\necho $$ > emu.pid\n"
+                              "while :; do sleep 0.05; done\n");
+    fs::permissions(main / "mame", fs::perms::owner_all);
+    s.start(KIRALO_BINARY, {}, {"PATH=/usr/bin:/bin"});
+    ASSERT_TRUE(s.waitfor("Pac-Man")) << s.screentext();
+    s.press("Enter");
+    ASSERT_TRUE(waitforfile(main / "emu.pid", 10000)) << s.screentext();
+    int emulator = std::stoi(readbytes(main / "emu.pid"));
+    int program = s.programpid();
+    ASSERT_GT(program, 0);
+    ASSERT_EQ(::kill(program, GetParam()), 0);
+    std::optional<int> status = s.waitforexit(10000);
+    if (!status) ::kill(emulator, SIGKILL);
+    ASSERT_TRUE(status) << "KIRALO still runs";
+    EXPECT_EQ(*status, 128 + GetParam());
+    EXPECT_NE(::kill(emulator, 0), 0) << "the emulator still runs";
+    EXPECT_FALSE(fs::exists(main / "pacman"));
+    EXPECT_FALSE(fs::exists(main / "hi/pacman.hi"));
+    fs::create_directories(main / "_l");
+    std::string list = "cd '" + (main / "_l").string() + "' && unzip -q ../hi/hi.zip";
+    ASSERT_EQ(std::system(list.c_str()), 0);
+    EXPECT_EQ(readbytes(main / "_l/pacman.hi"), "new scores\n");
+    EXPECT_EQ(s.modesafter(), s.modesbefore());
+}
+
+INSTANTIATE_TEST_SUITE_P(signals, hangupduringrun, ::testing::Values(SIGTERM, SIGHUP),
+                         [](const auto& info) { return std::string(info.param == SIGTERM ? "term" : "hup"); });
+
+}  // namespace

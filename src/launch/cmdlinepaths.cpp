@@ -25,15 +25,6 @@ std::string mainsub(const todaysfolders& folders, std::string_view name) {
     return platform::nativepath(joined(folders.main, name));
 }
 
-// A folder the user named (DOS form, relative to the main folder), or
-// empty when it is not set.
-std::string userfolder(const todaysfolders& folders, const char* text) {
-    if (isunset(text)) return "";
-    std::string path = platform::nativepath(text);
-    if (path.empty()) return "";
-    return path.front() == '/' ? path : joined(folders.main, path);
-}
-
 // The entries of a search list the emulator already has, each made
 // absolute against the main folder, where it runs.
 std::vector<std::string> ownentries(const emulatorinfo& info, const std::string& setting, const todaysfolders& folders) {
@@ -68,12 +59,20 @@ std::string searchpath(const emulatorinfo& info, const todaysfolders& folders, c
     std::vector<std::string> entries;
     if (!folders.workparent.empty()) entries.push_back(folders.workparent);
     entries.push_back(mainsub(folders, sub));
-    entries.push_back(userfolder(folders, alternative));
+    entries.push_back(alternativefolder(folders.main, alternative));
     for (std::string& own : ownentries(info, setting, folders)) entries.push_back(std::move(own));
     return searchlist(entries);
 }
 
 }  // namespace
+
+std::string alternativefolder(const std::string& mainfolder, const std::string& text) {
+    if (text.empty() || isunset(text.c_str())) return "";
+    if (text[0] == '/' || text[0] == '\\') return platform::nativepath(text);
+    std::string_view rest = text;
+    if (rest.substr(0, 3) == "..\\" || rest.substr(0, 3) == "../") rest.remove_prefix(3);
+    return platform::nativepath(joined(mainfolder, rest));
+}
 
 todaywords folderswitches(const emulatorinfo& info, const todaysfolders& folders) {
     const feoptions& fe = gamedb.feoptions;

@@ -11,6 +11,7 @@
 
 #include "launch/emulator.h"
 #include "platform/capture.h"
+#include "platform/newfolder.h"
 #include "platform/programpath.h"
 #include "platform/removetree.h"
 

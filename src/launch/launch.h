@@ -31,6 +31,11 @@ struct todaysfolders {
     std::string main;
     std::string workparent;
 };
+// An alternative ROM, sample or picture folder (DOS form) as an absolute
+// path: a relative one lies beside the main folder's own folders, as the
+// classic working folder sees it ("..\roms2" and "roms2" are both
+// main/roms2). Empty when it is not set.
+std::string alternativefolder(const std::string& mainfolder, const std::string& text);
 // Fills cmdargs for game i as today's emulator takes it: for each option
 // the switch that does the same job today, only those the emulator
 // listed, then the folders of the run, then the extra parameters.
@@ -124,6 +129,11 @@ bool plainname(std::string_view name);
 bool onefilename(std::string_view name);
 
 void rungame(int i);
+// Around a run of today's emulator, in the main folder: the kept scores
+// hi\<game>.hi go to where its high-score plugin reads and writes them,
+// hi\hiscore\<game>.hi (both folders made), and come back afterwards.
+void placetodaysscores(const std::string& game);
+void taketodaysscores(const std::string& game);
 std::vector<std::string> listsubdirs();
 [[noreturn]] void abnormalexit(bool changeup);
 

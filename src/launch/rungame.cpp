@@ -13,12 +13,14 @@
 #include "launch/workfolder.h"
 #include "main/keyboard.h"
 #include "platform/clock.h"
+#include "platform/newfolder.h"
 #include "platform/cp437.h"
 #include "platform/endings.h"
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/removetree.h"
 #include "platform/terminal.h"
+#include "platform/windowsystem.h"
 #include "screen/screen.h"
 
 namespace {
@@ -34,6 +36,12 @@ struct gamerun {
     std::string workdir;
     std::string mainfolder;   // absolute, native
     std::string workfolder;   // absolute, native, once inside
+    // Today's emulator: the folder made for this run alone, which holds the
+    // working folder; the way from the working folder to the main folder's
+    // own folders ("..\" for the classic working folder).
+    const emulatorinfo* emulator = nullptr;
+    std::string runfolder;
+    std::string upprefix = "..\\";
     std::vector<std::string> unusedstores;   // why, one line each
 };
 
@@ -63,11 +71,14 @@ bool refused(const gamerun& run) {
     return true;
 }
 
+bool todays(const gamerun& run) { return run.emulator && run.emulator->current; }
+
 // Inside the working folder just entered: it must be a folder of the main
-// folder itself, not one reached through a link.
+// folder itself (for today's emulator, of the run's own folder), not one
+// reached through a link.
 bool insideworkfolder(const gamerun& run) {
     std::string here = platform::currentdir();
-    std::string start = run.mainfolder + "/";
+    std::string start = (todays(run) ? run.runfolder : run.mainfolder) + "/";
     return here.size() > start.size() && here.compare(0, start.size(), start) == 0 &&
            here.find('/', start.size()) == std::string::npos;
 }
@@ -95,12 +106,27 @@ std::string findarchive(const char* mainprefix, const std::string& altfolder, co
     return "";
 }
 
+// Back in the main folder from the working folder.
+void leaveworkfolder(const gamerun& run) {
+    if (!platform::changedir(todays(run) ? run.mainfolder : std::string(".."))) failedchangeback();
+}
+
+// What the clean-up removes: the working folder, or the folder made for
+// today's run.
+const std::string& madefolder(const gamerun& run) { return todays(run) ? run.runfolder : run.workdir; }
+
+// The alternative folder as it is seen from the working folder: for
+// today's run, from the main folder's own level.
+std::string alternative(const gamerun& run, const std::string& text) {
+    return todays(run) ? alternativefolder(run.mainfolder, text) : text;
+}
+
 // The missing-ROM path: the game cannot be run, and the list shows that.
 void romsmissing(gamerun& run, const std::string& set) {
     messagescreen({{8, "ROM files do not exist!", 6},
                    {10, "Failed to find " + set + archivecmds.archiveext + "in the ROMS directory....", 6}});
-    if (!platform::changedir("..")) failedchangeback();
-    platform::removetree(run.workdir);
+    leaveworkfolder(run);
+    platform::removetree(madefolder(run));
     checkgame(run.index);
     saveini();
 }
@@ -112,7 +138,8 @@ void unpack(const gamerun& run, const std::string& archive) {
 void unpacksamples(const gamerun& run) {
     if (isunset(run.sample.c_str()) || optionsof(run.index)[2] == '0') return;
     std::string file = run.sample + archiveextension();
-    std::string folder = findarchive("..\\samples\\", fieldtext(gamedb.feoptions.altsampledir), file);
+    std::string folder = findarchive((run.upprefix + "samples\\").c_str(),
+                                     alternative(run, fieldtext(gamedb.feoptions.altsampledir)), file);
     if (folder.empty()) {
         messagescreen({{8, "Sample files do not exist!", 6},
                        {10, "Failed to find " + run.sample + archivecmds.archiveext + "in the SAMPLES directory....", 6},
@@ -127,22 +154,23 @@ void unpacksamples(const gamerun& run) {
 bool fillworkfolder(gamerun& run) {
     setarchivecmds(run.kind);
     enterworkfolder(run);
-    std::string altroms = fieldtext(gamedb.feoptions.altromdir);
+    std::string altroms = alternative(run, fieldtext(gamedb.feoptions.altromdir));
+    std::string roms = run.upprefix + "roms\\";
     std::string ownfile = run.name + archiveextension();
-    std::string ownfolder = findarchive("..\\roms\\", altroms, ownfile);
+    std::string ownfolder = findarchive(roms.c_str(), altroms, ownfile);
     if (ownfolder.empty()) {
         if (!run.usesbase) return romsmissing(run, run.name), false;
         run.ownroms = false;
     }
     if (run.usesbase) {
         std::string basefile = run.base + archiveextension();
-        std::string basefolder = findarchive("..\\roms\\", altroms, basefile);
+        std::string basefolder = findarchive(roms.c_str(), altroms, basefile);
         if (basefolder.empty()) return romsmissing(run, run.base), false;
         unpack(run, basefolder + basefile);
     }
     if (run.ownroms) unpack(run, ownfolder + ownfile);
     unpacksamples(run);
-    if (!platform::changedir("..")) failedchangeback();
+    leaveworkfolder(run);
     return true;
 }
 
@@ -166,8 +194,15 @@ void packstore(const gamerun& run, const std::string& store, const char* ext) {
 todaysfolders todaysfoldersof(const gamerun& run) {
     todaysfolders folders;
     folders.main = run.mainfolder;
-    if (run.kind != 'n') folders.workparent = run.mainfolder;
+    folders.workparent = run.runfolder;
     return folders;
+}
+
+// The line under the emulator's messages after it failed.
+std::string failedrunline(const platform::runresult& result) {
+    std::string how = result.signal != 0 ? "was ended by signal " + std::to_string(result.signal)
+                                         : "ended with status " + std::to_string(result.status);
+    return "\nThe emulator " + how + ". Press a key to return to the list of games.\n";
 }
 
 void cannotstart(const std::string& exe) {
@@ -181,8 +216,7 @@ void runemulator(const gamerun& run) {
     std::string program = run.exe;
     std::string path = findemulator(program.c_str());
     if (path.empty()) return cannotstart(program);
-    const emulatorinfo& emulator = knowemulator(path);
-    if (emulator.current) buildtodayscmdline(program, run.index, emulator, todaysfoldersof(run));
+    if (todays(run)) buildtodayscmdline(program, run.index, *run.emulator, todaysfoldersof(run));
     else buildcmdline(program, run.index);
     if (platform::heldending()) return;
     // The arguments leave the program's code page for the system's UTF-8.
@@ -193,17 +227,56 @@ void runemulator(const gamerun& run) {
     options.terminalinput = true;
     options.stoppable = true;
     platform::term().suspend();
+    // What stood on the terminal before (an earlier run's messages) is not
+    // this run's.
+    platform::term().clearconsole();
     platform::runresult result = platform::runprogram(words, options);
     int low = result.status & 0xff;
     bool error = result.started && (result.signal != 0 || (low != 0 && low != 255));
-    if (error && !platform::heldending()) waitkey();
+    if (error && !platform::heldending()) {
+        platform::term().print(failedrunline(result));
+        waitkey();
+    }
     platform::term().resume();
     if (!result.started) cannotstart(program);
 }
 
 void cleanworkfolder(const gamerun& run) {
     clearscreen(0x07);
-    removeworkfolder(run.workdir);
+    removeworkfolder(madefolder(run));
+}
+
+// Today's emulator draws in a window or on the console's own screen; with
+// neither it would run unseen, and only SIGKILL would end it.
+bool nodisplay(const gamerun& run) {
+    if (!todays(run) || platform::haswindowsystem() || platform::onvirtualconsole()) return false;
+    messagescreen({{8, "The emulator has no display to draw on!", 6},
+                   {10, "Start KIRALO in a terminal of the desktop (DISPLAY or WAYLAND_DISPLAY)", 6},
+                   {12, "or on a Linux console. Nothing has been changed.", 5}});
+    return true;
+}
+
+// Today's emulator finds the working folder through the folder that
+// holds it: a new folder made for this run alone, so that nothing that
+// was there before is ever unpacked into or removed.
+bool makerunfolder(gamerun& run) {
+    run.runfolder = platform::maketempfolder(run.mainfolder, runfolderprefix);
+    if (run.runfolder.empty()) {
+        messagescreen({{8, "Failed to make a working folder for the game!", 6},
+                       {10, "Check free disk space and the main folder's permissions....", 6},
+                       {12, "Nothing has been changed.", 5}});
+        return false;
+    }
+    run.workdir = run.runfolder + "/" + (run.usesbase ? run.base : run.name);
+    run.upprefix = run.mainfolder + "/";
+    return true;
+}
+
+// Ready to fill the working folder; false when the run cannot go on.
+bool prepareworkfolder(gamerun& run) {
+    if (todays(run)) return makerunfolder(run);
+    run.workdir = run.usesbase ? run.base : run.name;
+    return !workfoldertaken(run.workdir);
 }
 
 void runone(int i) {
@@ -220,15 +293,19 @@ void runone(int i) {
     run.mainfolder = platform::currentdir();
     clearscreen(0x07);
     if (refused(run)) return;
-    run.workdir = run.usesbase ? run.base : run.name;
-    if (run.kind != 'n' && workfoldertaken(run.workdir)) return;
+    std::string program = findemulator(run.exe.c_str());
+    if (!program.empty()) run.emulator = &knowemulator(program);
+    if (nodisplay(run)) return;
+    if (run.kind != 'n' && !prepareworkfolder(run)) return;
     if (run.kind != 'n' && !fillworkfolder(run)) return;
     unpackstore(run, "hi");
     unpackstore(run, "cfg");
+    if (todays(run)) placetodaysscores(run.name);
     runemulator(run);
     hidecursor();
     platform::delay(800);
     discardkeys();
+    if (todays(run)) taketodaysscores(run.name);
     packstore(run, "cfg", ".cfg");
     packstore(run, "hi", ".hi");
     if (run.kind != 'n') cleanworkfolder(run);

@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -137,16 +136,6 @@ capturedrun captureprogram(const std::vector<std::string>& words, const std::str
     for (int fd : {out[0], report[0]})
         if (fd >= 0) ::close(fd);
     return run;
-}
-
-std::string maketempfolder(const std::string& parent, const std::string& prefix) {
-    std::string pattern = parent;
-    if (pattern.empty() || pattern.back() != '/') pattern += '/';
-    pattern += prefix + "XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    if (!::mkdtemp(name.data())) return "";
-    return name.data();
 }
 
 }  // namespace platform

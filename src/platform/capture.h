@@ -22,9 +22,4 @@ struct capturedrun {
 capturedrun captureprogram(const std::vector<std::string>& words, const std::string& folder, int limitms,
                            std::size_t maxbytes = 1 << 20);
 
-// A new empty folder, only this user's, with a name of its own made from
-// prefix in the folder parent (an absolute path). Its absolute path, or
-// empty when it cannot be made. (removetree takes it away again.)
-std::string maketempfolder(const std::string& parent, const std::string& prefix);
-
 }  // namespace platform

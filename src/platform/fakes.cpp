@@ -65,9 +65,10 @@ void faketerminal::waitforinput(int) {
     }
 }
 
-void faketerminal::print(std::string_view text) { printed.append(text); }
-void faketerminal::suspend() { ++suspends; fullscreen = false; }
-void faketerminal::resume() { fullscreen = true; }
+void faketerminal::print(std::string_view text) { (suspended ? runconsole : printed).append(text); }
+void faketerminal::suspend() { ++suspends; fullscreen = false; suspended = true; }
+void faketerminal::resume() { fullscreen = true; suspended = false; }
+void faketerminal::clearconsole() { runconsole.clear(); }
 void faketerminal::restore() { fullscreen = false; }
 
 void faketerminal::type(std::string_view text) {

@@ -49,6 +49,7 @@ public:
     void print(std::string_view text) override;
     void suspend() override;
     void resume() override;
+    void clearconsole() override;
     void restore() override;
     void setsparerow(int row) override { sparerow = row; }
 
@@ -69,7 +70,9 @@ public:
     std::string text(int row, int col = 0, int count = 80) const;
     const std::array<unsigned char, screenbytes>& cells() const { return shown; }
 
-    std::string printed;    // everything printed on the console
+    std::string printed;    // everything printed on the console, but during a run
+    std::string runconsole; // printed while suspended, since the last clearconsole()
+    bool suspended = false;
     int shows = 0;          // number of show() calls
     bool fullscreen = false;
     bool cursorvisible = true;

@@ -128,6 +128,10 @@ public:
         leaverawmode();
     }
 
+    void clearconsole() override {
+        if (suspended) writeout("\x1b[H\x1b[2J");
+    }
+
     void resume() override {
         if (!suspended) return;
         suspended = false;

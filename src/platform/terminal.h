@@ -48,6 +48,9 @@ public:
     // child's output visible); resume comes back and redraws.
     virtual void suspend() = 0;
     virtual void resume() = 0;
+    // While suspended: clears the terminal's text, so that what it shows
+    // from then on is the child program's own.
+    virtual void clearconsole() = 0;
 
     // A terminal of 24 rows leaves one row of the 25 out: row 0, the title
     // bar, whose text then stands in the window's title, unless the screen

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/capture.h"
+#include "platform/newfolder.h"
 #include "platform/programpath.h"
 #include "platform/removetree.h"
 #include "support/tempfolder.h"

@@ -10,6 +10,7 @@
 #include "launch/storeentries.h"
 #include "platform/files.h"
 #include "platform/foldcase.h"
+#include "platform/removetree.h"
 #include "screen/box.h"
 #include "screen/screen.h"
 
@@ -102,10 +103,16 @@ void clearfiles(const char* game, int mode) {
     } else {
         for (const char* ext : {".dsw", ".cfg", ".key"}) deletefiles((g + ext).c_str());
     }
+    // Today's emulator: scores its high-score plugin left from a run that
+    // was not finished.
+    if (mode <= 1) deletefiles(("hiscore\\" + g + ".hi").c_str());
     if (!platform::changedir("..")) {
         messagescreen({{8, "Failed to change back to main directory!", 6}, {10, "KIRALO is exiting to DOS", 5}});
         abnormalexit(true);
     }
+    // Today's emulator keeps the game's non-volatile memory, part of its
+    // configuration, in a folder of its own.
+    if (mode >= 2 && platform::isdirectory("nvram\\" + g)) platform::removetree("nvram\\" + g);
 }
 
 bool namesshared(const char* oldname, const char* newname, int n) {
@@ -133,7 +140,8 @@ bool renamesettings(const char* oldname, const char* newname, int n) {
     const struct {
         const char* folder;
         const char* ext;
-    } pairs[] = {{"settings\\", ".dsw"}, {"settings\\", ".key"}, {"hi\\", ".hi"}, {"cfg\\", ".cfg"}};
+    } pairs[] = {{"settings\\", ".dsw"}, {"settings\\", ".key"}, {"hi\\", ".hi"}, {"cfg\\", ".cfg"},
+                 {"hi\\hiscore\\", ".hi"}, {"nvram\\", ""}};
     for (const auto& p : pairs)
         if (!renameone(p.folder + o + p.ext, p.folder + w + p.ext)) return false;
     // A game whose archives the emulator reads itself keeps a ZIP archive.

@@ -7,7 +7,7 @@
 
 #include "db/gamedb.h"
 #include "launch/launch.h"
-#include "platform/capture.h"
+#include "platform/newfolder.h"
 #include "platform/files.h"
 #include "platform/removetree.h"
 #include "view/emulatorsetting.h"

@@ -22,6 +22,8 @@ constexpr const char* usage =
     "\n"
     "Environment:\n"
     "  TERM                     the kind of terminal; \"dumb\" cannot show the screen\n"
+    "  LC_ALL, LC_CTYPE, LANG   the locale: its character set is the screen's (UTF-8\n"
+    "                           when all three are unset)\n"
     "  COLORTERM                \"truecolor\" or \"24bit\": the PC's own colours, exactly\n"
     "  ESCDELAY                 how many milliseconds Escape waits for the rest of a\n"
     "                           key (25, or 100 over a remote login)\n"

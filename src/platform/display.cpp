@@ -34,7 +34,7 @@ void celldisplay::skipto(std::string& out, const unsigned char* cells, int cell)
         bool sameattribute = true;
         for (int i = cursor; i < cell; ++i) sameattribute = sameattribute && cells[i * 2 + 1] == attribute;
         if (sameattribute) {
-            for (int i = cursor; i < cell; ++i) appendutf8(out, cp437tounicode[cells[i * 2]]);
+            for (int i = cursor; i < cell; ++i) glyphs.append(out, cells[i * 2]);
             cursor = cell;
             return;
         }
@@ -76,13 +76,14 @@ std::string celldisplay::update(const unsigned char* cells) {
             out += sgrfor(a, colours);
             attribute = a;
         }
-        appendutf8(out, cp437tounicode[c]);
+        glyphs.append(out, c);
         sent[cell * 2] = c;
         sent[cell * 2 + 1] = a;
         // After the last column of the terminal the cursor waits to wrap.
         int column = cell % screencols;
         cursor = (column == screencols - 1) ? -1 : cell + 1;
     }
+    glyphs.end(out);
     addwindowtitle(out, cells);
     valid = true;
     noticeshown = false;

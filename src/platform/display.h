@@ -4,7 +4,9 @@
 #pragma once
 #include <array>
 #include <string>
+#include <utility>
 
+#include "platform/charset.h"
 #include "platform/terminal.h"
 
 namespace platform {
@@ -34,6 +36,9 @@ public:
     // title bar, whose text then stands in the window's title, unless the
     // screen in front names another it can spare.
     void setsparerow(int row);
+
+    // How the cells' characters go out (UTF-8 unless set).
+    void setglyphs(glyphwriter writer) { glyphs = std::move(writer); }
 
     // For a terminal that cannot blink: blinking cells are shown steady and
     // hidden in turn (their text in the background colour), as the PC did.
@@ -68,6 +73,7 @@ private:
     bool blinkhidden = false;  // the turn in which blinking text is hidden
     int blinkingcells = 0;
     int sparerow = 0;
+    glyphwriter glyphs;
     std::string windowtitle;  // the title last given to the window
 };
 

@@ -2,7 +2,6 @@
 // row left out in a terminal of 24 rows, a notice in a smaller one.
 #include <string>
 
-#include "platform/cp437.h"
 #include "platform/display.h"
 
 namespace platform {
@@ -30,7 +29,7 @@ void celldisplay::addwindowtitle(std::string& out, const unsigned char* cells) {
     std::string title;
     for (int column = 0; column < screencols; ++column) {
         unsigned char c = cells[column * 2];
-        appendutf8(title, c < 32 || c == 127 ? U' ' : cp437tounicode[c]);
+        glyphs.appendtext(title, c < 32 || c == 127 ? ' ' : c);
     }
     std::size_t first = title.find_first_not_of(' ');
     title = first == std::string::npos ? "" : title.substr(first, title.find_last_not_of(' ') - first + 1);

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/charset.h"
 #include "platform/clock.h"
 #include "platform/colours.h"
 #include "platform/display.h"
@@ -41,6 +42,15 @@ terminalkind kindfromenvironment() {
 
 constexpr std::int64_t never = INT64_MAX;
 
+// The cells in the locale's character set; outside UTF-8 the frames in the
+// terminal's own line-drawing set.
+glyphwriter localeglyphs() {
+    charset set = localecharset();
+    if (set == charset::utf8) return {};
+    const char* name = std::getenv("TERM");
+    return glyphwriter(set, terminallineset(name));
+}
+
 // Half the period of the display's own blinking, about 2 Hz.
 constexpr int blinkturn = 270;
 
@@ -50,6 +60,9 @@ public:
         showing = ::isatty(STDOUT_FILENO);
         display.setsoftblink(!kind.blinks);
         decoder.setwait(escapewait());
+        glyphwriter glyphs = localeglyphs();
+        drawingbytes = glyphs.enablebytes();
+        display.setglyphs(std::move(glyphs));
         readsize();
     }
 
@@ -167,7 +180,7 @@ private:
         std::string s;
         if (kind.alternatescreen) s += "\x1b[?1049h\x1b[22;0t";  // the window's title kept
         if (kind.modifyotherkeys) s += "\x1b[>4;1m";  // Ctrl+Return reported apart from Return
-        return s;
+        return s + drawingbytes;
     }
 
     std::string leavebytes() const {
@@ -309,6 +322,7 @@ private:
     bool cursorvisible = true;
     bool inputended = false;
     std::int64_t nextblink = 0;
+    std::string drawingbytes;  // enable the terminal's line-drawing set
 };
 
 }  // namespace

@@ -61,6 +61,51 @@ TEST(terminalkinds, OtherTerminalsGetTheSixteenStandardColours) {
     EXPECT_EQ(s.waitforexit(), 0);
 }
 
+// Outside UTF-8 the frames come in the terminal's own line-drawing set
+// (tmux-256color: shift out, then the VT100 letters, which tmux keeps as
+// they came), titles in their nearest ASCII, and no byte of UTF-8.
+TEST(terminalkinds, ACLocaleDrawsFramesWithTheTerminalsLineDrawingSet) {
+    tmuxsession s;
+    writebytes(s.folder() / "kiralo.ini", gamedata::inifile({{"cafe", "Caf\x82 Racer"}}));
+    s.start(KIRALO_BINARY, {}, {"LC_ALL=C"});
+    ASSERT_TRUE(s.waitfor("Cafe Racer")) << s.screentext();
+    ASSERT_TRUE(s.waitfor("F1 - Help")) << s.screentext();
+    std::string coloured = s.settledscreen();
+    EXPECT_NE(coloured.find("\x0elqqqqqqqqqq"), std::string::npos) << coloured;
+    std::string screen = s.screentext();
+    EXPECT_EQ(screen.find("\xc3"), std::string::npos) << screen;  // no "â" nor any other UTF-8
+    EXPECT_EQ(screen.find("\xe2"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("KIRALO v2.02"), std::string::npos) << screen;
+    s.press("Escape");
+    EXPECT_EQ(s.waitforexit(), 0);
+    EXPECT_EQ(s.modesafter(), s.modesbefore());
+}
+
+TEST(terminalkinds, ACLocaleOnATerminalWithoutLineDrawingGetsAsciiFrames) {
+    tmuxsession s;
+    writebytes(s.folder() / "kiralo.ini", gamedata::inifile({{"cafe", "Caf\x82 Racer"}}));
+    s.start(KIRALO_BINARY, {},
+            {"LC_ALL=C", "TERM=kiralo-unknown", "TERMINFO=/nonexistent", "TERMINFO_DIRS=/nonexistent"});
+    ASSERT_TRUE(s.waitfor("Cafe Racer")) << s.screentext();
+    ASSERT_TRUE(s.waitfor("F1 - Help")) << s.screentext();
+    std::vector<std::string> rows = s.screen();
+    EXPECT_EQ(rows[1], "+--------------------------------------++--------------------------------------+");
+    EXPECT_EQ(rows[2].substr(0, 1), "|");
+    EXPECT_EQ(s.screentext().find("\xe2"), std::string::npos);
+    s.press("Escape");
+    EXPECT_EQ(s.waitforexit(), 0);
+}
+
+TEST(terminalkinds, WithoutAnyLocaleVariableTheScreenIsUtf8) {
+    tmuxsession s;
+    writebytes(s.folder() / "kiralo.ini", gamedata::inifile({{"cafe", "Caf\x82 Racer"}}));
+    s.start(KIRALO_BINARY, {}, {"LC_ALL=", "LC_CTYPE=", "LANG="});
+    ASSERT_TRUE(s.waitfor("Café Racer")) << s.screentext();
+    EXPECT_TRUE(s.waitfor("┌──────")) << s.screentext();
+    s.press("Escape");
+    EXPECT_EQ(s.waitforexit(), 0);
+}
+
 void pause(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
 TEST(terminalkinds, EscdelayKeepsAnArrowKeyWholeWhoseBytesArriveApart) {

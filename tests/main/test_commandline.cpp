@@ -43,7 +43,7 @@ TEST_F(commandline, HelpTellsWhatItDoesWhereAndWhatItReads) {
     EXPECT_EQ(a.status, 0);
     EXPECT_EQ(a.errors, "");
     EXPECT_EQ(a.output.rfind("Usage: kiralo", 0), 0u) << a.output;
-    for (const char* text : {"MAME", "current folder", "kiralo.ini", "TERM", "COLORTERM", "ESCDELAY", "SSH_CONNECTION", "PATH", "man 6 kiralo", "80x24"})
+    for (const char* text : {"MAME", "current folder", "kiralo.ini", "TERM", "LC_ALL", "LANG", "COLORTERM", "ESCDELAY", "SSH_CONNECTION", "PATH", "man 6 kiralo", "80x24"})
         EXPECT_NE(a.output.find(text), std::string::npos) << text << "\n" << a.output;
     expectuntouched();
 }

@@ -85,7 +85,9 @@ std::string tmuxsession::tmux(const std::string& arguments) {
 
 void tmuxsession::start(const std::string& program, const std::vector<std::string>& arguments,
                         const std::vector<std::string>& environment) {
-    std::string command = "env TERM=tmux-256color";
+    // A UTF-8 locale whatever the machine's: the screen's characters are
+    // read back as UTF-8 (tests of other locales say so in the environment).
+    std::string command = "env TERM=tmux-256color LC_ALL=C.UTF-8";
     for (const std::string& e : environment) command += " " + shellquoted(e);
     command += " sh " + shellquoted((control / "run.sh").string()) + " " + shellquoted(work.string()) + " " +
                shellquoted(control.string()) + " " + shellquoted(program);

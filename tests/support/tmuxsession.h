@@ -1,6 +1,6 @@
 // Drives a program as a user at a terminal would: in a detached tmux
-// session of exactly 80x25 (TERM=tmux-256color) on a private tmux server,
-// in a fresh temporary folder.
+// session of exactly 80x25 (TERM=tmux-256color, LC_ALL=C.UTF-8) on a
+// private tmux server, in a fresh temporary folder.
 //
 //     tmuxsession s;                      // folder made, nothing runs yet
 //     writebytes(s.folder() / "kiralo.ini", "");

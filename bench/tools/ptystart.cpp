@@ -97,12 +97,19 @@ bool readsome(running& r, int milliseconds) {
     return true;
 }
 
-// The first frame is whole once the counter and the cell after the last
-// one of the key line stand in the output: the frame sends its 2000 cells
-// in order, the bottom right one last.
-bool framewhole(const std::string& out, const std::string& counter) {
-    std::size_t at = out.find(counter);
-    return at != std::string::npos && out.size() - at > 200 && out.find("\x1b[25;", at) != std::string::npos;
+// The first frame: everything up to the counter, and what follows it
+// until the terminal falls quiet for a while; the time is that of the last
+// bytes read, not the end of the quiet.
+double firstframe(running& r, const std::string& counter, clock_type::time_point start) {
+    double last = 0;
+    while (r.output.find(counter) == std::string::npos) {
+        if (!readsome(r, 2000)) return since(start);
+        last = since(start);
+    }
+    for (std::size_t had = r.output.size();; had = r.output.size()) {
+        if (!readsome(r, 30) || r.output.size() == had) return last;
+        last = since(start);
+    }
 }
 
 // Ends the program with Escape; gives its peak resident size in KiB.
@@ -167,37 +174,32 @@ int main(int argc, char** argv) {
     writebytes(here / "kiralo.ini", gamedata::inifile(list));
     gamedata::makeromfolder(here / "roms", list);
     char counter[32];
-    std::snprintf(counter, sizeof counter, "/%04d", games);
+    std::snprintf(counter, sizeof counter, "/%04d", games);  // the position counter
 
-    std::vector<double> floors, starts;
-    std::size_t firstframe = 0;
+    std::vector<double> floors, starts, cpus;
+    std::size_t framebytes = 0;
     long peakkib = 0;
     for (int run = 0; run < runs; ++run) {
         floors.push_back(floortime(here));
         auto start = clock_type::now();
         running r = startprogram(here);
-        while (!framewhole(r.output, counter))
-            if (!readsome(r, 2000)) break;
-        starts.push_back(since(start));
-        if (run == 0) firstframe = r.output.size();
+        starts.push_back(firstframe(r, counter, start));
+        cpus.push_back(cpumicros(r.pid) / 1000.0);
+        if (run == 0) framebytes = r.output.size();
         peakkib = std::max(peakkib, finish(r));
     }
     double f = median(floors), s = median(starts);
     std::printf("games %d, runs %d\n", games, runs);
     std::printf("floor (read kiralo.ini whole + list roms/): median %.2f ms\n", f);
     std::printf("start to first full frame:                  median %.2f ms (%.1fx the floor), %zu bytes\n", s,
-                s / f, firstframe);
+                s / f, framebytes);
+    std::printf("  of which the program's own CPU time:      median %.2f ms\n", median(cpus));
 
     std::printf("peak memory of a start and Escape:         %.1f MB\n", static_cast<double>(peakkib) / 1024.0);
 
     // Idle and keys on one more run.
     running r = startprogram(here);
-    while (!framewhole(r.output, counter))
-        if (!readsome(r, 2000)) break;
-    while (readsome(r, 300) && !r.output.empty()) {
-        r.output.clear();
-        if (!readsome(r, 300) || r.output.empty()) break;
-    }
+    firstframe(r, counter, clock_type::now());
     procfigures before = readproc(r.pid);
     double cpubefore = cpumicros(r.pid);
     std::this_thread::sleep_for(std::chrono::seconds(idle));
@@ -222,7 +224,7 @@ int main(int argc, char** argv) {
         for (int n = 0; n < k.count; ++n) {
             r.output.clear();
             ::write(r.master, k.bytes, std::string_view(k.bytes).size());
-            readsome(r, 1000);
+            readsome(r, 200);
             while (readsome(r, 5) && r.output.size() != bytes) bytes = r.output.size();
             bytes = 0;
             ++writes;

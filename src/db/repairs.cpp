@@ -1,5 +1,7 @@
 // Option codes as they are stored: placement of the file positions in their
 // slots, and the repairs that bring codes of older versions up to date.
+#include <array>
+
 #include "db/inifileparts.h"
 
 namespace {
@@ -98,17 +100,52 @@ unsigned char repaired(int slot, unsigned char code) { return lookup().result[sl
 
 bool codestands(int slot, unsigned char code) { return lookup().stands[slot][code]; }
 
-void storegamecodes(const optioncodes& codes, int used, gameoptions& block) {
-    for (int position = 0; position < optionslots; ++position) {
-        block[slotofposition[position]] = position < used ? codes.code[position] : endofcodes;
+namespace {
+
+using slottable = std::array<unsigned char, 256>;
+
+// What the repairs make of every byte in the slot: the table's repairs
+// applied in order, each to the result of the one before, as repaired()
+// applies them to one code.
+slottable repairedcodes(int slot) {
+    slottable t{};
+    for (int code = 0; code < 256; ++code) t[code] = static_cast<unsigned char>(code);
+    for (const repair& r : repairs) {
+        if (r.slot != slot) continue;
+        for (unsigned char& code : t)
+            if (code >= r.low && code <= r.high) code = r.add ? static_cast<unsigned char>(code + r.value) : r.value;
     }
-    // A code still missing, one that breaks the line, and one that the
-    // repairs would change again on the next load (a Rot/Flip or sample
-    // rate code that the added 33 leaves in range) take the slot's built-in
-    // value: what is saved reads back the same.
-    for (int slot = 0; slot < optionslots; ++slot) {
-        block[slot] = repaired(slot, block[slot]);
-        if (!codestands(slot, block[slot])) block[slot] = builtindefaults[slot];
+    return t;
+}
+
+// The code a slot keeps for every byte read, worked out once, so that
+// loading a large collection costs a look-up a code. A code still missing,
+// one that breaks the line, and one that the repairs would change again on
+// the next load (a Rot/Flip or sample rate code that the added 33 leaves
+// in range) take the slot's built-in value: what is saved reads back the
+// same.
+const std::array<slottable, optionslots>& storedcodes() {
+    static const auto table = [] {
+        std::array<slottable, optionslots> t{};
+        for (int slot = 0; slot < optionslots; ++slot) {
+            slottable once = repairedcodes(slot);
+            for (int code = 0; code < 256; ++code) {
+                unsigned char c = once[code];
+                t[slot][code] = standsinline(c) && once[c] == c ? c : builtindefaults[slot];
+            }
+        }
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace
+
+void storegamecodes(const optioncodes& codes, int used, gameoptions& block) {
+    const auto& stored = storedcodes();
+    for (int position = 0; position < optionslots; ++position) {
+        int slot = slotofposition[position];
+        block[slot] = stored[slot][position < used ? codes.code[position] : endofcodes];
     }
 }
 

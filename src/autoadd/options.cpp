@@ -55,7 +55,7 @@ void drawoptionsbox() {
     autoaddbox::drawrow(prefixrow, leftaligned("Add only games beginning with :", 1), attribute);
     autoaddbox::drawrow(exerow, leftaligned("EXE file to interrogate       :", 1), attribute);
     drawbox(autoaddbox::column, 16, autoaddbox::width, attribute,
-            {blankline(), blankline(), centred("PRESS ESCAPE TO CONTINUE"), bottomframe()});
+            {blankline(), centred("LEFT/RIGHT TO CHANGE"), centred("PRESS ESCAPE TO CONTINUE"), bottomframe()});
 }
 
 void drawfield(u8 row, int cells, const char* text) {

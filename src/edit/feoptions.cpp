@@ -33,7 +33,7 @@ void drawdialog(u8 colour) {
              leftaligned("Rescan Mode      :   OFF  ON  EXTRA", 1), blankline(),
              leftaligned("Alt. Rom Dir.    :", 1), blankline(),
              leftaligned("Alt. Sample Dir. :", 1), blankline(),
-             leftaligned("Alt. PCX Dir.    :", 1), blankline(), blankline(), blankline(),
+             leftaligned("Alt. PCX Dir.    :", 1), blankline(), blankline(), centred("LEFT/RIGHT TO CHANGE"),
              centred("ESCAPE TO FINISH"), bottomframe()});
 }
 

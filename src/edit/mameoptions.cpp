@@ -38,7 +38,7 @@ void drawdialog(u8 colour) {
             {topframe(), centred("MAME OPTIONS"), boxseparator(), blankline(),
              leftaligned("Cheats     :    ON    OFF", 1), blankline(),
              leftaligned("Logging    :    ON    OFF", 1), leftaligned("Debugging  :    ON    OFF", 1),
-             blankline(), blankline(), centred("ESCAPE TO FINISH"), bottomframe()});
+             blankline(), centred("LEFT/RIGHT TO CHANGE"), centred("ESCAPE TO FINISH"), bottomframe()});
 }
 
 }  // namespace

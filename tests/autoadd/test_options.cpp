@@ -50,6 +50,7 @@ TEST_F(optionsdialog, BoxAndStartingValues) {
     EXPECT_EQ(screen.text(15, 14, 31), "EXE file to interrogate       :");
     EXPECT_EQ(screen.text(18, 13, 54), std::string(15, ' ') + "PRESS ESCAPE TO CONTINUE" + std::string(15, ' '));
     EXPECT_EQ(screen.attr(30, 18), box);
+    EXPECT_EQ(screen.text(17, 13, 54), std::string(17, ' ') + "LEFT/RIGHT TO CHANGE" + std::string(17, ' '));
 
     // Item 0 in the marker colour; the other choices in attribute 4 / 1.
     EXPECT_EQ(screen.attr(58, 8), schemeattr(8));

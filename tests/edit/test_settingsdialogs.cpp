@@ -81,6 +81,7 @@ TEST_F(settingsdialogs, FrontEndBoxShowsEveryLineAndTheChoicesLit) {
     EXPECT_EQ(screen.text(11, 2, 35), "Rescan Mode      :   OFF  ON  EXTRA");
     EXPECT_EQ(screen.text(17, 2, 18), "Alt. PCX Dir.    :");
     EXPECT_EQ(screen.text(21, 32, 16), "ESCAPE TO FINISH");
+    EXPECT_EQ(screen.text(20, 30, 20), "LEFT/RIGHT TO CHANGE");  // on an empty row, nothing moved
     EXPECT_EQ(screen.ch(0, 3), 0xDA);
     EXPECT_EQ(screen.ch(79, 22), 0xD9);
     EXPECT_EQ(screen.ch(0, 5), 0xC3);
@@ -194,6 +195,7 @@ TEST_F(settingsdialogs, MameBoxShowsTheSwitches) {
     EXPECT_EQ(screen.text(10, 26, 25), "Cheats     :    ON    OFF");
     EXPECT_EQ(screen.text(13, 26, 25), "Debugging  :    ON    OFF");
     EXPECT_EQ(screen.text(16, 32, 16), "ESCAPE TO FINISH");
+    EXPECT_EQ(screen.text(15, 30, 20), "LEFT/RIGHT TO CHANGE");
     EXPECT_EQ(screen.ch(24, 6), 0xDA);
     EXPECT_EQ(screen.ch(55, 17), 0xD9);
     EXPECT_EQ(screen.attr(42, 10), schemeattr(8));  // Cheats ON, the current line

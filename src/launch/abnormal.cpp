@@ -1,5 +1,6 @@
 // The abnormal end after a failure that leaves the folders in doubt.
 #include "launch/launch.h"
+#include "platform/endings.h"
 #include "platform/files.h"
 #include "platform/terminal.h"
 #include "screen/screen.h"
@@ -7,6 +8,8 @@
 // The closing lines follow the end of the full screen, so that they stay
 // on the terminal.
 void abnormalexit(bool changeup) {
+    // The folders are in doubt: nothing more is packed or removed.
+    platform::setendingwork(nullptr);
     if (changeup) platform::changedir("..");
     if (screenbuf) clearscreen(0x07);
     showcursor();

@@ -43,6 +43,8 @@ struct gamerun {
     std::string runfolder;
     std::string upprefix = "..\\";
     std::vector<std::string> unusedstores;   // why, one line each
+    bool madefolder = false;   // the working folder is there
+    bool storesout = false;    // the stores' files are unpacked
 };
 
 [[noreturn]] void failedchangeback() {
@@ -95,6 +97,7 @@ void enterworkfolder(gamerun& run) {
                        {12, exiting, 5}});
         abnormalexit(false);
     }
+    run.madefolder = true;
     run.workfolder = platform::currentdir();
 }
 
@@ -127,6 +130,7 @@ void romsmissing(gamerun& run, const std::string& set) {
                    {10, "Failed to find " + set + archivecmds.archiveext + "in the ROMS directory....", 6}});
     leaveworkfolder(run);
     platform::removetree(madefolder(run));
+    run.madefolder = false;
     checkgame(run.index);
     saveini();
 }
@@ -205,6 +209,19 @@ std::string failedrunline(const platform::runresult& result) {
     return "\nThe emulator " + how + ". Press a key to return to the list of games.\n";
 }
 
+// The wait for a key after the emulator's error status, as waitkey waits,
+// which TERM or HUP ends too: the run then goes on to put everything back.
+void waitkeyunlessending() {
+    platform::terminal& t = platform::term();
+    for (int k = 0; k < 2 && t.keywaiting(); ++k) t.readkeycode();
+    while (!t.keywaiting()) {
+        if (platform::heldending()) return;
+        t.waitforinput(250);
+    }
+    for (int k = 0; k < 2 && t.keywaiting(); ++k) t.readkeycode();
+    platform::delay(50);
+}
+
 void cannotstart(const std::string& exe) {
     messagescreen({{8, "Failed to start the emulator!", 6},
                    {10, "Program '" + exe + "' was not found or cannot be run....", 6}});
@@ -235,7 +252,7 @@ void runemulator(const gamerun& run) {
     bool error = result.started && (result.signal != 0 || (low != 0 && low != 255));
     if (error && !platform::heldending()) {
         platform::term().print(failedrunline(result));
-        waitkey();
+        waitkeyunlessending();
     }
     platform::term().resume();
     if (!result.started) cannotstart(program);
@@ -267,6 +284,7 @@ bool makerunfolder(gamerun& run) {
                        {12, "Nothing has been changed.", 5}});
         return false;
     }
+    run.madefolder = true;
     run.workdir = run.runfolder + "/" + (run.usesbase ? run.base : run.name);
     run.upprefix = run.mainfolder + "/";
     return true;
@@ -279,9 +297,41 @@ bool prepareworkfolder(gamerun& run) {
     return !workfoldertaken(run.workdir);
 }
 
+// The run under way, for an end of the program in the middle of it.
+gamerun* unfinished = nullptr;
+
+// The program ends during the run (the keyboard is gone): what the run
+// took out is put back, quietly, from the main folder.
+void finishunfinished() {
+    gamerun* run = unfinished;
+    unfinished = nullptr;
+    if (!run || !platform::changedir(run->mainfolder)) return;
+    if (run->storesout) {
+        if (todays(*run)) taketodaysscores(run->name);
+        packstore(*run, "cfg", ".cfg");
+        packstore(*run, "hi", ".hi");
+    }
+    if (run->madefolder) platform::removetree(madefolder(*run));
+}
+
+class unfinishedrun {
+public:
+    explicit unfinishedrun(gamerun& run) {
+        unfinished = &run;
+        platform::setendingwork(finishunfinished);
+    }
+    ~unfinishedrun() {
+        unfinished = nullptr;
+        platform::setendingwork(nullptr);
+    }
+    unfinishedrun(const unfinishedrun&) = delete;
+    unfinishedrun& operator=(const unfinishedrun&) = delete;
+};
+
 void runone(int i) {
     const gamerecord& game = gamedb.records[i];
     gamerun run;
+    unfinishedrun guard(run);
     run.index = i;
     run.kind = archivekind(optionsof(i)[3]);
     run.name = fieldtext(game.name);
@@ -298,6 +348,7 @@ void runone(int i) {
     if (nodisplay(run)) return;
     if (run.kind != 'n' && !prepareworkfolder(run)) return;
     if (run.kind != 'n' && !fillworkfolder(run)) return;
+    run.storesout = true;
     unpackstore(run, "hi");
     unpackstore(run, "cfg");
     if (todays(run)) placetodaysscores(run.name);
@@ -308,7 +359,9 @@ void runone(int i) {
     if (todays(run)) taketodaysscores(run.name);
     packstore(run, "cfg", ".cfg");
     packstore(run, "hi", ".hi");
+    run.storesout = false;
     if (run.kind != 'n') cleanworkfolder(run);
+    run.madefolder = false;
     tellunusedstores(run.unusedstores, run.mainfolder);
 }
 

@@ -10,6 +10,7 @@ namespace platform {
 namespace {
 
 int depth = 0;
+void (*endingwork)() = nullptr;
 int noted = 0;
 sigset_t before;
 
@@ -49,6 +50,14 @@ int heldending() {
 
 void noteending(int sig) {
     if (noted == 0) noted = sig;
+}
+
+void setendingwork(void (*work)()) { endingwork = work; }
+
+void finishendingwork() {
+    void (*work)() = endingwork;
+    endingwork = nullptr;
+    if (work) work();
 }
 
 void endbysignal(int sig) {

@@ -22,6 +22,13 @@ int heldending();
 // Notes an ending signal taken by a wait of its own.
 void noteending(int sig);
 
+// Work that must still be done when the process ends while a run holds
+// the endings back (the keyboard gone during a key wait, say): the run's
+// stores packed back and its working folder removed. exitprocess runs it
+// first, once; nullptr clears it.
+void setendingwork(void (*work)());
+void finishendingwork();
+
 // Restores the terminal and ends the process by the signal.
 [[noreturn]] void endbysignal(int sig);
 

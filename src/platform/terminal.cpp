@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/endings.h"
 #include "platform/realterminal.h"
 
 namespace platform {
@@ -16,6 +17,7 @@ void useterminal(terminal* t) { current = t; }
 void setexithook(exithook hook) { onexit = hook; }
 
 void exitprocess(int status) {
+    finishendingwork();
     if (onexit) onexit(status);
     term().restore();
     std::exit(status);

@@ -76,3 +76,45 @@ INSTANTIATE_TEST_SUITE_P(signals, hangupduringrun, ::testing::Values(SIGTERM, SI
                          [](const auto& info) { return std::string(info.param == SIGTERM ? "term" : "hup"); });
 
 }  // namespace
+
+namespace {
+
+// TERM while the emulator's error messages wait for a key.
+TEST(endduringerrorwait, TermEndsTheWaitAndEverythingIsPutBack) {
+    tmuxsession s;
+    const fs::path& main = s.folder();
+    gamedata::gameentry pacman{"pacman", "Pac-Man"};
+    pacman.codes[3] = 'y';
+    writebytes(main / "kiralo.ini", gamedata::inifile({pacman}, "0y0n01"));
+    fs::create_directories(main / "_z");
+    writebytes(main / "_z/pacman.rom", "rom");
+    writebytes(main / "_z/pacman.hi", "old scores");
+    std::string zip = "cd '" + (main / "_z").string() + "' && zip -q ../pacman.zip pacman.rom && zip -q ../hi.zip pacman.hi";
+    ASSERT_EQ(std::system(zip.c_str()), 0);
+    fs::remove_all(main / "_z");
+    fs::create_directories(main / "roms");
+    fs::create_directories(main / "hi");
+    fs::rename(main / "pacman.zip", main / "roms/pacman.zip");
+    fs::rename(main / "hi.zip", main / "hi/hi.zip");
+    writebytes(main / "mame", "#!/bin/sh\necho 'new scores' > hi/\"$1\".hi\necho 'the emulator failed'\nexit 1\n");
+    fs::permissions(main / "mame", fs::perms::owner_all);
+    s.start(KIRALO_BINARY, {}, {"PATH=/usr/bin:/bin"});
+    ASSERT_TRUE(s.waitfor("Pac-Man")) << s.screentext();
+    s.press("Enter");
+    ASSERT_TRUE(s.waitfor("the emulator failed")) << s.screentext();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    int program = s.programpid();
+    ASSERT_GT(program, 0);
+    ASSERT_EQ(::kill(program, SIGTERM), 0);
+    std::optional<int> status = s.waitforexit(10000);
+    ASSERT_TRUE(status) << "KIRALO still waits";
+    EXPECT_EQ(*status, 128 + SIGTERM);
+    EXPECT_FALSE(fs::exists(main / "pacman"));
+    EXPECT_FALSE(fs::exists(main / "hi/pacman.hi"));
+    fs::create_directories(main / "_l");
+    std::string list = "cd '" + (main / "_l").string() + "' && unzip -q ../hi/hi.zip";
+    ASSERT_EQ(std::system(list.c_str()), 0);
+    EXPECT_EQ(readbytes(main / "_l/pacman.hi"), "new scores\n");
+}
+
+}  // namespace

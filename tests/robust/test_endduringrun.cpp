@@ -104,6 +104,38 @@ TEST_P(endduringrun, EndsTheEmulatorPacksTheStoresCleansUpAndEnds) {
     EXPECT_FALSE(fs::exists("pacman"));
 }
 
+// The keyboard goes away while the run waits for a key after the
+// emulator's error: the program ends, but what the run took out is put
+// back first.
+class keyboardgone : public launchtest::launchtest {
+protected:
+    void SetUp() override {
+        launchtest::SetUp();
+        systempath();
+        makeemulator();
+    }
+};
+
+TEST_F(keyboardgone, DuringTheRunStillPutsEverythingBack) {
+    int game = putgame("pacman", 'y');
+    makearchive("roms/pacman.zip", {{"pacman.rom", "rom"}});
+    makearchive("hi/hi.zip", {{"pacman.hi", "old scores"}, {"galaga.hi", "galaga"}});
+    put("emu.status", "1");
+    screen.onempty = [](platform::faketerminal&) -> bool { platform::exitprocess(1); };
+    try {
+        rungame(game);
+        ADD_FAILURE() << "the program did not end";
+    } catch (const platform::processexit& e) {
+        EXPECT_EQ(e.status, 1);
+    }
+    EXPECT_EQ(readbytes("emu.oldhi"), "old scores");
+    EXPECT_EQ(members("hi/hi.zip"),
+              (std::map<std::string, std::string>{{"pacman.hi", "scores of pacman\n"}, {"galaga.hi", "galaga"}}));
+    EXPECT_FALSE(fs::exists("hi/pacman.hi"));
+    EXPECT_FALSE(fs::exists("pacman"));
+    EXPECT_EQ(fs::current_path(), folder.path());
+}
+
 INSTANTIATE_TEST_SUITE_P(signals, endduringrun, ::testing::ValuesIn(endcases),
                          [](const auto& info) { return std::string(info.param.sig == SIGTERM ? "term" : "hup"); });
 

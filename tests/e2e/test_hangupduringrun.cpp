@@ -46,8 +46,9 @@ TEST_P(hangupduringrun, EndsTheEmulatorStoresTheScoreAndCleansUp) {
     fs::create_directories(main / "hi");
     fs::rename(main / "pacman.zip", main / "roms/pacman.zip");
     fs::rename(main / "hi.zip", main / "hi/hi.zip");
-    // An emulator that takes no notice of TERM.
-    writebytes(main / "mame", "#!/bin/sh\ntrap '' TERM\necho 'new scores' > hi/\"$1\".hi\necho $$ > emu.pid\n"
+    // An emulator of the classic kind (it answers no questions) that takes
+    // no notice of TERM.
+    writebytes(main / "mame", "#!/bin/sh\ncase \"$1\" in -*) exit 0;; esac\ntrap '' TERM\necho 'new scores' > hi/\"$1\".hi\necho $$ > emu.pid\n"
                               "while :; do sleep 0.05; done\n");
     fs::permissions(main / "mame", fs::perms::owner_all);
     s.start(KIRALO_BINARY, {}, {"PATH=/usr/bin:/bin"});
@@ -96,7 +97,7 @@ TEST(endduringerrorwait, TermEndsTheWaitAndEverythingIsPutBack) {
     fs::create_directories(main / "hi");
     fs::rename(main / "pacman.zip", main / "roms/pacman.zip");
     fs::rename(main / "hi.zip", main / "hi/hi.zip");
-    writebytes(main / "mame", "#!/bin/sh\necho 'new scores' > hi/\"$1\".hi\necho 'the emulator failed'\nexit 1\n");
+    writebytes(main / "mame", "#!/bin/sh\ncase \"$1\" in -*) exit 0;; esac\necho 'new scores' > hi/\"$1\".hi\necho 'the emulator failed'\nexit 1\n");
     fs::permissions(main / "mame", fs::perms::owner_all);
     s.start(KIRALO_BINARY, {}, {"PATH=/usr/bin:/bin"});
     ASSERT_TRUE(s.waitfor("Pac-Man")) << s.screentext();

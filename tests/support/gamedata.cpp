@@ -31,9 +31,11 @@ std::string record(std::string_view name, std::string_view title, std::string_vi
     return r;
 }
 
+// Words of titles; "\x8Erger" is the code page's A-umlaut before "rger"
+// ('r' ends the escape).
 const char* const words[] = {"Pac-Man", "Galaxian", "Donkey", "Kong", "Street", "Fighter", "Championship",
                              "Edition", "Super", "Mario", "Bros.", "Space", "Invaders", "Part", "II", "III",
-                             "Deluxe", "Turbo", "Special", "zaxxon", "qix", "\x8e" "rger", "Z"};
+                             "Deluxe", "Turbo", "Special", "zaxxon", "qix", "\x8Erger", "Z"};
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "autoadd/boxes.h"
 #include "db/gamedb.h"
 #include "edit/edit.h"
+#include "launch/emulator.h"
 #include "launch/launch.h"
 #include "platform/files.h"
 #include "platform/process.h"
@@ -20,6 +21,7 @@ namespace {
 
 const char* const listfile = "mamelist.kir";
 const char* const clonefile = "clones.kir";
+const char* const runnablefile = "brothers.kir";
 
 struct fileclose {
     void operator()(std::FILE* f) const { std::fclose(f); }
@@ -44,6 +46,18 @@ std::optional<clonetable> loadclonelist() {
         std::optional<std::string> text = platform::readfile(clonefile);
         if (!text) return std::nullopt;
         return clonetable(*text);
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
+}
+
+// Today's emulator's runnable sets; none known when it gives no such list.
+std::optional<runnablesets> loadrunnable(const std::string& program) {
+    runlist(program, {"-listbrothers"}, runnablefile);
+    try {
+        std::optional<std::string> text = platform::readfile(runnablefile);
+        if (!text) return std::nullopt;
+        return runnablesets(*text);
     } catch (const std::bad_alloc&) {
         return std::nullopt;
     }
@@ -95,14 +109,20 @@ bool autoadd() {
         showerror("Specified EXE file does not exist!", "Operation aborted!");
         return false;
     }
-    if (settings.listclones) runlist(program, {"-listclones"}, clonefile);
+    // Today's emulator knows no -noclones: its clone list leaves them out.
+    bool todays = knowemulator(program).current;
+    listfilters filters;
+    filters.leaveoutclones = todays && !settings.addclones;
+    if (settings.listclones || filters.leaveoutclones) runlist(program, {"-listclones"}, clonefile);
     std::optional<clonetable> clones = loadclonelist();
-    if (settings.addclones) runlist(program, {"-listfull"}, listfile);
+    if (settings.addclones || todays) runlist(program, {"-listfull"}, listfile);
     else runlist(program, {"-listfull", "-noclones"}, listfile);
+    std::optional<runnablesets> runnable = todays ? loadrunnable(program) : std::nullopt;
+    filters.runnable = runnable ? &*runnable : nullptr;
 
     openedfile list = openlist();
     if (!list) return false;
-    walkend end = walklist(list.get(), settings, clones ? &*clones : nullptr);
+    walkend end = walklist(list.get(), settings, clones ? &*clones : nullptr, filters);
     list.reset();
     clones.reset();
     if (end == walkend::full) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 struct autoaddsettings {
     bool confirmeach = false;
@@ -14,6 +15,11 @@ struct autoaddsettings {
     char prefix[2] = "";
     char listexe[9] = "MAME";
 };
+
+// The longest set name a record holds, and the longest a list entry may
+// have to be read as a name at all (longer ones are skipped, never cut).
+constexpr std::size_t longestsetname = 8;
+constexpr std::size_t longestlistname = 16;
 
 bool autoadd();
 void autoaddoptions(autoaddsettings& settings);
@@ -40,13 +46,37 @@ class clonetable {
 public:
     explicit clonetable(const std::string& clonelist);
     std::string base(const std::string& name) const;
+    // Is the name listed as a clone (whatever its base game's name)?
+    bool isclone(const std::string& name) const;
 
 private:
     std::unordered_map<std::string, std::string> bases;
+};
+
+// The sets today's emulator can run, from its -listbrothers output (every
+// runnable set, with its source file; devices are not listed).
+class runnablesets {
+public:
+    // Empty when the text is not such a list.
+    explicit runnablesets(const std::string& brotherlist);
+    bool known() const { return !names.empty(); }
+    bool runnable(const std::string& name) const { return names.contains(name); }
+
+private:
+    std::unordered_set<std::string> names;
+};
+
+// What today's lists leave out besides the settings' filters: clones
+// (listed in clones) when they are not wanted, and sets that cannot be
+// run (when runnable is not null).
+struct listfilters {
+    bool leaveoutclones = false;
+    const runnablesets* runnable = nullptr;
 };
 
 // How a walk over the list ended.
 enum class walkend { listended, quit, full };
 // Adds the games of the list (positioned after its header) that pass the
 // settings' filters; clones may be null (no base games known).
-walkend walklist(std::FILE* list, const autoaddsettings& settings, const clonetable* clones);
+walkend walklist(std::FILE* list, const autoaddsettings& settings, const clonetable* clones,
+                 const listfilters& filters = {});

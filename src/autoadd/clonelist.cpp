@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr std::size_t longestname = 8;
-
 struct cloneline {
     std::string_view clone, base;
 };
@@ -40,7 +38,7 @@ cloneline readcloneline(std::string_view text, std::size_t& at) {
 
 // A base name that a record cannot hold names no game: none.
 std::string basename(std::string_view base) {
-    if (base.empty() || base.size() > longestname) return "!none";
+    if (base.empty() || base.size() > longestsetname) return "!none";
     return std::string(base);
 }
 
@@ -68,6 +66,8 @@ clonetable::clonetable(const std::string& clonelist) {
         if (!line.clone.empty()) bases.emplace(std::string(line.clone), basename(line.base));
     }
 }
+
+bool clonetable::isclone(const std::string& name) const { return bases.contains(name); }
 
 std::string clonetable::base(const std::string& name) const {
     auto it = bases.find(name);

@@ -9,12 +9,17 @@
 
 namespace {
 
-// Longer names are skipped by the walk, so there is no need to keep more of
-// them than this; a damaged list cannot make the entry grow without bound.
-constexpr std::size_t namekept = 16;
+// A name longer than the longest a list may hold is skipped by the walk;
+// one letter more than that is enough to see it is longer, and a damaged
+// list cannot make the entry grow without bound.
+constexpr std::size_t namekept = longestlistname + 1;
 constexpr std::size_t descriptionkept = 38;
 // Enough bytes for the characters kept, each up to four bytes in UTF-8.
 constexpr std::size_t descriptionread = descriptionkept * 4;
+
+// A control byte (a line end inside an unclosed quote) would break the
+// title's line in the database file: it becomes a blank.
+char blankforcontrol(int c) { return c < 32 ? ' ' : static_cast<char>(c); }
 
 }  // namespace
 
@@ -45,14 +50,24 @@ listentry readlistentry(std::FILE* list) {
     while (c != EOF && c != '"');
     if (c == EOF) return done;
 
+    // The description ends at the last quote of its line, so that quotes
+    // inside it ("Chess Challenger "10"") stay part of it. A line without
+    // a closing quote goes on to the next quote, as the old lists were read.
     std::string description;
-    for (c = std::getc(list); c != EOF && c != '"'; c = std::getc(list)) {
-        // A control byte (a line end inside an unclosed quote) would break
-        // the title's line in the database file: it becomes a blank.
-        char d = c < 32 ? ' ' : static_cast<char>(c);
-        if (description.size() < descriptionread) description += d;
+    std::size_t lastquote = std::string::npos;
+    std::size_t length = 0;
+    for (c = std::getc(list); c != EOF && c != '\n'; c = std::getc(list), ++length) {
+        if (c == '"') lastquote = length;
+        if (description.size() < descriptionread) description += blankforcontrol(c);
     }
-    if (c == EOF) return done;
+    if (lastquote != std::string::npos) {
+        if (lastquote < description.size()) description.resize(lastquote);
+    } else {
+        if (c == EOF) return done;
+        for (; c != EOF && c != '"'; c = std::getc(list))
+            if (description.size() < descriptionread) description += blankforcontrol(c);
+        if (c == EOF) return done;
+    }
     // Current emulators write their descriptions in UTF-8; the titles are
     // kept in the code page.
     entry.description = platform::utf8tocp437(description).substr(0, descriptionkept);

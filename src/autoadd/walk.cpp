@@ -12,13 +12,11 @@
 
 namespace {
 
-constexpr std::size_t longestname = 8;
-
 // A name a record can hold whole and the launcher can use as a file and
 // folder name. A longer name is skipped, not cut: a cut name names no ROM
 // set. A name beginning with '!' would read back as a reserved record.
 bool acceptablename(const std::string& name) {
-    if (name.size() > longestname || !plainname(name)) return false;
+    if (name.size() > longestsetname || !plainname(name)) return false;
     return name.find('.') == std::string::npos;
 }
 
@@ -49,15 +47,23 @@ int addrecord(const listentry& entry, const autoaddsettings& settings, const clo
     return index;
 }
 
+// Left out by today's lists: a clone that is not wanted, a set that cannot
+// be run.
+bool filteredout(const std::string& name, const clonetable* clones, const listfilters& filters) {
+    if (filters.leaveoutclones && clones && clones->isclone(name)) return true;
+    return filters.runnable && filters.runnable->known() && !filters.runnable->runnable(name);
+}
+
 }  // namespace
 
-walkend walklist(std::FILE* list, const autoaddsettings& settings, const clonetable* clones) {
+walkend walklist(std::FILE* list, const autoaddsettings& settings, const clonetable* clones,
+                 const listfilters& filters) {
     romfinder finder(gamedb.feoptions.altromdir);
     std::unordered_set<std::string> names = namesindatabase();
     for (;;) {
         listentry entry = readlistentry(list);
         if (entry.name == "!done") return walkend::listended;
-        if (!acceptablename(entry.name)) continue;
+        if (!acceptablename(entry.name) || filteredout(entry.name, clones, filters)) continue;
         if (!settings.addmissing && !finder.present(entry.name.c_str())) continue;
         if (settings.prefix[0] && (entry.description.empty() || entry.description[0] != settings.prefix[0]))
             continue;

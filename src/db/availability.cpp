@@ -4,6 +4,7 @@
 #include <string>
 
 #include "db/gamedb.h"
+#include "db/ownfolders.h"
 #include "db/romfinder.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
@@ -38,7 +39,8 @@ const char* setnameof(const gamerecord& game) { return isunset(game.base) ? game
 bool romexists(const char* name, const char* altromdir) {
     if (!platform::findfiles(patternfor("roms", name)).empty()) return true;
     if (!isunset(altromdir) && !platform::findfiles(patternfor(altromdir, name)).empty()) return true;
-    return platform::exists(name);
+    // A folder of the program's own ("samples", "pcx") is no set's.
+    return !isownfolder(name) && platform::exists(name);
 }
 
 void romfinder::listing::fill(std::string_view folder, bool withhidden) {
@@ -81,7 +83,7 @@ bool romfinder::present(const char* name) const {
     std::string system = platform::cp437toutf8(name);
     if (roms.matches(system)) return true;
     if (!isunset(altromdir.c_str()) && alternative.matches(system)) return true;
-    return here.contains(platform::folded(system));
+    return !isownfolder(name) && here.contains(platform::folded(system));
 }
 
 void checkgame(int index) {

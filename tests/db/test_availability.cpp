@@ -34,13 +34,14 @@ struct expectation {
     bool available;
 };
 
+// The folder roms is the program's own, never a set's.
 const expectation games[] = {
     {"pacman", "!none", true},    {"galaxian", "!none", true},  {"dkong", "!none", true},
     {"pacmanx", "!none", true},   {"mspacman", "!none", false}, {"qix", "!none", true},
     {"frogger", "!none", true},   {"1942", "!none", true},      {"digdug", "!none", true},
     {"mappy", "!none", true},     {"xevious", "!none", true},   {"zaxxon", "!none", true},
     {"pacma", "!none", false},    {"bosco", "!none", false},     {"puckman", "pacman", true},
-    {"pacman", "puckman", false}, {"roms", "!none", true},      {"PACMAN", "!none", true},
+    {"pacman", "puckman", false}, {"roms", "!none", false},     {"PACMAN", "!none", true},
     {"pac*", "!none", true},      {"gal?xian", "!none", true},  {"junior", "!none", false},
 };
 

@@ -1,0 +1,151 @@
+// Auto-add from today's emulator's lists: no -noclones, the clone list
+// leaving clones out, sets that cannot be run (absent from -listbrothers)
+// left out, and descriptions with quotes inside; the reader's names.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "autoadd/autoadd.h"
+#include "autoaddfixture.h"
+#include "launch/emulator.h"
+
+namespace autoaddtest {
+namespace {
+
+const char* const todaysscript =
+    "#!/bin/sh\n"
+    "echo \"$*\" >> calls.log\n"
+    "case \"$1\" in\n"
+    "-listfull) [ -n \"$2\" ] && { echo \"Error: unknown option: $2\" >&2; exit 6; }; cat full.txt ;;\n"
+    "-listclones) cat clones.txt ;;\n"
+    "-listbrothers) cat brothers.txt ;;\n"
+    "esac\n"
+    "exit 0\n";
+
+const std::string todaysfull =
+    "Name:             Description:\n"
+    "pacman            \"Pac-Man (Midway)\"\n"
+    "puckman           \"Puckman (Japan set 1)\"\n"
+    "chessc10          \"Chess Challenger \"10\" (model CCX)\"\n"
+    "z80               \"Zilog Z80\"\n"
+    "samples           \"Samples\"\n"
+    "sixteencharsname  \"Sixteen characters\"\n"
+    "seventeencharsnam \"Seventeen characters\"\n";
+const std::string todaysclones =
+    "Name:             Clone of:\n"
+    "puckman           pacman\n";
+const std::string todaysbrothers =
+    "Source file:         Name:            Parent:\n"
+    "namco/pacman.cpp     pacman\n"
+    "namco/pacman.cpp     puckman          pacman\n"
+    "fidelity/chess.cpp   chessc10\n"
+    "misc/samples.cpp     samples\n";
+
+class todayslists : public autoaddrun {
+protected:
+    void SetUp() override {
+        autoaddrun::SetUp();
+        writelists(todaysfull, todaysclones);
+        writebytes("brothers.txt", todaysbrothers);
+        writebytes("mame", todaysscript);
+        for (const char* set : {"chessc10", "z80"}) writebytes(fs::path("roms") / (std::string(set) + ".zip"), "");
+        fs::create_directory("samples");
+        askemulatorswith([](const std::string&) {
+            emulatorinfo info;
+            info.current = true;
+            info.version = "0.251";
+            return info;
+        });
+    }
+    void TearDown() override {
+        askemulatorswith({});
+        autoaddrun::TearDown();
+    }
+};
+
+TEST_F(todayslists, AddsRunnableSetsAndReadsQuotesInsideDescriptions) {
+    choose({});
+    ASSERT_TRUE(autoadd());
+    // z80 is a device, samples a set whose ROMs are absent (the folder is
+    // the program's own).
+    EXPECT_EQ(names(), (std::vector<std::string>{"chessc10", "pacman", "puckman"}));
+    EXPECT_STREQ(find("chessc10")->title, "Chess Challenger \"10\" (model CCX)");
+    EXPECT_STREQ(find("puckman")->base, "pacman");
+    EXPECT_EQ(calls(), "-listclones\n-listfull\n-listbrothers\n");
+    EXPECT_TRUE(kirfiles().empty());
+}
+
+TEST_F(todayslists, WithoutClonesTheCloneListLeavesThemOut) {
+    // Add clones: NO, Call -listclones for Base: NO.
+    choose({0, down, 0, down, 0, down, 0, right, 0, down, 0, right});
+    ASSERT_TRUE(autoadd());
+    EXPECT_EQ(names(), (std::vector<std::string>{"chessc10", "pacman"}));
+    EXPECT_EQ(calls(), "-listclones\n-listfull\n-listbrothers\n");
+}
+
+TEST_F(todayslists, AnEmulatorWithoutTheRunnableListAddsEverySet) {
+    writebytes("brothers.txt", "Error: unknown option: -listbrothers\n");
+    choose({});
+    ASSERT_TRUE(autoadd());
+    EXPECT_EQ(names(), (std::vector<std::string>{"chessc10", "pacman", "puckman", "z80"}));
+}
+
+TEST_F(todayslists, AClassicEmulatorStillGetsNoclones) {
+    askemulatorswith([](const std::string&) { return emulatorinfo{}; });
+    writebytes("full-noclones.txt", "Name: Description:\npacman \"Pac-Man (Midway)\"\n");
+    writebytes("mame", emulatorscript);
+    fs::permissions("mame", fs::perms::owner_all);
+    choose({0, down, 0, down, 0, down, 0, right, 0, down, 0, right});
+    ASSERT_TRUE(autoadd());
+    EXPECT_EQ(calls(), "-listfull -noclones\n");
+    EXPECT_EQ(names(), (std::vector<std::string>{"pacman"}));
+}
+
+struct openlist {
+    std::FILE* file;
+    explicit openlist(const std::string& text) : file(std::tmpfile()) {
+        std::fwrite(text.data(), 1, text.size(), file);
+        std::rewind(file);
+    }
+    ~openlist() { std::fclose(file); }
+};
+
+TEST(todaysentries, NamesUpToSixteenAreReadWholeLongerOnesAreSeenAsLonger) {
+    openlist list("sixteencharsname  \"A\"\nseventeencharsnam \"B\"\nthirtytwocharactersinthisdevicex \"C\"\n");
+    EXPECT_EQ(readlistentry(list.file).name, "sixteencharsname");
+    EXPECT_GT(readlistentry(list.file).name.size(), longestlistname);
+    listentry third = readlistentry(list.file);
+    EXPECT_GT(third.name.size(), longestlistname);
+    EXPECT_EQ(third.description, "C");
+}
+
+TEST(todaysentries, TheDescriptionEndsAtTheLastQuoteOfItsLine) {
+    openlist list("a \"Say \"hi\" twice\"  \nb \"no end\nc \"x\" \"y\"\r\nd \"last\"");
+    EXPECT_EQ(readlistentry(list.file).description, "Say \"hi\" twice");
+    // No closing quote on its line: the old rule, up to the next quote.
+    listentry b = readlistentry(list.file);
+    EXPECT_EQ(b.name, "b");
+    EXPECT_EQ(b.description, "No end c ");
+    listentry next = readlistentry(list.file);
+    EXPECT_EQ(next.name, "x\"");
+    listentry d = readlistentry(list.file);
+    EXPECT_EQ(d.name, "d");
+    EXPECT_EQ(d.description, "Last");
+    EXPECT_EQ(readlistentry(list.file).name, "!done");
+}
+
+TEST(runnablesets, ReadsTheNamesOfTheBrotherList) {
+    runnablesets sets(todaysbrothers);
+    EXPECT_TRUE(sets.known());
+    EXPECT_TRUE(sets.runnable("puckman"));
+    EXPECT_TRUE(sets.runnable("chessc10"));
+    EXPECT_FALSE(sets.runnable("z80"));
+    EXPECT_FALSE(sets.runnable("pacman.cpp"));
+    EXPECT_FALSE(runnablesets("Usage: mame\npacman x\n").known());
+    EXPECT_FALSE(runnablesets("").known());
+}
+
+}  // namespace
+}  // namespace autoaddtest

@@ -52,6 +52,7 @@ public:
     void clearconsole() override;
     void restore() override;
     void setsparerow(int row) override { sparerow = row; }
+    bool leavesrowout() override { return twentyfourrows; }
 
     // Scripting. Scripted keys are typed one whole key at a time, each
     // when the program waits for input (waitforinput), as a user types
@@ -78,6 +79,7 @@ public:
     bool cursorvisible = true;
     int suspends = 0;
     int sparerow = 0;       // the row a terminal of 24 rows would leave out
+    bool twentyfourrows = false;  // play a terminal of 24 rows
     // Called when the scripted keys run out, before outofkeys is thrown;
     // lets a test add keys at that point instead (return true to go on).
     bool (*onempty)(faketerminal&) = nullptr;

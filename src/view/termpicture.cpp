@@ -16,7 +16,7 @@ namespace {
 
 constexpr int screencolumns = 80;
 constexpr int columns = 66;        // 4:3 on cells twice as high as wide
-constexpr int halfrows = 50;
+constexpr int screenrows = 25;
 constexpr int firstcolumn = (screencolumns - columns) / 2;
 constexpr unsigned char upperhalf = 0xDF, lowerhalf = 0xDC, fullblock = 0xDB;
 
@@ -62,6 +62,7 @@ int distance(const rgb& a, const rgb& b) {
 struct frame {
     const platform::picture& image;
     int width, height, left, top;
+    int halfrows;  // two a row of the screen
 
     int colourat(int x, int y) const {
         int px = x - left, py = y - top;
@@ -115,9 +116,13 @@ cell nearestcell(const rgb& upper, const rgb& lower) {
 }  // namespace
 
 void drawtermpicture(const platform::picture& image, int modewidth, int modeheight, int left, int top) {
-    frame f{image, modewidth, modeheight, left, top};
+    // A terminal of 24 rows leaves out the last row: the picture then
+    // takes the 24 rows above it, whole.
+    int rows = leavesrowout() ? screenrows - 1 : screenrows;
+    setsparerow(screenrows - 1);
+    frame f{image, modewidth, modeheight, left, top, rows * 2};
     clearscreen(0);
-    for (int row = 0; row < halfrows / 2; ++row)
+    for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column) {
             cell c = nearestcell(f.average(column, row * 2), f.average(column, row * 2 + 1));
             screenbuf[(row * screencolumns + firstcolumn + column) * 2] = c.character;

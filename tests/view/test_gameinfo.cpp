@@ -127,6 +127,13 @@ TEST_F(gameinfo, ScreenCellByCellWithDosLineEnds) {
     EXPECT_EQ(screen.attr(33, 24), schemeattr(3));
 }
 
+TEST_F(gameinfo, OnTwentyFourRowsTheEmptyLineUnderTheTableLineIsLeftOut) {
+    writebytes("gamelist.txt", lines(documentation(), "\n"));
+    show("pacman");
+    EXPECT_EQ(screen.sparerow, 3);
+    EXPECT_EQ(screen.text(3), std::string(80, ' '));
+}
+
 TEST_F(gameinfo, Utf8DocumentationShowsInTheCodePage) {
     writebytes("gamelist.txt", "Caf\xC3\xA9 Racer (\"pacman\")\n==================\nDrive \xE2\x86\x92 fast.\n");
     show("pacman");

@@ -215,6 +215,19 @@ TEST_F(history, LongEntryInPagesAndEscapeReturns) {
     EXPECT_EQ(show(pacman, "\x1b").size(), 1u);
 }
 
+TEST_F(history, OnTwentyFourRowsAPageHoldsALineLessAndNoneGoesUnseen) {
+    screen.twentyfourrows = true;
+    std::string text;
+    for (int i = 1; i <= 30; ++i) text += "line " + std::to_string(i) + "\n";
+    writebytes("history.dat", "$info=pacman,\n$bio\n" + text + "$end\n");
+    const auto& screens = show(game("pacman"), " ");
+    ASSERT_EQ(screens.size(), 2u);
+    EXPECT_EQ(screen.sparerow, 23);
+    EXPECT_EQ(screens[0][22], padded("line 23"));
+    EXPECT_EQ(screens[0][23], padded(""));  // the row the terminal leaves out
+    EXPECT_EQ(screens[1][0], padded("line 24"));
+}
+
 TEST_F(history, HistorypathOfTheEmulatorsUiIni) {
     fs::create_directories("ini");
     fs::create_directories("docs/more");

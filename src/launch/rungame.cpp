@@ -209,19 +209,6 @@ std::string failedrunline(const platform::runresult& result) {
     return "\nThe emulator " + how + ". Press a key to return to the list of games.\n";
 }
 
-// The wait for a key after the emulator's error status, as waitkey waits,
-// which TERM or HUP ends too: the run then goes on to put everything back.
-void waitkeyunlessending() {
-    platform::terminal& t = platform::term();
-    for (int k = 0; k < 2 && t.keywaiting(); ++k) t.readkeycode();
-    while (!t.keywaiting()) {
-        if (platform::heldending()) return;
-        t.waitforinput(250);
-    }
-    for (int k = 0; k < 2 && t.keywaiting(); ++k) t.readkeycode();
-    platform::delay(50);
-}
-
 void cannotstart(const std::string& exe) {
     messagescreen({{8, "Failed to start the emulator!", 6},
                    {10, "Program '" + exe + "' was not found or cannot be run....", 6}});
@@ -252,7 +239,7 @@ void runemulator(const gamerun& run) {
     bool error = result.started && (result.signal != 0 || (low != 0 && low != 255));
     if (error && !platform::heldending()) {
         platform::term().print(failedrunline(result));
-        waitkeyunlessending();
+        waitkey();
     }
     platform::term().resume();
     if (!result.started) cannotstart(program);

@@ -1,6 +1,7 @@
 #include "main/keyboard.h"
 
 #include "platform/clock.h"
+#include "platform/endings.h"
 #include "platform/terminal.h"
 
 namespace {
@@ -35,7 +36,12 @@ void waitkey() {
     platform::terminal& t = platform::term();
     if (t.keywaiting()) t.readkeycode();
     if (t.keywaiting()) t.readkeycode();
-    while (!t.keywaiting()) t.waitforinput(platform::waitforever);
+    // While a game runs, TERM and HUP are held back for the run to put
+    // everything back: they end the wait too (looked at four times a second).
+    while (!t.keywaiting()) {
+        if (platform::endingsheld() && platform::heldending()) return;
+        t.waitforinput(platform::endingsheld() ? 250 : platform::waitforever);
+    }
     if (t.keywaiting()) t.readkeycode();
     if (t.keywaiting()) t.readkeycode();
     platform::delay(50);

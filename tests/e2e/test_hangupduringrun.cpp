@@ -118,4 +118,39 @@ TEST(endduringerrorwait, TermEndsTheWaitAndEverythingIsPutBack) {
     EXPECT_EQ(readbytes(main / "_l/pacman.hi"), "new scores\n");
 }
 
+// TERM while a message of the run waits for a key before the emulator has
+// started: the emulator never starts, and the working folder goes.
+TEST(endduringerrorwait, TermBeforeTheEmulatorEndsTheWaitAndTheFolderGoes) {
+    tmuxsession s;
+    const fs::path& main = s.folder();
+    gamedata::gameentry pacman{"pacman", "Pac-Man"};
+    pacman.codes[3] = 'y';
+    pacman.codes[2] = '1';  // a sound card: the missing samples are reported
+    pacman.sample = "pacsnd";
+    writebytes(main / "kiralo.ini", gamedata::inifile({pacman}, "0y0n01"));
+    fs::create_directories(main / "_z");
+    writebytes(main / "_z/pacman.rom", "rom");
+    std::string zip = "cd '" + (main / "_z").string() + "' && zip -q ../pacman.zip pacman.rom";
+    ASSERT_EQ(std::system(zip.c_str()), 0);
+    fs::remove_all(main / "_z");
+    fs::create_directories(main / "roms");
+    fs::rename(main / "pacman.zip", main / "roms/pacman.zip");
+    writebytes(main / "mame", "#!/bin/sh\ncase \"$1\" in -*) exit 0;; esac\necho ran > emu.ran\n");
+    fs::permissions(main / "mame", fs::perms::owner_all);
+    s.start(KIRALO_BINARY, {}, {"PATH=/usr/bin:/bin"});
+    ASSERT_TRUE(s.waitfor("Pac-Man")) << s.screentext();
+    s.press("Enter");
+    ASSERT_TRUE(s.waitfor("Sample files do not exist!")) << s.screentext();
+    ASSERT_TRUE(fs::exists(main / "pacman"));
+    int program = s.programpid();
+    ASSERT_GT(program, 0);
+    ASSERT_EQ(::kill(program, SIGTERM), 0);
+    std::optional<int> status = s.waitforexit(10000);
+    ASSERT_TRUE(status) << "KIRALO still waits";
+    EXPECT_EQ(*status, 128 + SIGTERM);
+    EXPECT_FALSE(fs::exists(main / "emu.ran"));
+    EXPECT_FALSE(fs::exists(main / "pacman"));
+    EXPECT_TRUE(fs::exists(main / "roms/pacman.zip"));
+}
+
 }  // namespace

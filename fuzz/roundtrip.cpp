@@ -1,5 +1,6 @@
 // Whatever bytes load, saving the database and loading the saved file gives
 // the same database, and saving that again gives the same bytes.
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,16 +14,21 @@
 
 namespace {
 
-// The saves go to kiralo.ini in a folder of the fuzzer's own; the fuzzer
-// itself stays in its folder, where its corpus paths lead.
+// The saves go to kiralo.ini in a folder of the fuzzer's own, removed at
+// the end; the fuzzer itself stays in its folder, where its corpus paths
+// lead.
 const std::filesystem::path& ownfolder() {
-    static const std::filesystem::path folder = [] {
-        std::filesystem::path f = std::filesystem::temp_directory_path() /
-                                  ("kiralo-fuzz-roundtrip-" + std::to_string(std::random_device()()));
-        std::filesystem::create_directories(f);
+    static const std::filesystem::path* folder = [] {
+        auto* f = new std::filesystem::path(std::filesystem::temp_directory_path() /
+                                            ("kiralo-fuzz-roundtrip-" + std::to_string(std::random_device()())));
+        std::filesystem::create_directories(*f);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(ownfolder(), ignored);
+        });
         return f;
     }();
-    return folder;
+    return *folder;
 }
 
 std::string savedbytes() {

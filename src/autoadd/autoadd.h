@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "db/gamedb.h"
+
 struct autoaddsettings {
     bool confirmeach = false;
     bool editeach = false;
@@ -16,10 +18,9 @@ struct autoaddsettings {
     char listexe[9] = "MAME";
 };
 
-// The longest set name a record holds, and the longest a list entry may
-// have to be read as a name at all (longer ones are skipped, never cut).
-constexpr std::size_t longestsetname = 8;
-constexpr std::size_t longestlistname = 16;
+// The longest set name a record holds, the emulator's own limit for the
+// sets it can run; a list entry with a longer name is skipped, never cut.
+constexpr std::size_t longestsetname = sizeof gamerecord::name - 1;
 
 bool autoadd();
 void autoaddoptions(autoaddsettings& settings);

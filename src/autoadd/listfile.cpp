@@ -9,11 +9,12 @@
 
 namespace {
 
-// A name longer than the longest a list may hold is skipped by the walk;
-// one letter more than that is enough to see it is longer, and a damaged
-// list cannot make the entry grow without bound.
-constexpr std::size_t namekept = longestlistname + 1;
-constexpr std::size_t descriptionkept = 38;
+// A name longer than a record holds is skipped by the walk; one letter
+// more than that is enough to see it is longer, and a damaged list cannot
+// make the entry grow without bound.
+constexpr std::size_t namekept = longestsetname + 1;
+// The description is kept whole, as far as a title holds.
+constexpr std::size_t descriptionkept = sizeof gamerecord::title - 1;
 // Enough bytes for the characters kept, each up to four bytes in UTF-8.
 constexpr std::size_t descriptionread = descriptionkept * 4;
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "db/gamedb.h"
+#include "launch/emulator.h"
 #include "platform/fakes.h"
 #include "screen/screen.h"
 #include "support/screentest.h"
@@ -40,6 +41,7 @@ inline const std::string currentfull =
     "galaga            \"Galaga (Namco rev. B) with a long description\"\n"
     "mspacman          \"Ms. Pac-Man\"\n"
     "pacmanjpm         \"Pac-Man (JPM bootleg)\"\n"
+    "pacmanjpmbootleg1 \"Pac-Man (JPM bootleg, a name of 17)\"\n"
     "dkong             \"Donkey Kong (US set 1)\"\n"
     "nodesc\n"
     "dkongjr           \"Donkey Kong Junior (US)\"\n"
@@ -51,7 +53,7 @@ inline const std::string currentclones =
     "puckman           pacman\n"
     "pacmanjpm         pacman\n"
     "galaga            galagao\n"
-    "xevious           xeviousparent\n";
+    "xevious           xeviousparentset1\n";
 
 // The old layout of the same lists, with DOS line ends.
 inline const std::string oldfull =
@@ -61,6 +63,7 @@ inline const std::string oldfull =
     "galaga    \"Galaga (Namco rev. B) with a long description\"\r\n"
     "mspacman  \"Ms. Pac-Man\"\r\n"
     "pacmanjpm \"Pac-Man (JPM bootleg)\"\r\n"
+    "pacmanjpmbootleg1 \"Pac-Man (JPM bootleg, a name of 17)\"\r\n"
     "dkong     \"Donkey Kong (US set 1)\"\r\n"
     "nodesc\r\n"
     "dkongjr   \"Donkey Kong Junior (US)\"\r\n"
@@ -70,13 +73,15 @@ inline const std::string oldfull =
 inline const std::string oldclones =
     "Name:    Clone of:\r\n"
     "puckman  pacman\r\n"
+    "pacmanjpm pacman\r\n"
     "galaga   galagao\r\n"
-    "xevious  xeviousparent\r\n";
+    "xevious  xeviousparentset1\r\n";
 
-// The ROM sets on disk: every game of the lists but noise1x and the
-// skipped long name, and the noise line's set, which must never be added.
-inline const std::vector<std::string> romsets = {"pacman", "puckman", "galaga", "mspacman",
-                                                 "dkong", "nodesc", "xevious", "noise1"};
+// The ROM sets on disk: every game of the lists but noise1x, and the noise
+// line's set, which must never be added. The name of 17 is skipped
+// although its set is here.
+inline const std::vector<std::string> romsets = {"pacman", "puckman", "galaga", "mspacman", "pacmanjpm",
+                                                 "pacmanjpmbootleg1", "dkong", "nodesc", "xevious", "noise1"};
 
 class autoaddrun : public screentest {
 protected:
@@ -123,6 +128,41 @@ protected:
     }
 
     tempfolder folder;
+};
+
+// Today's emulator: no -noclones, and a list of the sets it can run.
+inline const char* const todaysscript =
+    "#!/bin/sh\n"
+    "echo \"$*\" >> calls.log\n"
+    "case \"$1\" in\n"
+    "-listfull) [ -n \"$2\" ] && { echo \"Error: unknown option: $2\" >&2; exit 6; }; cat full.txt ;;\n"
+    "-listclones) cat clones.txt ;;\n"
+    "-listbrothers) cat brothers.txt ;;\n"
+    "esac\n"
+    "exit 0\n";
+
+// The stand-in answers as today's emulator with the three lists the test
+// writes.
+class todaysrun : public autoaddrun {
+protected:
+    void SetUp() override {
+        autoaddrun::SetUp();
+        writebytes("mame", todaysscript);
+        askemulatorswith([](const std::string&) {
+            emulatorinfo info;
+            info.current = true;
+            info.version = "0.251";
+            return info;
+        });
+    }
+    void TearDown() override {
+        askemulatorswith({});
+        autoaddrun::TearDown();
+    }
+    void writelists(const std::string& full, const std::string& clones, const std::string& brothers) {
+        autoaddrun::writelists(full, clones);
+        writebytes("brothers.txt", brothers);
+    }
 };
 
 }  // namespace autoaddtest

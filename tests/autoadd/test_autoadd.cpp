@@ -20,14 +20,16 @@ struct expectedgame {
     unsigned char available;
 };
 
-// Sorted by title; pacmanjpm (a long name), the second pacman, dkongjr
-// (whose line lent its description to nodesc) and noise1x (no ROM set)
-// are not there, nor the game on the emulator's error stream.
+// Sorted by title; pacmanjpmbootleg1 (a name longer than a record holds),
+// the second pacman, dkongjr (whose line lent its description to nodesc)
+// and noise1x (no ROM set) are not there, nor the game on the emulator's
+// error stream.
 const std::vector<expectedgame> walkresult = {
     {"dkong", "Donkey Kong (US set 1)", "!none", 'y'},
     {"nodesc", "Donkey Kong Junior (US)", "!none", 'y'},
-    {"galaga", "Galaga (Namco rev. B) with a long desc", "galagao", 'n'},  // its base set is missing
+    {"galaga", "Galaga (Namco rev. B) with a long description", "galagao", 'n'},  // its base set is missing
     {"mspacman", "Ms. Pac-Man", "!none", 'y'},
+    {"pacmanjpm", "Pac-Man (JPM bootleg)", "pacman", 'y'},  // a name of 9, like any other
     {"pacman", "Pac-Man (Midway)", "!none", 'y'},
     {"puckman", "Puckman (Japan set 1)", "pacman", 'y'},
     {"xevious", "Xevious (Namco)", "!none", 'y'},  // a base too long for a record
@@ -79,8 +81,8 @@ TEST_F(autoaddrun, MissingSetsTooWhenAsked) {
     const gamerecord* missing = find("noise1x");
     ASSERT_NE(missing, nullptr);
     EXPECT_EQ(gamedb.options[missing->optindex][availslot], 'n');
-    EXPECT_EQ(find("pacmanjpm"), nullptr);  // a long name is never cut
-    EXPECT_EQ(find("pacmanjp"), nullptr);
+    EXPECT_EQ(find("pacmanjpmbootleg1"), nullptr);  // a name too long is never cut
+    EXPECT_EQ(find("pacmanjpmbootleg"), nullptr);
     EXPECT_EQ(gamedb.count, static_cast<int>(walkresult.size()) + 1);
 }
 
@@ -112,7 +114,7 @@ TEST_F(autoaddrun, GamesAlreadyInTheDatabaseStay) {
 TEST_F(autoaddrun, PrefixLetterInEitherCase) {
     choose({0, down, 0, down, 0, down, 0, down, 0, down, 'p'});
     ASSERT_TRUE(autoadd());
-    EXPECT_EQ(names(), (std::vector<std::string>{"pacman", "puckman"}));
+    EXPECT_EQ(names(), (std::vector<std::string>{"pacmanjpm", "pacman", "puckman"}));
 }
 
 TEST_F(autoaddrun, ConfirmationAnswers) {
@@ -129,7 +131,7 @@ TEST_F(autoaddrun, ConfirmationAnswers) {
     EXPECT_EQ(screen.text(7, 13, 54), std::string(22, ' ') + "Auto-Add!" + std::string(23, ' '));
     EXPECT_EQ(screen.text(10, 19, 42), "The following game has been found which is");
     EXPECT_EQ(screen.text(11, 21, 37), "not in your current KIRALO.INI file :");
-    std::string found = "Galaga (Namco rev. B) with a long desc (galaga)";
+    std::string found = "Galaga (Namco rev. B) with a long description (galaga)";
     EXPECT_EQ(screen.text(12, (80 - static_cast<int>(found.size())) / 2, static_cast<int>(found.size())), found);
     EXPECT_EQ(screen.text(14, 26, 28), "Do you want to add it? (Y/N)");
     EXPECT_EQ(screen.text(15, 19, 42), "(ESCAPE to quit AUTO-ADD mode immediately)");
@@ -142,9 +144,9 @@ TEST_F(autoaddrun, ConfirmationAnswers) {
 TEST_F(autoaddrun, EditEachGameJustAdded) {
     choose({0, down, 0, left, 0, down, 0, down, 0, down, 0, down, 'p'});  // Edit each: YES; prefix P
     screen.keys({13, 13, 13, 13, '!', 13});  // pacman: a "!" after its title
-    screen.type("\x1b");                     // puckman: Escape keeps it as added
+    screen.type("\x1b\x1b");                 // puckman, pacmanjpm: Escape keeps them as added
     ASSERT_TRUE(autoadd());
-    ASSERT_EQ(names(), (std::vector<std::string>{"pacman", "puckman"}));
+    ASSERT_EQ(names(), (std::vector<std::string>{"pacmanjpm", "pacman", "puckman"}));
     EXPECT_STREQ(find("pacman")->title, "Pac-Man (Midway)!");
     EXPECT_STREQ(find("puckman")->title, "Puckman (Japan set 1)");
     EXPECT_EQ(screen.text(7, 13, 54).find("Edit Game"), 22u);
@@ -220,7 +222,7 @@ TEST_F(autoaddrun, DatabaseFillingUpDuringTheWalk) {
     screen.type(" ");  // the warning's key
     EXPECT_FALSE(autoadd());
     ASSERT_EQ(gamedb.count, maxgames);
-    const char* added[5] = {"pacman", "puckman", "galaga", "mspacman", "dkong"};  // as found, unsorted
+    const char* added[5] = {"pacman", "puckman", "galaga", "mspacman", "pacmanjpm"};  // as found, unsorted
     for (int i = 0; i < 5; ++i) EXPECT_STREQ(gamedb.records[maxgames - 5 + i].name, added[i]);
     EXPECT_EQ(screen.text(8, 7, 66), "WARNING! KIRALO has reached the MAXIMUM number of allowed entries!");
     EXPECT_EQ(screen.attr(7, 8), schemeattr(6));

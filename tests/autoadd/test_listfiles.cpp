@@ -46,7 +46,7 @@ TEST(readlistentry, TakesNameAndQuotedDescriptionOfEachLine) {
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"pacman", "Pac-Man (Midway)"},
         {"puckman", "Puckman (Japan set 1)"},              // name lowered, first letter raised
-        {"galaga", "Galaga (Namco rev. B) with a very long"},  // 38 characters kept
+        {"galaga", "Galaga (Namco rev. B) with a very long description"},  // kept whole
         {"sf2ceuab12", "Street Fighter II': Champion Edition"},  // long names come whole
         {"nodesc", "Donkey Kong Junior (US)"},              // the next line's description
         {"bzone", "Battle Zone"},
@@ -72,16 +72,24 @@ TEST(readlistentry, ControlBytesInsideAnUnclosedQuoteBecomeBlanks) {
     EXPECT_EQ(entries[0].description, "Two  lines");
 }
 
+// A title holds 255 characters of the code page; a description of more
+// keeps its first 255, whatever their length in UTF-8.
 TEST(readlistentry, Utf8DescriptionsBecomeTheCodePage) {
+    std::string eacute = "\xC3\xA9";
+    std::string wide, wider;
+    for (int i = 0; i < 255; ++i) wide += eacute;
+    for (int i = 0; i < 300; ++i) wider += eacute;
     std::vector<listentry> entries =
         readall("Name:  Description:\ncaferace \"caf\xC3\xA9 racer \xE2\x82\xAC" "5\"\n"
-                "wide     \"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
-                "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
-                "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
-                "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\"\n");
-    ASSERT_EQ(entries.size(), 2u);
+                "wide     \"" + wide + "\"\n"
+                "wider    \"" + wider + "\"\n"
+                "afterit  \"After it\"\n");
+    ASSERT_EQ(entries.size(), 4u);
     EXPECT_EQ(entries[0].description, "Caf\x82 racer ?5");
-    EXPECT_EQ(entries[1].description, std::string(38, '\x82'));  // 40 characters, 38 kept
+    EXPECT_EQ(entries[1].description, std::string(255, '\x82'));
+    EXPECT_EQ(entries[2].description, std::string(255, '\x82'));  // 300 characters, 255 kept
+    EXPECT_EQ(entries[3].name, "afterit");
+    EXPECT_EQ(entries[3].description, "After it");
 }
 
 TEST(readlistentry, DamagedListsEndWithoutEntries) {
@@ -91,8 +99,8 @@ TEST(readlistentry, DamagedListsEndWithoutEntries) {
         listfile list(bytes);
         listentry e = readlistentry(list.file);
         if (bytes.size() > 1000) {
-            EXPECT_GT(e.name.size(), 8u);
-            EXPECT_EQ(e.description.size(), 38u);
+            EXPECT_GT(e.name.size(), longestsetname);
+            EXPECT_EQ(e.description.size(), 255u);
             e = readlistentry(list.file);
         }
         EXPECT_EQ(e.name, "!done");
@@ -118,6 +126,7 @@ const std::string currentclones =
     "dkongjp          dkong\n"
     "sf2ceuab12       sf2ce\n"
     "sf2ceua          sf2ceuab12\n"
+    "sf2ceub          sf2cebasenameof17\n"
     "puckman          other\n"
     "orphan\n"
     "  indented       galaga";
@@ -141,7 +150,8 @@ TEST(findbase, OldLayoutWithCarriageReturns) {
 TEST(findbase, CurrentLayout) {
     const std::vector<basecase> cases = {
         {"puckman", "pacman"},   // the first line of a name counts
-        {"sf2ceuab12", "sf2ce"}, {"sf2ceua", "!none"},  // a base too long for a record
+        {"sf2ceuab12", "sf2ce"}, {"sf2ceua", "sf2ceuab12"},  // names of 9 to 16 whole
+        {"sf2ceub", "!none"},                                 // a base too long for a record
         {"orphan", "!none"},     {"indented", "galaga"}, {"clone", "!none"}, {"", "!none"}};
     clonetable table(currentclones);
     for (const basecase& c : cases) {

@@ -14,16 +14,6 @@
 namespace autoaddtest {
 namespace {
 
-const char* const todaysscript =
-    "#!/bin/sh\n"
-    "echo \"$*\" >> calls.log\n"
-    "case \"$1\" in\n"
-    "-listfull) [ -n \"$2\" ] && { echo \"Error: unknown option: $2\" >&2; exit 6; }; cat full.txt ;;\n"
-    "-listclones) cat clones.txt ;;\n"
-    "-listbrothers) cat brothers.txt ;;\n"
-    "esac\n"
-    "exit 0\n";
-
 const std::string todaysfull =
     "Name:             Description:\n"
     "pacman            \"Pac-Man (Midway)\"\n"
@@ -41,27 +31,18 @@ const std::string todaysbrothers =
     "namco/pacman.cpp     pacman\n"
     "namco/pacman.cpp     puckman          pacman\n"
     "fidelity/chess.cpp   chessc10\n"
-    "misc/samples.cpp     samples\n";
+    "misc/samples.cpp     samples\n"
+    "misc/long.cpp        sixteencharsname\n"
+    "misc/long.cpp        seventeencharsnam\n";
 
-class todayslists : public autoaddrun {
+class todayslists : public todaysrun {
 protected:
     void SetUp() override {
-        autoaddrun::SetUp();
-        writelists(todaysfull, todaysclones);
-        writebytes("brothers.txt", todaysbrothers);
-        writebytes("mame", todaysscript);
-        for (const char* set : {"chessc10", "z80"}) writebytes(fs::path("roms") / (std::string(set) + ".zip"), "");
+        todaysrun::SetUp();
+        writelists(todaysfull, todaysclones, todaysbrothers);
+        for (const char* set : {"chessc10", "z80", "sixteencharsname", "seventeencharsnam"})
+            writebytes(fs::path("roms") / (std::string(set) + ".zip"), "");
         fs::create_directory("samples");
-        askemulatorswith([](const std::string&) {
-            emulatorinfo info;
-            info.current = true;
-            info.version = "0.251";
-            return info;
-        });
-    }
-    void TearDown() override {
-        askemulatorswith({});
-        autoaddrun::TearDown();
     }
 };
 
@@ -69,8 +50,8 @@ TEST_F(todayslists, AddsRunnableSetsAndReadsQuotesInsideDescriptions) {
     choose({});
     ASSERT_TRUE(autoadd());
     // z80 is a device, samples a set whose ROMs are absent (the folder is
-    // the program's own).
-    EXPECT_EQ(names(), (std::vector<std::string>{"chessc10", "pacman", "puckman"}));
+    // the program's own); a name of 17 is never a set.
+    EXPECT_EQ(names(), (std::vector<std::string>{"chessc10", "pacman", "puckman", "sixteencharsname"}));
     EXPECT_STREQ(find("chessc10")->title, "Chess Challenger \"10\" (model CCX)");
     EXPECT_STREQ(find("puckman")->base, "pacman");
     EXPECT_EQ(calls(), "-listclones\n-listfull\n-listbrothers\n");
@@ -81,7 +62,7 @@ TEST_F(todayslists, WithoutClonesTheCloneListLeavesThemOut) {
     // Add clones: NO, Call -listclones for Base: NO.
     choose({0, down, 0, down, 0, down, 0, right, 0, down, 0, right});
     ASSERT_TRUE(autoadd());
-    EXPECT_EQ(names(), (std::vector<std::string>{"chessc10", "pacman"}));
+    EXPECT_EQ(names(), (std::vector<std::string>{"chessc10", "pacman", "sixteencharsname"}));
     EXPECT_EQ(calls(), "-listclones\n-listfull\n-listbrothers\n");
 }
 
@@ -89,7 +70,7 @@ TEST_F(todayslists, AnEmulatorWithoutTheRunnableListAddsEverySet) {
     writebytes("brothers.txt", "Error: unknown option: -listbrothers\n");
     choose({});
     ASSERT_TRUE(autoadd());
-    EXPECT_EQ(names(), (std::vector<std::string>{"chessc10", "pacman", "puckman", "z80"}));
+    EXPECT_EQ(names(), (std::vector<std::string>{"chessc10", "pacman", "puckman", "sixteencharsname", "z80"}));
 }
 
 TEST_F(todayslists, AClassicEmulatorStillGetsNoclones) {
@@ -115,9 +96,9 @@ struct openlist {
 TEST(todaysentries, NamesUpToSixteenAreReadWholeLongerOnesAreSeenAsLonger) {
     openlist list("sixteencharsname  \"A\"\nseventeencharsnam \"B\"\nthirtytwocharactersinthisdevicex \"C\"\n");
     EXPECT_EQ(readlistentry(list.file).name, "sixteencharsname");
-    EXPECT_GT(readlistentry(list.file).name.size(), longestlistname);
+    EXPECT_GT(readlistentry(list.file).name.size(), longestsetname);
     listentry third = readlistentry(list.file);
-    EXPECT_GT(third.name.size(), longestlistname);
+    EXPECT_GT(third.name.size(), longestsetname);
     EXPECT_EQ(third.description, "C");
 }
 

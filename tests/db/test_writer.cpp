@@ -1,5 +1,9 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "dbfixture.h"
 #include "screen/screen.h"
@@ -120,26 +124,57 @@ TEST_F(failedsave, SaveiniShowsTheFailureScreenAndWaitsForAKey) {
     expectuntouched();
 }
 
-// A file the user may write in a folder the user may not: the failure
-// screen says that the folder stands in the way, and the file stays.
-TEST_F(dbtest, SaveiniInAFolderThatMayNotBeWrittenToSaysSo) {
+// What stands in the way of a save, as another user sees it: root's 0644
+// file in a folder everybody may write (a rename would get through, but
+// the file is not this user's to replace), and a file everybody may write
+// in a folder nobody but its owner may. The failure screen tells which,
+// and the file stays as it was, root's.
+struct obstaclecase {
+    const char* label;
+    bool rootsfile;       // root's 0644 file, else one everybody may write
+    bool writablefolder;  // may everybody write the folder?
+    const char* row10;
+};
+
+class saveobstacle : public dbtest, public ::testing::WithParamInterface<obstaclecase> {};
+
+TEST_P(saveobstacle, TheFailureScreenSaysWhatStandsInTheWayAndTheFileStays) {
+    const obstaclecase& c = GetParam();
+    if (c.rootsfile && !otheruser::possible()) GTEST_SKIP() << "needs root, to make a file of another user";
     writebytes("kiralo.ini", "old");
-    fs::permissions("kiralo.ini", fs::perms::all, fs::perm_options::add);
-    otheruser::openfolder(false);
-    int result = otheruser::run([] {
+    fs::permissions("kiralo.ini", c.rootsfile ? fs::perms::owner_read | fs::perms::owner_write |
+                                                    fs::perms::group_read | fs::perms::others_read
+                                              : fs::perms::all);
+    otheruser::openfolder(c.writablefolder);
+    const std::string second = c.row10;
+    int result = otheruser::run([&second] {
         platform::faketerminal screen;
         initscreen();
         screen.type("k");
         bool saved = saveini();
-        const std::string second = "The folder of KIRALO.INI may not be written to!";
         bool said = screen.text(8).find("Failed to write KIRALO.INI file!") != std::string::npos &&
                     screen.text(10).find(second) == (80 - second.size()) / 2;
         closescreen();
-        return !saved && said ? 0 : 1;
+        return saved ? 1 : said ? 0 : 2;
     });
-    EXPECT_EQ(result, 0);
+    EXPECT_EQ(result, 0) << "1: saved; 2: another screen";
     EXPECT_EQ(readbytes("kiralo.ini"), "old");
+    EXPECT_EQ(fs::status("kiralo.ini").permissions() & fs::perms::all,
+              c.rootsfile ? fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read
+                          : fs::perms::all);
+    struct stat st{};
+    ASSERT_EQ(::stat("kiralo.ini", &st), 0);
+    EXPECT_EQ(st.st_uid, ::geteuid());
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(".")) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"kiralo.ini"});
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, saveobstacle,
+    ::testing::Values(obstaclecase{"rootsfile", true, true, "Check free disk space and file attributes!"},
+                      obstaclecase{"lockedfolder", false, false, "The folder of KIRALO.INI may not be written to!"}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(dbtest, AFileNamedInCapitalsIsTheOneReplaced) {
     writebytes("KIRALO.INI", "old");

@@ -25,9 +25,14 @@ int run(const std::function<int()>& step) {
 
 void openfolder(bool writable) {
     namespace fs = std::filesystem;
-    fs::permissions(fs::current_path().parent_path(), fs::perms::others_exec, fs::perm_options::add);
-    fs::permissions(".", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                             fs::perms::others_read | fs::perms::others_exec |
+    // The parent may be another user's (/tmp): then it is searchable already.
+    std::error_code notmine;
+    fs::permissions(fs::current_path().parent_path(), fs::perms::others_exec, fs::perm_options::add, notmine);
+    // Run as this user, the step is the folder's owner: an unwritable
+    // folder must then be so for the owner too.
+    const fs::perms ownerwrite = writable || possible() ? fs::perms::owner_write : fs::perms::none;
+    fs::permissions(".", fs::perms::owner_read | fs::perms::owner_exec | ownerwrite | fs::perms::group_read |
+                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec |
                              (writable ? fs::perms::group_write | fs::perms::others_write : fs::perms::none));
 }
 

@@ -18,7 +18,8 @@ bool possible();
 int run(const std::function<int()>& step);
 
 // Opens the current folder and its parent to everybody for searching and
-// the current folder for writing as well, unless `writable` is false.
+// the current folder for writing as well, unless `writable` is false (then,
+// when the steps run as this user, the owner may not write it either).
 void openfolder(bool writable);
 
 }  // namespace otheruser

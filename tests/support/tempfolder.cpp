@@ -24,7 +24,9 @@ tempfolder::tempfolder() : previous(fs::current_path()) {
 tempfolder::~tempfolder() {
     std::error_code ignored;
     fs::current_path(previous, ignored);
-    // Read-only files a test left behind must not stop the removal.
+    // Read-only files and folders a test left behind must not stop the
+    // removal.
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ignored);
     for (const auto& entry : fs::recursive_directory_iterator(folder, ignored)) {
         fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
     }

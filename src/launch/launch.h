@@ -148,9 +148,14 @@ bool namesshared(const char* oldname, const char* newname, int n);
 // The emulator program for an exe text: a file in the main folder named exe
 // or exe + ".exe" in any letter case that can be run, else the lower-case
 // name, then the name as written, on the PATH and in the games folders
-// (platform::findprogram). Empty when there is none,
-// and for an exe text that is not a plain name. Called in the main folder.
+// (platform::findprogram). An exe text that names the program by its path
+// gives that file, as an absolute path, when it can be run. Empty when
+// there is none, and for any other exe text that is not a plain name.
+// Called in the main folder.
 std::string findemulator(const char* exe);
+// Does the exe text name a program by its path (absolute, or from the main
+// folder)?
+bool programpath(std::string_view exe);
 
 // A program looked up in a folder: a file named name or name + ".exe" in
 // any letter case that can be executed. Its path, or empty.

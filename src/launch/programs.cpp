@@ -1,7 +1,9 @@
-// Finding the programs the launcher runs: in a given folder (the main
-// folder), on the PATH and in the games folders; never in the current folder, which may be a
-// working folder filled from an archive.
+// Finding the programs the launcher runs: by the path they are named by, in
+// a given folder (the main folder), on the PATH and in the games folders;
+// never in the current folder, which may be a working folder filled from an
+// archive.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "launch/launch.h"
@@ -29,8 +31,17 @@ std::string findinfolder(const std::string& folder, const std::string& name) {
     return "";
 }
 
+bool programpath(std::string_view exe) {
+    return !exe.empty() && exe.front() != '-' && exe.find_first_of("/\\") != std::string_view::npos;
+}
+
 std::string findemulator(const char* exe) {
     std::string name = exe;
+    if (programpath(name)) {
+        if (!platform::isexecutable(name)) return "";
+        std::string path = platform::nativepath(name);
+        return path.front() == '/' ? path : joined(platform::currentdir(), path);
+    }
     if (!plainname(name)) return "";
     std::string found = findinfolder(platform::currentdir(), name);
     if (found.empty()) found = platform::findprogram(platform::folded(name));

@@ -52,10 +52,13 @@ struct gamerun {
     abnormalexit(true);
 }
 
-// Names that become paths or programs must be plain names; the first that
-// is not, with its label, or an empty label when all are.
+// Names that become paths or programs must be plain names (the program may
+// also be named by its path); the first that is not, with its label, or an
+// empty label when all are.
 std::pair<const char*, std::string> firstbadname(const gamerun& run) {
-    std::vector<std::pair<const char*, std::string>> names = {{"name", run.name}, {"EXE name", run.exe}};
+    if (!plainname(run.name)) return {"name", run.name};
+    if (!plainname(run.exe) && !programpath(run.exe)) return {"EXE name", run.exe};
+    std::vector<std::pair<const char*, std::string>> names;
     if (run.kind != 'n' && run.usesbase) names.push_back({"base name", run.base});
     bool samples = run.kind != 'n' && !isunset(run.sample.c_str()) && optionsof(run.index)[2] != '0';
     if (samples) names.push_back({"sample name", run.sample});
@@ -67,8 +70,8 @@ std::pair<const char*, std::string> firstbadname(const gamerun& run) {
 bool refused(const gamerun& run) {
     auto [label, value] = firstbadname(run);
     if (!*label) return false;
-    messagescreen({{8, "Game '" + run.title + "' cannot be run!", 6},
-                   {10, std::string("Its ") + label + " '" + value + "' is not a plain file name....", 6},
+    messagescreen({{8, "Game '" + shortened(run.title, 58) + "' cannot be run!", 6},
+                   {10, std::string("Its ") + label + " '" + shortened(value, 33) + "' is not a plain file name....", 6},
                    {12, "Nothing has been changed.", 5}});
     return true;
 }
@@ -211,7 +214,7 @@ std::string failedrunline(const platform::runresult& result) {
 
 void cannotstart(const std::string& exe) {
     messagescreen({{8, "Failed to start the emulator!", 6},
-                   {10, "Program '" + exe + "' was not found or cannot be run....", 6}});
+                   {10, "Program '" + shortenedpath(exe, 35) + "' was not found or cannot be run....", 6}});
 }
 
 // The emulator in the main folder, on the terminal; an error status keeps

@@ -28,7 +28,8 @@ void drawclearbox(const std::string& title) {
             {topframe(), centred("Clear Settings"), boxseparator(), blankline(),
              centred("Do you want to clear the High Scores for"), blankline(), blankline(),
              centred("Press (Y/N)"), blankline(), bottomframe()});
-    centretext(11, title + "?", schemeattr(5));
+    // The whole title stands on the title bar above the box.
+    centretext(11, shortened(title, boxwidth - 3) + "?", schemeattr(5));
 }
 
 void pleasewait() { putrow(13, centred("Please Wait")); }

@@ -1,6 +1,7 @@
 // A set name of the emulator's own 16 characters through every place that
 // uses a name: the working folder, the ROM archives, the stores, the
-// emulator's argument, the rename and the clearing.
+// emulator's argument, the rename and the clearing; a program named by its
+// path; a whole title in the clearing box and the messages of a run.
 #include "launchfixture.h"
 
 namespace launchtest {
@@ -88,6 +89,72 @@ TEST_F(longnametest, TheCommandLineCarriesTheWholeNameAndProgramPath) {
     buildcmdline(program, game);
     EXPECT_EQ(cmdargs.args.at(1), longname);
     EXPECT_EQ(program, exe);
+}
+
+// A program named by its path, from the root or from the main folder, is
+// run as named; one that cannot be run is named in the message, by its end
+// when the path is long.
+struct pathcase {
+    std::string exe;
+    std::string made;  // the emulator made there, or empty
+    std::string row10;
+};
+
+TEST_F(longnametest, AProgramNamedByItsPathRuns) {
+    std::string deep = "emulators/" + std::string(50, 'd') + "/mame";
+    const pathcase cases[] = {
+        {fs::absolute("emulators/" + std::string(40, 'm')).string(), "emulators/" + std::string(40, 'm'), ""},
+        {"emulators/mame0251", "emulators/mame0251", ""},
+        {"./emulators/../emulators/mame0251", "emulators/mame0251", ""},
+        {"emulators/missing", "", "Program 'emulators/missing' was not found or cannot be run...."},
+        {deep, "", "Program '..." + deep.substr(deep.size() - 32) + "' was not found or cannot be run...."},
+    };
+    for (const pathcase& c : cases) {
+        SCOPED_TRACE(c.exe);
+        ASSERT_LE(c.exe.size(), 79u);
+        if (!c.made.empty()) makeemulator(c.made);
+        fs::remove("emu.args");
+        waits.clear();
+        answerwaits();
+        resetgamedb();
+        int game = putgame(longname, 'n', "!none", "!none", c.exe.c_str());
+        rungame(game);
+        if (c.row10.empty()) {
+            ASSERT_TRUE(fs::exists("emu.args"));
+            EXPECT_EQ(lines("emu.args")[0], longname);
+            EXPECT_TRUE(waits.empty());
+        } else {
+            EXPECT_FALSE(fs::exists("emu.args"));
+            ASSERT_EQ(waits.size(), 1u);
+            EXPECT_EQ(waitrow(0, 8), "Failed to start the emulator!");
+            EXPECT_EQ(waitrow(0, 10), c.row10);
+            EXPECT_LE(waitrow(0, 10).size(), 80u);
+        }
+    }
+}
+
+const std::string longtitle =
+    "Knights of Valour 2 Plus - Nine Dragons / Sanguo Zhan Ji 2 Qunxiong Zhengba (ver. M205XX, 200, 100CN)";
+
+TEST_F(longnametest, ALongTitleStaysInsideTheClearingBox) {
+    int game = putgame(longname, 'n', "!none", "!none", "MAME", longtitle.c_str());
+    answerwaits("nn");
+    clearsettings(game);
+    ASSERT_FALSE(waits.empty());
+    EXPECT_EQ(waitrow(0, 11), "\xB3" + longtitle.substr(0, 50) + "...?\xB3");
+    EXPECT_EQ(waitrow(0, 12), "\xB3" + std::string(54, ' ') + "\xB3");
+}
+
+TEST_F(longnametest, ALongTitleAndProgramStayOnTheirRowsWhenARunIsRefused) {
+    std::string exe = "m*me" + std::string(60, 'e');
+    int game = putgame(longname, 'n', "!none", "!none", exe.c_str(), longtitle.c_str());
+    answerwaits();
+    rungame(game);
+    ASSERT_EQ(waits.size(), 1u);
+    EXPECT_EQ(waitrow(0, 8), "Game '" + longtitle.substr(0, 55) + "...' cannot be run!");
+    EXPECT_EQ(waitrow(0, 9), "");
+    EXPECT_EQ(waitrow(0, 10), "Its EXE name '" + exe.substr(0, 30) + "...' is not a plain file name....");
+    EXPECT_EQ(waitrow(0, 11), "");
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                       badname{".", "!none", "MAME", "Its name '.' is not a plain file name...."},
                       badname{"pacman", "..", "MAME", "Its base name '..' is not a plain file name...."},
                       badname{"pacman", "../inner", "MAME", "Its base name '../inner' is not a plain file name...."},
-                      badname{"pacman", "!none", "../mame", "Its EXE name '../mame' is not a plain file name...."},
+                      badname{"pacman", "!none", "m*me", "Its EXE name 'm*me' is not a plain file name...."},
                       badname{"", "!none", "MAME", "Its name '' is not a plain file name...."},
                       badname{"pac*", "!none", "MAME", "Its name 'pac*' is not a plain file name...."},
                       badname{"pacman", "pac?an", "MAME", "Its base name 'pac?an' is not a plain file name...."},

@@ -86,10 +86,14 @@ void showproblem(const char* problem) {
 }  // namespace
 
 void findtableentry(std::FILE* file, const char* name, std::string& line) {
-    while (readdocline(file, line)) {
+    // The whole line is searched: a name longer than the table's column of
+    // ten runs past the 80 characters a line shows.
+    while (readwholeline(file, line)) {
         if (line.empty() || line[0] != '|') continue;
         std::string column = namecolumn(line);
-        if (!column.empty() && platform::folded(column) == name) return;
+        if (column.empty() || platform::folded(column) != name) continue;
+        if (line.size() > 80) line.resize(80);
+        return;
     }
     line = notable;
 }

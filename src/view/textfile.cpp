@@ -5,6 +5,7 @@
 namespace {
 
 constexpr std::size_t longestline = 80;
+constexpr std::size_t longestwholeline = 4096;
 
 // After a line cut at 80 characters: the line end that follows at once
 // belongs to it, not to an empty line after it.
@@ -43,4 +44,14 @@ int findtext(const std::string& text, const std::string& pattern) {
 
 bool readdocline(std::FILE* file, std::string& line) {
     return readtextline(file, line) || !line.empty();
+}
+
+bool readwholeline(std::FILE* file, std::string& line) {
+    line.clear();
+    for (;;) {
+        int c = std::getc(file);
+        if (c == EOF) return !line.empty();
+        if (c == '\n') return true;
+        if (c != '\r' && line.size() < longestwholeline) line += static_cast<char>(c);
+    }
 }

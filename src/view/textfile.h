@@ -7,3 +7,6 @@
 // the file ends without a line feed counts as a line too. False when no
 // line is left.
 bool readdocline(std::FILE* file, std::string& line);
+// The next line whole, however much longer than 80 characters (up to a
+// bound against files without line ends); false as readdocline.
+bool readwholeline(std::FILE* file, std::string& line);

@@ -136,6 +136,26 @@ TEST(sortgames, AboveThreeThousandGamesEqualTitlesGoByName) {
     EXPECT_EQ(gamedb.records[0].optindex, 0);
 }
 
+// Titles that agree far beyond what the list shows of them sort by the
+// rest, with few games and with many.
+TEST(sortgames, LongTitlesSortByTheirWholeText) {
+    const std::string shared = "Knights of Valour 2 Plus - Nine Dragons / Sanguo Zhan Ji 2 Qunxiong Zhengba (ver. ";
+    for (int count : {3, classicgames + 3}) {
+        SCOPED_TRACE(count);
+        resetgamedb();
+        const char* versions[3] = {"M205XX)", "M200XX)", "M204XX)"};
+        for (int i = 0; i < count; ++i) {
+            std::string title = i < 3 ? shared + versions[i] : "Zaxxon " + std::to_string(100000 + i);
+            gamedata::addgame({.name = "g" + std::to_string(i), .title = title});
+        }
+        sortgames();
+        EXPECT_EQ(std::string(gamedb.records[0].title), shared + "M200XX)");
+        EXPECT_EQ(std::string(gamedb.records[1].title), shared + "M204XX)");
+        EXPECT_EQ(std::string(gamedb.records[2].title), shared + "M205XX)");
+        EXPECT_STREQ(gamedb.records[2].name, "g0");
+    }
+}
+
 TEST(randomgame, AlwaysGivesAnIndexInUse) {
     for (int count : {1, 2, 3, 7, 2999, 3000, 45000, maxgames}) {
         gamedb.count = count;

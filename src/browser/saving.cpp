@@ -27,19 +27,16 @@ bool packed(int index) { return optionsof(index)[compressslot] != 'n'; }
 // new name; the stores are opened under the old name first.
 void renamestored(const std::string& oldname, const std::string& newname, int index) {
     if (namesshared(oldname.c_str(), newname.c_str(), index)) return;
-    if (packed(index)) {
-        unpacksettings("hi", oldname.c_str());
-        unpacksettings("cfg", oldname.c_str());
-    }
+    // A store whose entries could not be unpacked keeps them as they are.
+    bool hiout = !packed(index) || unpacksettings("hi", oldname.c_str());
+    bool cfgout = !packed(index) || unpacksettings("cfg", oldname.c_str());
     if (!renamesettings(oldname.c_str(), newname.c_str(), index)) {
         messagescreen({{8, "Failed to rename config, high score and ROM files!", 6},
                        {10, "Check free disk space and file attributes!", 6}});
         return;
     }
-    if (packed(index)) {
-        repacksettings("hi", oldname.c_str(), newname.c_str());
-        repacksettings("cfg", oldname.c_str(), newname.c_str());
-    }
+    if (packed(index) && hiout) repacksettings("hi", oldname.c_str(), newname.c_str());
+    if (packed(index) && cfgout) repacksettings("cfg", oldname.c_str(), newname.c_str());
 }
 
 }  // namespace

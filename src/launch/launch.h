@@ -69,7 +69,10 @@ std::string storearchive(const std::string& dir);
 std::string usablestore(const std::string& dir, const std::string& mainfolder, std::string& why);
 // Shows the lines of usablestore, each once while the program runs.
 void tellunusedstores(const std::vector<std::string>& lines, const std::string& mainfolder);
-void unpacksettings(const char* dir, const char* game);
+// The game's entries of the store in dir, unpacked before a rename. False,
+// after telling the user, when they could not be: the store's entries
+// then keep the old name (repacksettings is not to run for dir).
+bool unpacksettings(const char* dir, const char* game);
 void repacksettings(const char* dir, const char* oldname, const char* newname);
 // A file or folder of that name (trailing blanks are not part of it).
 bool fileexists(const std::string& path);

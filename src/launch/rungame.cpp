@@ -1,6 +1,7 @@
 // The run of one game: the working folder filled from the game's archives,
 // the stored high scores and configuration, the emulator, and the clean-up
 // that leaves the disk as it was.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,7 @@ struct gamerun {
     std::string runfolder;
     std::string upprefix = "..\\";
     std::vector<std::string> unusedstores;   // why, one line each
+    std::vector<std::string> unreadstores;   // "hi", "cfg": not packed again
     bool madefolder = false;   // the working folder is there
     bool storesout = false;    // the stores' files are unpacked
 };
@@ -186,10 +188,15 @@ void unpackstore(gamerun& run, const std::string& store) {
     std::string archive = usablestore(store, run.mainfolder, why);
     if (!why.empty()) run.unusedstores.push_back(why);
     if (archive.empty()) return;
-    unpackstoreentries(archive, store, run.name, true, run.mainfolder);
+    if (unpackstoreentries(archive, store, run.name, true, run.mainfolder)) return;
+    // The emulator starts without what the store holds: its new file stays
+    // beside the store rather than replace the entry it never read.
+    run.unreadstores.push_back(store);
+    run.unusedstores.push_back("Store " + archive + " is not used: " + run.name + "'s entries cannot be unpacked.");
 }
 
 void packstore(const gamerun& run, const std::string& store, const char* ext) {
+    if (std::find(run.unreadstores.begin(), run.unreadstores.end(), store) != run.unreadstores.end()) return;
     std::string why;
     std::string archive = usablestore(store, run.mainfolder, why);
     if (archive.empty()) return;

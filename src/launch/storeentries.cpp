@@ -107,17 +107,26 @@ std::optional<std::vector<std::string>> storeentries(const std::string& archive,
     return found;
 }
 
-void unpackstoreentries(const std::string& archive, const std::string& folder, const std::string& game,
+bool unpackstoreentries(const std::string& archive, const std::string& folder, const std::string& game,
                         bool withprefix, const std::string& mainfolder) {
     std::optional<std::vector<std::string>> entries = storeentries(archive, {game + ".*"}, mainfolder);
     if (!entries) {
-        runarchiver(unpackmemberswords(archive, folder, platform::cp437toutf8(game) + ".*", withprefix), mainfolder);
-        return;
+        // Not listed: the archivers' own ends tell. Nothing matched is
+        // 1 for arj, 10 for rar and 11 for unzip; more is an archive that
+        // cannot be read.
+        platform::runresult r =
+            runarchiver(unpackmemberswords(archive, folder, platform::cp437toutf8(game) + ".*", withprefix), mainfolder);
+        return r.started && r.signal == 0 && (r.status <= 1 || r.status == 10 || r.status == 11);
     }
+    // A listed entry asked for by its own name comes out without a warning,
+    // or not at all (arj's warning is an encrypted entry skipped).
+    bool all = true;
     for (const std::string& entry : *entries) {
-        runarchiver(unpackmemberswords(archive, folder, entry, withprefix), mainfolder);
+        platform::runresult r = runarchiver(unpackmemberswords(archive, folder, entry, withprefix), mainfolder);
+        all = all && r.started && r.signal == 0 && r.status == 0;
         lowercase(folder, basename(entry));
     }
+    return all;
 }
 
 void deletestoreentries(const std::string& archive, const std::vector<std::string>& patterns, bool withprefix,

@@ -15,8 +15,10 @@ std::optional<std::vector<std::string>> storeentries(const std::string& archive,
                                                      const std::string& mainfolder);
 
 // Unpacks the game's entries (game + ".*") into the store folder under the
-// lower-case names the emulator reads.
-void unpackstoreentries(const std::string& archive, const std::string& folder, const std::string& game,
+// lower-case names the emulator reads. False when one of them did not come
+// out (encrypted, or the archive damaged): the store then holds what the
+// folder lacks, and nothing may be packed over it.
+bool unpackstoreentries(const std::string& archive, const std::string& folder, const std::string& game,
                         bool withprefix, const std::string& mainfolder);
 // Deletes the entries that match the patterns.
 void deletestoreentries(const std::string& archive, const std::vector<std::string>& patterns, bool withprefix,

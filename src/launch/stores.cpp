@@ -78,10 +78,13 @@ bool findstore(const std::string& dir, std::string& archive) {
 
 }  // namespace
 
-void unpacksettings(const char* dir, const char* game) {
+bool unpacksettings(const char* dir, const char* game) {
     std::string archive;
-    if (!plainname(game) || !findstore(dir, archive)) return;
-    unpackstoreentries(archive, dir, game, false, "");
+    if (!plainname(game) || !findstore(dir, archive)) return true;
+    if (unpackstoreentries(archive, dir, game, false, "")) return true;
+    messagescreen({{8, "The stored entries of '" + std::string(game) + "' in " + archive + " keep their name!", 6},
+                   {10, "They cannot be unpacked....", 6}});
+    return false;
 }
 
 void repacksettings(const char* dir, const char* oldname, const char* newname) {

@@ -40,7 +40,7 @@ TEST_P(storecase, ClearingReachesUpperCaseEntries) {
 TEST_P(storecase, RenamingCarriesUpperCaseEntriesToTheNewName) {
     makearchive("hi/hi" + ext(), {{"PACMAN.HI", "a"}, {"GALAGA.HI", "b"}});
     int game = putgame("puckman", 'y');
-    unpacksettings("hi", "pacman");
+    EXPECT_TRUE(unpacksettings("hi", "pacman"));
     EXPECT_TRUE(renamesettings("pacman", "puckman", game));
     repacksettings("hi", "pacman", "puckman");
     EXPECT_EQ(members("hi/hi" + ext()), (std::map<std::string, std::string>{{"GALAGA.HI", "b"}, {"puckman.hi", "a"}}));

@@ -79,6 +79,7 @@ TEST_F(archiverterminal, AnEncryptedStoreDoesNotHoldUpTheRun) {
     fs::remove_all("_enc");
     fs::create_directories("hi");
     fs::rename("hi.zip", "hi/hi.zip");
+    answerwaits();  // the line after the run: the store is not used
     ASSERT_TRUE(runonterminal(game, 10)) << "the run waited for the archiver";
     EXPECT_FALSE(fs::exists("emu.oldhi"));
     EXPECT_TRUE(fs::exists("emu.args"));

@@ -171,17 +171,15 @@ TEST_P(archiverfault, TheGameRunsAndNoArchiveOrScoreIsLost) {
         EXPECT_EQ(members("hi/hi.zip"), (std::map<std::string, std::string>{{"pacman.hi", "new scores\n"}}));
         EXPECT_FALSE(fs::exists("hi/pacman.hi"));
     } else {
-        // Nothing unpacked (at most the archiver's words), nothing
-        // reported, the working folder gone; the store as it was and the
-        // new scores still beside it.
-        // Without the archivers the store is not used, and the line after
-        // the run says so.
+        // Nothing unpacked (at most the archiver's words), the working
+        // folder gone; the store as it was and the new scores still beside
+        // it. The line after the run says that the store is not used:
+        // without the archivers, or because they could not unpack it.
         EXPECT_EQ(readbytes("emu.saw"), name == "failing" ? "kiralo.unz\n" : "");
-        if (name == "missing")
-            EXPECT_EQ(waitrows(), (std::vector<std::string>{
-                                      "Store hi\\hi.zip is not used: without unzip it could not be unpacked."}));
-        else
-            EXPECT_TRUE(waits.empty());
+        EXPECT_EQ(waitrows(), (std::vector<std::string>{
+                                  name == "missing"
+                                      ? "Store hi\\hi.zip is not used: without unzip it could not be unpacked."
+                                      : "Store hi\\hi.zip is not used: pacman's entries cannot be unpacked."}));
         EXPECT_FALSE(fs::exists("pacman"));
         EXPECT_EQ(readbytes("hi/hi.zip"), hizip);
         EXPECT_EQ(readbytes("hi/pacman.hi"), "new scores\n");

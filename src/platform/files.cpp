@@ -124,7 +124,8 @@ bool renamefile(std::string_view from, std::string_view to) {
     if (::lstat(source.c_str(), &was) != 0) return false;
     patternparts target = splitpattern(to);
     if (target.last.empty()) return false;
-    std::string wanted = nativepath(target.folder) + target.last;
+    // The new name is the program's (code page 437), as every path here.
+    std::string wanted = nativepath(target.folder) + cp437toutf8(target.last);
     std::string existing = nativepath(to);
     struct stat there{};
     if (::lstat(existing.c_str(), &there) == 0) {

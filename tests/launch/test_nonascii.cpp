@@ -46,6 +46,23 @@ TEST_P(nonascii, ClearingRemovesTheStoredEntry) {
     EXPECT_FALSE(fs::exists("cfg/" + std::string(ondisk) + ".cfg"));
 }
 
+// A rename onto the name carries the plain files, the ROM archive and the
+// store entry to the system's spelling of it.
+TEST_P(nonascii, RenamingCarriesTheFilesAndTheStoredEntry) {
+    int game = putgame(stored, ext() == ".zip" ? 'y' : 'a');
+    makearchive("hi/hi" + ext(), {{"pacman.hi", "scores"}, {"galaga.hi", "b"}});
+    put("cfg/pacman.cfg", "config");
+    put("roms/pacman" + ext(), "roms");
+    EXPECT_TRUE(unpacksettings("hi", "pacman"));
+    EXPECT_TRUE(renamesettings("pacman", stored, game));
+    repacksettings("hi", "pacman", stored);
+    EXPECT_EQ(members("hi/hi" + ext()),
+              (std::map<std::string, std::string>{{std::string(ondisk) + ".hi", "scores"}, {"galaga.hi", "b"}}));
+    EXPECT_EQ(readbytes("cfg/" + std::string(ondisk) + ".cfg"), "config");
+    EXPECT_EQ(readbytes("roms/" + std::string(ondisk) + ext()), "roms");
+    EXPECT_EQ(tree("hi"), (std::vector<std::string>{"hi" + ext()}));
+}
+
 INSTANTIATE_TEST_SUITE_P(kinds, nonascii, ::testing::Values(".zip", ".arj"),
                          [](const auto& info) { return std::string(info.param + 1); });
 

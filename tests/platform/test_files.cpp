@@ -126,6 +126,18 @@ TEST_F(files, renameneverreplaces) {
     EXPECT_FALSE(platform::renamefile("hi\\missing.hi", "hi\\x.hi"));
 }
 
+// The new name is in the program's letters (code page 437, \x82 is e
+// acute) and becomes the system's (UTF-8), as every path given does.
+TEST_F(files, renamegivesthenewnameinthesystemsletters) {
+    fs::create_directory("hi");
+    writebytes("hi/pacman.hi", "scores");
+    EXPECT_TRUE(platform::renamefile("hi\\pacman.hi", "hi\\p\x82.hi"));
+    EXPECT_EQ(readbytes("hi/p\xC3\xA9.hi"), "scores");
+    EXPECT_FALSE(fs::exists("hi/p\x82.hi"));
+    EXPECT_TRUE(platform::renamefile("hi\\p\x82.hi", "hi\\P\x90.HI"));  // E acute
+    EXPECT_EQ(readbytes("hi/P\xC3\x89.HI"), "scores");
+}
+
 TEST_F(files, removerefusesreadonlyandfolders) {
     writebytes("KIRALO.UNZ", "x");
     writebytes("locked", "x");

@@ -11,7 +11,7 @@ BUILD_PACKAGES = cmake g++ make pkg-config liballegro4-dev libpng-dev libncurses
 DEMO_PACKAGES = zip unzip arj
 TEST_PACKAGES = libgtest-dev libgmock-dev libbenchmark-dev \
                 tmux xvfb xfonts-base x11-apps x11-utils \
-                clang libclang-rt-14-dev man-db groff-base
+                clang libclang-rt-14-dev man-db groff-base mame
 
 # The packages of the list that are not installed yet.
 missing = $$(for p in $(1); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | \

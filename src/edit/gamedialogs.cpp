@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::uint8_t valueattribute = 15;
 constexpr std::uint8_t escape = 27;
-constexpr int namefield = sizeof gamerecord::name - 1, exefield = sizeof gamerecord::exe - 1;
+constexpr int namefield = sizeof gamerecord::name - 1;
 constexpr int titlefield = sizeof gamerecord::title - 1;
 
 // The dialog's own copies of the five texts.

@@ -42,7 +42,7 @@ std::uint8_t cubecolour(int red, int green, int blue) {
 }
 
 rowscaler::rowscaler(int sourcewidth, int sourceheight, int width, int height)
-    : sourcewidth(sourcewidth), sourceheight(sourceheight), width(width), height(height),
+    : sourceheight(sourceheight), width(width), height(height),
       firstcolumn(static_cast<std::size_t>(width)), endcolumn(static_cast<std::size_t>(width)),
       sums(static_cast<std::size_t>(width) * 3) {
     for (int x = 0; x < width; ++x) span(x, width, sourcewidth, firstcolumn[x], endcolumn[x]);

@@ -24,7 +24,7 @@ public:
 private:
     void emitrow();
 
-    int sourcewidth, sourceheight, width, height;
+    int sourceheight, width, height;
     int nextsource = 0;  // the source row addrow takes next
     int nextrow = 0;     // the row of the result being summed
     std::vector<int> firstcolumn;      // per result column: its first source column

@@ -1,5 +1,6 @@
-// The keyboard decoder on any bytes arriving at any times: only whole keys
-// come out, an extended key always with a known scan code.
+// The keyboard decoder on any bytes arriving at any times, typed in any of
+// the locale's sets: only whole keys come out, an extended key always with
+// a known scan code.
 #include <string_view>
 
 #include "fuzzsupport.h"
@@ -25,9 +26,13 @@ void drain(platform::keydecoder& decoder) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     platform::keydecoder decoder;
     std::int64_t now = 0;
-    // The first byte of each chunk says how long after the last one it came
+    // The first byte chooses the set the characters are typed in.
+    const platform::charset sets[] = {platform::charset::utf8, platform::charset::latin1,
+                                      platform::charset::latin9, platform::charset::ascii};
+    if (size > 0) decoder.settyped(sets[data[0] % 4]);
+    // Then the first byte of each chunk says how long after the last one it came
     // and how many bytes it holds.
-    std::size_t at = 0;
+    std::size_t at = 1;
     while (at < size) {
         unsigned char control = data[at++];
         now += (control & 0x0F) * 4;

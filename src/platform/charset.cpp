@@ -38,6 +38,18 @@ std::string_view codesetofname(std::string_view name) {
     return rest.substr(0, rest.find('@'));
 }
 
+struct latin9change {
+    unsigned char byte;
+    char32_t character;
+};
+
+// The eight places where ISO 8859-15 differs from Latin-1: the euro sign,
+// S and Z with caron, OE and Y with diaeresis.
+constexpr latin9change latin9changes[] = {
+    {0xA4, 0x20AC}, {0xA6, 0x0160}, {0xA8, 0x0161}, {0xB4, 0x017D},
+    {0xB8, 0x017E}, {0xBC, 0x0152}, {0xBD, 0x0153}, {0xBE, 0x0178},
+};
+
 }  // namespace
 
 charset charsetfor(const char* lcall, const char* lcctype, const char* lang, const char* codeset) {
@@ -45,6 +57,14 @@ charset charsetfor(const char* lcall, const char* lcctype, const char* lang, con
     if (!name) return charset::utf8;
     if (set(codeset)) return charsetnamed(codeset);
     return charsetnamed(codesetofname(name));
+}
+
+char32_t singlebytecharacter(charset set, unsigned char byte) {
+    if (byte < 0xA0 || (set != charset::latin1 && set != charset::latin9)) return 0;
+    if (set == charset::latin9)
+        for (const latin9change& c : latin9changes)
+            if (c.byte == byte) return c.character;
+    return byte;
 }
 
 charset localecharset() {

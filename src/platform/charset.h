@@ -20,6 +20,11 @@ charset charsetfor(const char* lcall, const char* lcctype, const char* lang, con
 // The same from the environment.
 charset localecharset();
 
+// The character a byte of 128 to 255 stands for in a one-byte set
+// (Latin-1, Latin-9); 0 for the control bytes 128 to 159, and in UTF-8 and
+// ASCII, where no byte above 127 stands alone.
+char32_t singlebytecharacter(charset set, unsigned char byte);
+
 // A terminal's line-drawing set as its terminfo entry describes it:
 // the bytes that switch it on and off (and enable it once), and for each
 // VT100 line-drawing letter ('q' a horizontal line, 'l' a top left corner,

@@ -53,13 +53,6 @@ char drawingbyte(const lineset& lines, char32_t u) {
     return 0;
 }
 
-// The eight places where ISO 8859-15 differs from Latin-1.
-bool latin9lacks(char32_t u) {
-    for (char32_t c : {0xA4, 0xA6, 0xA8, 0xB4, 0xB8, 0xBC, 0xBD, 0xBE})
-        if (u == c) return true;
-    return false;
-}
-
 }  // namespace
 
 char nearestascii(unsigned char c) {
@@ -71,8 +64,8 @@ char nearestascii(unsigned char c) {
 
 int glyphwriter::localebyte(char32_t u) const {
     if (u >= 0x20 && u < 0x7F) return static_cast<int>(u);
-    bool latin = (set == charset::latin1 || set == charset::latin9) && u >= 0xA0 && u <= 0xFF;
-    if (latin && !(set == charset::latin9 && latin9lacks(u))) return static_cast<int>(u);
+    if (u >= 0xA0 && u <= 0xFF && singlebytecharacter(set, static_cast<unsigned char>(u)) == u)
+        return static_cast<int>(u);
     return -1;
 }
 

@@ -170,14 +170,24 @@ keymatch matchutf8(std::string_view bytes) {
     return character(length, static_cast<unsigned char>(cp));
 }
 
+// Pre: c is 0x80 or above, in a set of one byte a character.
+keymatch matchsinglebyte(unsigned char c, charset typed) {
+    char32_t u = singlebytecharacter(typed, c);
+    int cp = u ? unicodetocp437(u) : -1;
+    if (cp < 128) return swallow(1);  // a control byte, or lacking from the code page
+    return character(1, static_cast<unsigned char>(cp));
+}
+
+bool singlebyte(charset set) { return set == charset::latin1 || set == charset::latin9; }
+
 }  // namespace
 
-keymatch matchkey(std::string_view bytes) {
+keymatch matchkey(std::string_view bytes, charset typed) {
     unsigned char c = static_cast<unsigned char>(bytes[0]);
     if (c == esc) return matchescape(bytes);
     if (c == 0x7F || c == 0x08) return character(1, 8);
     if (c == 0) return swallow(1);  // would read as the start of an extended key
-    if (c >= 0x80) return matchutf8(bytes);
+    if (c >= 0x80) return singlebyte(typed) ? matchsinglebyte(c, typed) : matchutf8(bytes);
     return character(1, c);
 }
 
@@ -217,7 +227,7 @@ void keydecoder::decode(bool timedout) {
     std::size_t at = 0;
     while (at < held.size()) {
         std::string_view rest(held.data() + at, held.size() - at);
-        keymatch m = matchkey(rest);
+        keymatch m = matchkey(rest, typed);
         if (m.kind == match::partial) {
             if (!timedout) break;
             m = matchtimedout(rest);

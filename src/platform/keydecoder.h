@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/charset.h"
+
 namespace platform {
 
 enum class match { complete, partial, none };
@@ -22,8 +24,11 @@ struct keymatch {
     unsigned char codes[2] = {0, 0};
 };
 
+// Characters typed arrive in the locale's set: a byte above 127 is a
+// character of its own in Latin-1 and Latin-9, else it begins a UTF-8
+// sequence (also in ASCII locales, where terminals mostly send UTF-8).
 // Pre: bytes is not empty.
-keymatch matchkey(std::string_view bytes);
+keymatch matchkey(std::string_view bytes, charset typed = charset::utf8);
 
 // The same for a partial sequence after the wait for its end ran out:
 // a lone Escape stands as Escape, anything else is swallowed.
@@ -36,6 +41,8 @@ public:
     static constexpr int escapewait = 25;
 
     void setwait(int milliseconds) { wait = milliseconds; }
+    // The set the characters are typed in (see matchkey); UTF-8 unless set.
+    void settyped(charset set) { typed = set; }
 
     void feed(std::string_view bytes, std::int64_t now);
     // A partial sequence older than the wait stands as what it is.
@@ -56,6 +63,7 @@ private:
     std::string held;
     std::int64_t heldsince = 0;
     int wait = escapewait;
+    charset typed = charset::utf8;
     std::deque<unsigned char> codes;
 };
 

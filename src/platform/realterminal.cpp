@@ -44,8 +44,7 @@ constexpr std::int64_t never = INT64_MAX;
 
 // The cells in the locale's character set; outside UTF-8 the frames in the
 // terminal's own line-drawing set.
-glyphwriter localeglyphs() {
-    charset set = localecharset();
+glyphwriter localeglyphs(charset set) {
     if (set == charset::utf8) return {};
     const char* name = std::getenv("TERM");
     return glyphwriter(set, terminallineset(name));
@@ -60,7 +59,10 @@ public:
         showing = ::isatty(STDOUT_FILENO);
         display.setsoftblink(!kind.blinks);
         decoder.setwait(escapewait());
-        glyphwriter glyphs = localeglyphs();
+        // Keys come in the locale's set as the screen goes out in it.
+        charset set = localecharset();
+        decoder.settyped(set);
+        glyphwriter glyphs = localeglyphs(set);
         drawingbytes = glyphs.enablebytes();
         display.setglyphs(std::move(glyphs));
         readsize();

@@ -96,6 +96,28 @@ TEST(terminalkinds, ACLocaleOnATerminalWithoutLineDrawingGetsAsciiFrames) {
     EXPECT_EQ(s.waitforexit(), 0);
 }
 
+// A Latin-1 terminal sends an e acute as the one byte 0xE9: in the title
+// it is the code page's e acute, saved as such.
+TEST(terminalkinds, ALatin1LocaleTypesItsLettersIntoTheDialogs) {
+    tmuxsession s;
+    writebytes(s.folder() / "kiralo.ini", "");
+    s.start(KIRALO_BINARY, {}, {"LC_ALL=fr_FR.ISO-8859-1"});
+    ASSERT_TRUE(s.waitfor("0000/0000")) << s.screentext();
+    s.press("IC");
+    ASSERT_TRUE(s.waitfor("Add New Game")) << s.screentext();
+    for (const char* field : {"cafe", "", "", ""}) {
+        s.type(field);
+        s.press("Enter");
+    }
+    s.typebytes("Caf\xe9 \xdc" "ber");
+    s.press("Enter");
+    ASSERT_TRUE(s.waitfor("0001/0001")) << s.screentext();
+    s.press("Escape");
+    EXPECT_EQ(s.waitforexit(), 0);
+    std::string saved = readbytes(s.folder() / "kiralo.ini");
+    EXPECT_NE(saved.find("Caf\x82 \x9a" "ber"), std::string::npos) << saved;
+}
+
 TEST(terminalkinds, WithoutAnyLocaleVariableTheScreenIsUtf8) {
     tmuxsession s;
     writebytes(s.folder() / "kiralo.ini", gamedata::inifile({{"cafe", "Caf\x82 Racer"}}));

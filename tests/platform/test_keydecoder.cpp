@@ -107,6 +107,65 @@ INSTANTIATE_TEST_SUITE_P(keys, decoding, ::testing::ValuesIn(keycases), [](const
     return n;
 });
 
+using platform::charset;
+
+// Characters typed in a locale of one byte a character.
+struct typedcase {
+    const char* name;
+    charset set;
+    std::string bytes;
+    std::vector<int> codes;
+};
+
+const typedcase typedcases[] = {
+    {"latin1 e acute", charset::latin1, "\xe9", {0x82}},
+    {"latin1 capital e acute", charset::latin1, "\xc9", {0x90}},
+    {"latin1 sharp s", charset::latin1, "\xdf", {0xE1}},
+    {"latin1 pound", charset::latin1, "\xa3", {0x9C}},
+    {"latin1 one half", charset::latin1, "\xbd", {0xAB}},
+    {"latin1 no break space", charset::latin1, "\xa0", {0xFF}},
+    {"latin1 word", charset::latin1, "Caf\xe9 \xfc", {'C', 'a', 'f', 0x82, ' ', 0x81}},
+    {"latin1 after an arrow", charset::latin1, "\x1b[A\xe9", {0, 72, 0x82}},
+    {"latin1 lacking from the code page", charset::latin1, "\xfe" "A", {'A'}},
+    {"latin1 control byte swallowed", charset::latin1, "\x9b" "A", {'A'}},
+    {"latin1 utf8 bytes read one by one", charset::latin1, "\xc3\xa1", {0xAD}},
+    {"latin9 e acute", charset::latin9, "\xe9", {0x82}},
+    {"latin9 oe where latin1 has one half", charset::latin9, "\xbd" "x", {'x'}},
+    {"latin9 euro lacking from the code page", charset::latin9, "\xa4", {}},
+    {"utf8 as before", charset::utf8, "\xc3\xa9", {0x82}},
+    {"ascii locale reads utf8", charset::ascii, "\xc3\xa9", {0x82}},
+};
+
+class typedin : public ::testing::TestWithParam<typedcase> {};
+
+TEST_P(typedin, BytesGiveTheirCodePageCharacters) {
+    keydecoder d;
+    d.settyped(GetParam().set);
+    d.feed(GetParam().bytes, 0);
+    d.tick(1000);
+    std::vector<int> out;
+    while (d.haskey()) out.push_back(d.takecode());
+    EXPECT_EQ(out, GetParam().codes);
+}
+
+INSTANTIATE_TEST_SUITE_P(keys, typedin, ::testing::ValuesIn(typedcases), [](const auto& info) {
+    std::string n = info.param.name;
+    for (char& c : n)
+        if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+    return n;
+});
+
+// A UTF-8 lead byte waits for the rest; in Latin-1 the same byte is a
+// letter at once.
+TEST(keydecoder, Latin1LetterStandsWithoutWaiting) {
+    keydecoder d;
+    d.settyped(charset::latin1);
+    d.feed("\xe9", 0);
+    ASSERT_TRUE(d.haskey());
+    EXPECT_EQ(d.takecode(), 0x82);
+    EXPECT_FALSE(d.holding());
+}
+
 TEST(keydecoder, SequenceSplitAcrossReadsStaysOneKey) {
     keydecoder d;
     d.feed("\x1b", 0);

@@ -98,6 +98,15 @@ void tmuxsession::start(const std::string& program, const std::vector<std::strin
 }
 
 void tmuxsession::type(std::string_view text) { tmux("send-keys -t kiralo -l -- " + shellquoted(text)); }
+void tmuxsession::typebytes(std::string_view bytes) {
+    std::string hex;
+    char two[4];
+    for (char c : bytes) {
+        std::snprintf(two, sizeof two, " %02x", static_cast<unsigned char>(c));
+        hex += two;
+    }
+    tmux("send-keys -t kiralo -H" + hex);
+}
 void tmuxsession::press(std::string_view keyname) { tmux("send-keys -t kiralo " + shellquoted(keyname)); }
 
 void tmuxsession::resize(int columns, int rows) {

@@ -58,6 +58,9 @@ public:
     }
 
     void type(std::string_view text);     // literal characters
+    // Bytes exactly as a terminal in another character set sends them
+    // (tmux would read the literal characters as UTF-8).
+    void typebytes(std::string_view bytes);
     void press(std::string_view keyname); // one tmux key name
     void resize(int columns, int rows);   // the terminal changes size
 

@@ -37,10 +37,10 @@ void waitkey() {
     if (t.keywaiting()) t.readkeycode();
     if (t.keywaiting()) t.readkeycode();
     // While a game runs, TERM and HUP are held back for the run to put
-    // everything back: they end the wait too (looked at four times a second).
+    // everything back: they end the wait too (their arrival wakes it).
     while (!t.keywaiting()) {
         if (platform::endingsheld() && platform::heldending()) return;
-        t.waitforinput(platform::endingsheld() ? 250 : platform::waitforever);
+        t.waitforinput(platform::waitforever);
     }
     if (t.keywaiting()) t.readkeycode();
     if (t.keywaiting()) t.readkeycode();

@@ -1,7 +1,9 @@
 #include "platform/endings.h"
 
 #include <signal.h>
+#include <sys/signalfd.h>
 #include <time.h>
+#include <unistd.h>
 
 #include "platform/terminal.h"
 
@@ -13,6 +15,7 @@ int depth = 0;
 void (*endingwork)() = nullptr;
 int noted = 0;
 sigset_t before;
+int wakefd = -1;  // readable while a held ending is pending
 
 sigset_t endingset() {
     sigset_t set;
@@ -29,10 +32,13 @@ holdendings::holdendings() {
     noted = 0;
     sigset_t set = endingset();
     ::sigprocmask(SIG_BLOCK, &set, &before);
+    wakefd = ::signalfd(-1, &set, SFD_NONBLOCK | SFD_CLOEXEC);
 }
 
 holdendings::~holdendings() {
     if (--depth > 0) return;
+    if (wakefd >= 0) ::close(wakefd);
+    wakefd = -1;
     ::sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 
@@ -47,6 +53,8 @@ int heldending() {
     }
     return noted;
 }
+
+int endingwake() { return noted == 0 ? wakefd : -1; }
 
 void noteending(int sig) {
     if (noted == 0) noted = sig;

@@ -19,6 +19,10 @@ bool endingsheld();
 // The ending signal that arrived while they were held (it is then taken
 // from the pending ones), or 0.
 int heldending();
+// While they are held and none has been taken yet: a descriptor that
+// turns readable when one arrives, for a wait to wake on (heldending()
+// then takes it); -1 otherwise.
+int endingwake();
 // Notes an ending signal taken by a wait of its own.
 void noteending(int sig);
 

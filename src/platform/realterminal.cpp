@@ -19,6 +19,7 @@
 #include "platform/clock.h"
 #include "platform/colours.h"
 #include "platform/display.h"
+#include "platform/endings.h"
 #include "platform/escapewait.h"
 #include "platform/keydecoder.h"
 #include "platform/signals.h"
@@ -253,15 +254,19 @@ private:
 
     // Takes in what arrived within the time: key bytes, a resize, the end
     // of input. True when the display was redrawn after a resize or a
-    // stop, or the other wake-up has input.
+    // stop, the other wake-up has input, or a held ending arrived.
     bool pump(int timeout) {
         // Keys wanted while a program's output stays on the screen (after
         // an error end) come one at a time too, not a line at a time.
         if (suspended) enterrawmode();
-        pollfd fds[3] = {{STDIN_FILENO, POLLIN, 0}, {wakepipe(), POLLIN, 0}, {otherwake(), POLLIN, 0}};
+        pollfd fds[4] = {{STDIN_FILENO, POLLIN, 0}, {wakepipe(), POLLIN, 0}, {otherwake(), POLLIN, 0},
+                         {endingwake(), POLLIN, 0}};
         if (inputended) fds[0].fd = -1;
-        int n = ::poll(fds, 3, timeout);
+        int n = ::poll(fds, 4, timeout);
         bool redrawn = n > 0 && (fds[2].revents & POLLIN);
+        // TERM or HUP held back by a run: taken now, the wait ends for
+        // the run to see it.
+        bool ending = n > 0 && (fds[3].revents & POLLIN) && heldending() != 0;
         wakeups w = n > 0 && (fds[1].revents & POLLIN) ? takewakeups() : wakeups{};
         if (w.continued) {
             continued();
@@ -275,11 +280,11 @@ private:
             }
         }
         // Keys read before the stop are dropped with the ones after it.
-        if (w.continued) return redrawn;
+        if (w.continued) return redrawn || ending;
         if (n > 0 && fds[0].revents) readinput();
         decoder.tick(millisecondsnow());
         if (fullscreen && !display.fits()) throwawaykeys();
-        return redrawn;
+        return redrawn || ending;
     }
 
     // While the size notice stands the user sees nothing to act on: keys

@@ -6,7 +6,6 @@
 #include "db/gamedb.h"
 #include "db/ownfolders.h"
 #include "db/romfinder.h"
-#include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/foldcase.h"
 
@@ -32,6 +31,13 @@ std::string patternfor(std::string_view folder, std::string_view name) {
     return pattern;
 }
 
+// The base of a name as dosmatch splits it: before the last dot, unless
+// that dot begins the name.
+std::string_view basename(std::string_view name) {
+    std::size_t dot = name.rfind('.');
+    return dot == std::string_view::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
 const char* setnameof(const gamerecord& game) { return isunset(game.base) ? game.name : game.base; }
 
 }  // namespace
@@ -43,47 +49,36 @@ bool romexists(const char* name, const char* altromdir) {
     return !isownfolder(name) && platform::exists(name);
 }
 
-void romfinder::listing::fill(std::string_view folder, bool withhidden) {
-    for (std::string& name : platform::listnames(folder, withhidden)) {
-        std::string key = platform::folded(name);
-        entries.emplace_back(std::move(key), std::move(name));
+void romfinder::listing::fill(std::string_view folder, bool withhidden, bool bases) {
+    keys = platform::listnames(folder, withhidden);
+    for (std::string& key : keys) {
+        if (bases) key.resize(basename(key).size());
+        for (char& c : key) c = platform::foldletter(c);
     }
-    std::sort(entries.begin(), entries.end());
+    std::sort(keys.begin(), keys.end());
 }
 
-// Does any entry match NAME.* ? Every such entry begins with the name, so
-// only the entries in that range of the sorted listing are tried.
-bool romfinder::listing::matches(std::string_view name) const {
-    std::string prefix = platform::folded(name);
-    std::string pattern = std::string(name) + ".*";
-    auto it = std::lower_bound(entries.begin(), entries.end(), std::make_pair(prefix, std::string()));
-    for (; it != entries.end() && it->first.compare(0, prefix.size(), prefix) == 0; ++it) {
-        if (platform::dosmatch(pattern, it->second)) return true;
-    }
-    return false;
-}
-
-bool romfinder::listing::contains(std::string_view lowername) const {
-    auto it = std::lower_bound(entries.begin(), entries.end(), std::make_pair(std::string(lowername), std::string()));
-    return it != entries.end() && it->first == lowername;
+bool romfinder::listing::contains(std::string_view lowerkey) const {
+    return std::binary_search(keys.begin(), keys.end(), lowerkey, std::less<>());
 }
 
 romfinder::romfinder(const char* altrom) : altromdir(altrom) {
     // Each folder is named as romexists names it, its text and a backslash:
     // an empty alternative folder is then the root, as in the search.
-    roms.fill("roms\\", false);
-    if (!isunset(altrom)) alternative.fill(altromdir + '\\', false);
-    here.fill(".", true);
+    roms.fill("roms\\", false, true);
+    if (!isunset(altrom)) alternative.fill(altromdir + '\\', false, true);
+    here.fill(".", true, false);
 }
 
-// The listings hold the system's names, in UTF-8; the name is the
-// program's, in code page 437.
+// A plain name is ASCII, the same in the program's code page as in the
+// system's UTF-8, and has no dot nor wild card: NAME.* matches exactly
+// the entries whose base is NAME.
 bool romfinder::present(const char* name) const {
     if (!plainname(name)) return romexists(name, altromdir.c_str());
-    std::string system = platform::cp437toutf8(name);
-    if (roms.matches(system)) return true;
-    if (!isunset(altromdir.c_str()) && alternative.matches(system)) return true;
-    return !isownfolder(name) && here.contains(platform::folded(system));
+    std::string key = platform::folded(name);
+    if (roms.contains(key)) return true;
+    if (!isunset(altromdir.c_str()) && alternative.contains(key)) return true;
+    return !isownfolder(name) && here.contains(key);
 }
 
 void checkgame(int index) {

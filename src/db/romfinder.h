@@ -4,7 +4,6 @@
 #pragma once
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 class romfinder {
@@ -13,12 +12,13 @@ public:
     bool present(const char* name) const;
 
 private:
-    // Lower-case names of a folder's entries, sorted, with the real names.
+    // A folder's entries in lower case, sorted: whole names, or only
+    // their bases (the name before its last dot, as the DOS pattern
+    // NAME.* matches it).
     struct listing {
-        std::vector<std::pair<std::string, std::string>> entries;
-        void fill(std::string_view folder, bool withhidden);
-        bool matches(std::string_view name) const;
-        bool contains(std::string_view lowername) const;
+        std::vector<std::string> keys;
+        void fill(std::string_view folder, bool withhidden, bool bases);
+        bool contains(std::string_view lowerkey) const;
     };
     std::string altromdir;
     listing roms, alternative, here;

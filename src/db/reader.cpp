@@ -2,6 +2,7 @@
 // Every field is found by searching forward for its marker byte; the file
 // is read twice, once to count the records and once to read them, both
 // times from its bytes taken into memory in large blocks.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -24,14 +25,25 @@ struct filebytes {
     std::string bytes;
     std::size_t at = 0;
 
+    // The length still to read, where the file can say: then the bytes
+    // take one read (a byte more than the length finds the end in it)
+    // and are never moved while growing.
     explicit filebytes(std::FILE* f) : file(f) {
         constexpr std::size_t block = 1 << 16;
-        for (std::size_t got = block; got == block;) {
+        std::size_t want = std::max(lengthleft(file) + 1, block);
+        for (std::size_t got = want; got == want; want = block) {
             std::size_t had = bytes.size();
-            bytes.resize(had + block);
-            got = std::fread(bytes.data() + had, 1, block, file);
+            bytes.resize(had + want);
+            got = std::fread(bytes.data() + had, 1, want, file);
             bytes.resize(had + got);
         }
+    }
+    static std::size_t lengthleft(std::FILE* f) {
+        long at = std::ftell(f);
+        if (at < 0 || std::fseek(f, 0, SEEK_END) != 0) return 0;
+        long end = std::ftell(f);
+        std::fseek(f, at, SEEK_SET);
+        return end > at ? static_cast<std::size_t>(end - at) : 0;
     }
     int next() { return at < bytes.size() ? static_cast<unsigned char>(bytes[at++]) : EOF; }
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -40,6 +41,21 @@ TEST_F(startup, BackupIsAByteCopy) {
     backupini("kiralo.ini", "kirini.bak");
     EXPECT_EQ(readbytes("kirini.bak"), bytes);
     EXPECT_EQ(readbytes("kiralo.ini"), bytes);
+}
+
+// A backup that already holds the bytes is left as it is; one that
+// differs only in a byte, however old, is replaced.
+TEST_F(startup, ABackupAlreadyHoldingTheCopyIsLeftAsItIs) {
+    writebytes("kiralo.ini", "the database");
+    writebytes("kirini.bak", "the database");
+    const fs::file_time_type old = fs::last_write_time("kirini.bak") - std::chrono::hours(24);
+    fs::last_write_time("kirini.bak", old);
+    backupini("kiralo.ini", "kirini.bak");
+    EXPECT_EQ(fs::last_write_time("kirini.bak"), old);
+    writebytes("kiralo.ini", "the databasE");
+    backupini("kiralo.ini", "kirini.bak");
+    EXPECT_EQ(readbytes("kirini.bak"), "the databasE");
+    EXPECT_NE(fs::last_write_time("kirini.bak"), old);
 }
 
 TEST_F(startup, NoBackupWithoutADatabaseFile) {

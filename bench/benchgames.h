@@ -3,6 +3,7 @@
 // II': Champion Edition (World 920513)" is cut there), most of them 20 to
 // 38 long.
 #pragma once
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
@@ -36,8 +37,9 @@ inline std::vector<gamedata::gameentry> realgames(int count, unsigned seed) {
     std::mt19937 draw(seed);
     std::vector<gamedata::gameentry> games(count);
     for (int i = 0; i < count; ++i) {
-        std::string number = std::to_string(i);
-        games[i].name = "g" + std::string(number.size() < 4 ? 4 - number.size() : 0, '0') + number;
+        char name[16];
+        std::snprintf(name, sizeof name, "g%04d", i);
+        games[i].name = name;
         games[i].title = realtitle(draw);
     }
     return games;

@@ -175,27 +175,36 @@ int main(int argc, char** argv) {
     gamedata::makeromfolder(here / "roms", list);
     char counter[32];
     std::snprintf(counter, sizeof counter, "/%04d", games);  // the position counter
-
-    std::vector<double> floors, starts, cpus;
-    std::size_t framebytes = 0;
-    long peakkib = 0;
-    for (int run = 0; run < runs; ++run) {
-        floors.push_back(floortime(here));
-        auto start = clock_type::now();
-        running r = startprogram(here);
-        starts.push_back(firstframe(r, counter, start));
-        cpus.push_back(cpumicros(r.pid) / 1000.0);
-        if (run == 0) framebytes = r.output.size();
-        peakkib = std::max(peakkib, finish(r));
-    }
-    double f = median(floors), s = median(starts);
     std::printf("games %d, runs %d\n", games, runs);
-    std::printf("floor (read kiralo.ini whole + list roms/): median %.2f ms\n", f);
-    std::printf("start to first full frame:                  median %.2f ms (%.1fx the floor), %zu bytes\n", s,
-                s / f, framebytes);
-    std::printf("  of which the program's own CPU time:      median %.2f ms\n", median(cpus));
 
-    std::printf("peak memory of a start and Escape:         %.1f MB\n", static_cast<double>(peakkib) / 1024.0);
+    // Most starts come after a start without a save, and find the backup
+    // already made; the others write it anew.
+    const std::string database = readbytes(here / "kiralo.ini");
+    std::string older = database;
+    older[older.size() / 2] ^= 1;
+    for (bool saved : {false, true}) {
+        std::vector<double> floors, starts, cpus;
+        std::size_t framebytes = 0;
+        long peakkib = 0;
+        for (int run = 0; run < runs; ++run) {
+            if (saved) writebytes(here / "kirini.bak", older);
+            floors.push_back(floortime(here));
+            auto start = clock_type::now();
+            running r = startprogram(here);
+            starts.push_back(firstframe(r, counter, start));
+            cpus.push_back(cpumicros(r.pid) / 1000.0);
+            if (run == 0) framebytes = r.output.size();
+            peakkib = std::max(peakkib, finish(r));
+        }
+        double f = median(floors), s = median(starts);
+        std::printf("%s\n", saved ? "starts after a save (the backup written anew):"
+                                  : "starts after a start (the backup already made):");
+        std::printf("  floor (read kiralo.ini whole + list roms/): median %.2f ms\n", f);
+        std::printf("  start to first full frame:                  median %.2f ms (%.1fx the floor), %zu bytes\n",
+                    s, s / f, framebytes);
+        std::printf("    of which the program's own CPU time:      median %.2f ms\n", median(cpus));
+        std::printf("  peak memory of a start and Escape:         %.1f MB\n", static_cast<double>(peakkib) / 1024.0);
+    }
 
     // Idle and keys on one more run.
     running r = startprogram(here);

@@ -8,19 +8,9 @@
 #include "main/startup.h"
 #include "platform/files.h"
 
-namespace {
-
 // Most starts follow a start without a save in between: the backup made
 // then is already the copy, and writing it again would only cost a flush.
-bool holds(const char* file, const std::string& bytes) {
-    if (platform::filelength(file) != static_cast<long>(bytes.size())) return false;
-    std::optional<std::string> held = platform::readfile(file);
-    return held && *held == bytes;
-}
-
-}  // namespace
-
 void backupini(const char* source, const char* destination) {
     std::optional<std::string> bytes = platform::readfile(source);
-    if (bytes && !holds(destination, *bytes)) platform::replacefile(destination, *bytes);
+    if (bytes && !platform::holdsbytes(destination, *bytes)) platform::replacefile(destination, *bytes);
 }

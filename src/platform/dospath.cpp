@@ -94,12 +94,33 @@ std::optional<std::string> readfile(std::string_view dospath) {
     // Closed also when the bytes cannot be held.
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(openfile(dospath, "rb"), std::fclose);
     if (!file) return std::nullopt;
+    // Sized by the file's length, so that the bytes come in one read and
+    // are never moved; a byte more finds the end (a file that grew
+    // meanwhile goes on in blocks).
+    struct stat status{};
+    std::size_t length = ::fstat(::fileno(file.get()), &status) == 0 && status.st_size > 0
+                             ? static_cast<std::size_t>(status.st_size) : 0;
     std::string bytes;
-    char block[65536];
-    std::size_t got;
-    while ((got = std::fread(block, 1, sizeof block, file.get())) > 0) bytes.append(block, got);
+    for (std::size_t want = length + 1, got = want; got == want; want = 65536) {
+        std::size_t had = bytes.size();
+        bytes.resize(had + want);
+        got = std::fread(bytes.data() + had, 1, want, file.get());
+        bytes.resize(had + got);
+    }
     if (std::ferror(file.get())) return std::nullopt;
     return bytes;
+}
+
+bool holdsbytes(std::string_view dospath, std::string_view bytes) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(openfile(dospath, "rb"), std::fclose);
+    struct stat status{};
+    if (!file || ::fstat(::fileno(file.get()), &status) != 0) return false;
+    if (static_cast<std::size_t>(status.st_size) != bytes.size()) return false;
+    char block[65536];
+    std::size_t at = 0;
+    for (std::size_t got; (got = std::fread(block, 1, sizeof block, file.get())) > 0; at += got)
+        if (got > bytes.size() - at || bytes.compare(at, got, block, got) != 0) return false;
+    return at == bytes.size() && !std::ferror(file.get());
 }
 
 }  // namespace platform

@@ -24,6 +24,9 @@ std::FILE* openfile(std::string_view dospath, const char* mode);
 // The whole of an ordinary file; empty when it cannot be opened or a read
 // fails part-way.
 std::optional<std::string> readfile(std::string_view dospath);
+// Does the ordinary file hold exactly these bytes? Read in blocks, without
+// holding it whole.
+bool holdsbytes(std::string_view dospath, std::string_view bytes);
 
 bool exists(std::string_view dospath);            // file or folder
 bool isdirectory(std::string_view dospath);

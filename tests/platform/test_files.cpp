@@ -91,6 +91,30 @@ TEST_F(files, existenceandlength) {
     EXPECT_EQ(platform::filelength("hi"), -1);
 }
 
+// Whole files of every size read back byte for byte, larger than a block
+// too; holdsbytes answers for exactly those bytes, a byte more, less or
+// other anywhere making it false.
+TEST_F(files, readfileandholdsbytes) {
+    std::string large;
+    for (int i = 0; i < 200000; ++i) large += static_cast<char>(i * 7);
+    for (const std::string& bytes : {std::string(), std::string("12345"), large}) {
+        writebytes("DATA.BIN", bytes);
+        EXPECT_EQ(platform::readfile("data.bin"), bytes);
+        EXPECT_TRUE(platform::holdsbytes("data.bin", bytes));
+        EXPECT_FALSE(platform::holdsbytes("data.bin", bytes + "x"));
+        if (bytes.empty()) continue;
+        EXPECT_FALSE(platform::holdsbytes("data.bin", bytes.substr(1)));
+        std::string last = bytes;
+        last.back() ^= 1;
+        EXPECT_FALSE(platform::holdsbytes("data.bin", last));
+    }
+    EXPECT_EQ(platform::readfile("missing.bin"), std::nullopt);
+    EXPECT_FALSE(platform::holdsbytes("missing.bin", ""));
+    fs::create_directory("folder");
+    EXPECT_EQ(platform::readfile("folder"), std::nullopt);
+    EXPECT_FALSE(platform::holdsbytes("folder", ""));
+}
+
 TEST_F(files, folders) {
     EXPECT_TRUE(platform::makedir("Pacman"));
     EXPECT_FALSE(platform::makedir("PACMAN"));  // exists already

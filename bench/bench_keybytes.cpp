@@ -1,5 +1,6 @@
 // Bytes per key on the main screen of 3000 games with titles as long as
-// real ones, as a real terminal is sent them: all
+// real ones, on a terminal of 16 colours and on one of 24-bit colour, as a
+// real terminal is sent them: all
 // the drawing of a key (and the title bar and counter drawn before the next
 // wait) goes out at the wait, only the cells that differ. Each figure
 // stands beside the minimum: the bytes of a rewrite of exactly the changed
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr int colours = 16;
 using cellarray = std::array<unsigned char, platform::screenbytes>;
 
 // The shortest move to the cell (row, column from 0) from where the last
@@ -38,7 +38,7 @@ std::size_t movebytes(int from, int to) {
     return full;
 }
 
-std::size_t minimumbytes(const cellarray& before, const cellarray& after) {
+std::size_t minimumbytes(const cellarray& before, const cellarray& after, int colours) {
     std::size_t bytes = 0;
     int cursor = -1, attribute = -1;
     for (int cell = 0; cell < platform::screencols * platform::screenrows; ++cell) {
@@ -59,6 +59,7 @@ std::size_t minimumbytes(const cellarray& before, const cellarray& after) {
 // what it would send then.
 class waitingterminal : public platform::faketerminal {
 public:
+    explicit waitingterminal(int colours) : colours(colours), display(colours) {}
     void show(const unsigned char* shown) override {
         faketerminal::show(shown);
         std::copy(shown, shown + platform::screenbytes, held.begin());
@@ -67,10 +68,11 @@ public:
         std::string out = display.update(held.data());
         bytes += out.size();
         if (!out.empty()) ++writes;
-        minimum += minimumbytes(sent, held);
+        minimum += minimumbytes(sent, held, colours);
         sent = held;
     }
-    platform::celldisplay display{colours};
+    int colours;
+    platform::celldisplay display;
     cellarray held{}, sent{};
     std::size_t bytes = 0, minimum = 0;
     int writes = 0;
@@ -78,7 +80,7 @@ public:
 
 class mainscreen {
 public:
-    mainscreen() {
+    explicit mainscreen(int colours) : screen(colours) {
         initscreen();
         resetgamedb();
         std::vector<gamedata::gameentry> games = benchgames::realgames(classicgames, 11);
@@ -119,8 +121,9 @@ struct keystep {
     unsigned char code;
 };
 
+// The argument is the terminal's colours: 16, or 24-bit colour.
 void measure(benchmark::State& bench, keystep step) {
-    mainscreen m;
+    mainscreen m(static_cast<int>(bench.range(0)));
     if (step.top < 0) step.top = gamedb.count - 21;
     for (auto _ : bench) {
         bench.PauseTiming();
@@ -141,10 +144,10 @@ void keypagedown(benchmark::State& b) { measure(b, {1000, 2, true, scan::pgdn});
 void keypagedownattheend(benchmark::State& b) { measure(b, {-1, 22, true, scan::pgdn}); }
 void keytypeahead(benchmark::State& b) { measure(b, {0, 2, false, 'T'}); }
 
-BENCHMARK(keydown)->Unit(benchmark::kMicrosecond);
-BENCHMARK(keydownscrolling)->Unit(benchmark::kMicrosecond);
-BENCHMARK(keypagedown)->Unit(benchmark::kMicrosecond);
-BENCHMARK(keypagedownattheend)->Unit(benchmark::kMicrosecond);
-BENCHMARK(keytypeahead)->Unit(benchmark::kMicrosecond);
+BENCHMARK(keydown)->Arg(16)->Arg(platform::truecolours)->Unit(benchmark::kMicrosecond);
+BENCHMARK(keydownscrolling)->Arg(16)->Arg(platform::truecolours)->Unit(benchmark::kMicrosecond);
+BENCHMARK(keypagedown)->Arg(16)->Arg(platform::truecolours)->Unit(benchmark::kMicrosecond);
+BENCHMARK(keypagedownattheend)->Arg(16)->Arg(platform::truecolours)->Unit(benchmark::kMicrosecond);
+BENCHMARK(keytypeahead)->Arg(16)->Arg(platform::truecolours)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

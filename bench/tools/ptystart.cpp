@@ -129,6 +129,7 @@ long finish(running& r) {
 struct procfigures {
     double cpums = 0;
     long wakeups = 0;
+    long writes = 0;  // write calls of every kind, to the terminal and to files
 };
 
 procfigures readproc(pid_t pid) {
@@ -148,6 +149,9 @@ procfigures readproc(pid_t pid) {
         if (line.rfind("voluntary_ctxt_switches:", 0) == 0) f.wakeups += std::stol(line.substr(24));
         if (line.rfind("nonvoluntary_ctxt_switches:", 0) == 0) f.wakeups += std::stol(line.substr(27));
     }
+    std::ifstream io("/proc/" + std::to_string(pid) + "/io");
+    for (std::string line; std::getline(io, line);)
+        if (line.rfind("syscw:", 0) == 0) f.writes = std::stol(line.substr(6));
     return f;
 }
 
@@ -210,6 +214,7 @@ int main(int argc, char** argv) {
     running r = startprogram(here);
     firstframe(r, counter, clock_type::now());
     procfigures before = readproc(r.pid);
+    std::printf("writes up to the first frame (the backup already made): %ld\n", before.writes);
     double cpubefore = cpumicros(r.pid);
     std::this_thread::sleep_for(std::chrono::seconds(idle));
     procfigures after = readproc(r.pid);
@@ -224,24 +229,24 @@ int main(int argc, char** argv) {
         const char* bytes;
         int count;
     };
+    // From the top: Down moves the bar 20 times, then scrolls.
     const keycase keys[] = {{"Down", "\x1b[B", 200}, {"PgDn", "\x1b[6~", 50}, {"Up", "\x1b[A", 200}};
     for (const keycase& k : keys) {
         double cpu = cpumicros(r.pid);
         procfigures w = readproc(r.pid);
         std::size_t bytes = 0;
-        int writes = 0;
         for (int n = 0; n < k.count; ++n) {
             r.output.clear();
             ::write(r.master, k.bytes, std::string_view(k.bytes).size());
             readsome(r, 200);
-            while (readsome(r, 5) && r.output.size() != bytes) bytes = r.output.size();
-            bytes = 0;
-            ++writes;
+            for (std::size_t had = 0; readsome(r, 5) && r.output.size() != had;) had = r.output.size();
+            bytes += r.output.size();
         }
         double used = cpumicros(r.pid) - cpu;
         procfigures w2 = readproc(r.pid);
-        std::printf("%-5s x%d: %.0f us CPU a key, %.1f wake-ups a key\n", k.what, k.count, used / k.count,
-                    static_cast<double>(w2.wakeups - w.wakeups) / k.count);
+        std::printf("%-5s x%d: %.0f us CPU a key, %.1f wake-ups, %.1f writes and %.0f bytes a key\n", k.what,
+                    k.count, used / k.count, static_cast<double>(w2.wakeups - w.wakeups) / k.count,
+                    static_cast<double>(w2.writes - w.writes) / k.count, static_cast<double>(bytes) / k.count);
     }
     finish(r);
     return 0;

@@ -171,10 +171,11 @@ int main(int argc, char** argv) {
     int idle = argc > 3 ? std::atoi(argv[3]) : 10;
     tempfolder folder;
     fs::path here = fs::current_path();
-    // In title order, as the program saves the file.
+    // In the order the program saves the file: by title, then by name.
     std::vector<gamedata::gameentry> list = benchgames::realgames(games, 7);
-    std::stable_sort(list.begin(), list.end(),
-                     [](const gamedata::gameentry& a, const gamedata::gameentry& b) { return a.title < b.title; });
+    std::sort(list.begin(), list.end(), [](const gamedata::gameentry& a, const gamedata::gameentry& b) {
+        return a.title != b.title ? a.title < b.title : a.name < b.name;
+    });
     writebytes(here / "kiralo.ini", gamedata::inifile(list));
     gamedata::makeromfolder(here / "roms", list);
     char counter[32];

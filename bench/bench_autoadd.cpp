@@ -3,14 +3,18 @@
 // entry is looked up on disk.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "autoadd/autoadd.h"
 #include "db/gamedb.h"
+#include "launch/emulator.h"
 #include "platform/fakes.h"
+#include "platform/process.h"
 #include "screen/screen.h"
 #include "support/tempfolder.h"
 
@@ -142,5 +146,78 @@ void BM_autoaddtodayslist(benchmark::State& state) {
 }
 
 BENCHMARK(BM_autoaddtodayslist)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+// The whole of F2 with today's emulator (Debian's mame): the options box
+// left at once, Y, the three listing commands, the walk over today's list
+// against 20,000 archives, the sort and the clean-up; beside it, the same
+// three commands run alone, each iteration, so that what auto-add adds to
+// the emulator's own listing shows as "beyond". Asking the emulator what it
+// is, once per program, is timed apart.
+namespace {
+
+double millisecondssince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_autoaddwholerun(benchmark::State& state) {
+    std::string program = "/usr/games/mame";
+    if (!std::filesystem::exists(program)) {
+        state.SkipWithError("no /usr/games/mame");
+        return;
+    }
+    tempfolder home;
+    const char* oldhome = std::getenv("HOME");
+    std::string keptHOME = oldhome ? oldhome : "";
+    ::setenv("HOME", home.path().c_str(), 1);
+    std::vector<std::string> names = listednames(emulatorlist("-listfull"));
+    tempfolder folder;
+    platform::faketerminal screen;
+    initscreen();
+    std::filesystem::create_directory("roms");
+    for (std::size_t i = 0; i < names.size() && i < 40000; i += 2)
+        writebytes(std::filesystem::path("roms") / (names[i] + ".zip"), "");
+    // What the emulator is, asked once per program and then known: timed
+    // on its own.
+    auto asked = std::chrono::steady_clock::now();
+    bool todays = knowemulator(program).current;
+    state.counters["asking_ms"] = millisecondssince(asked);
+    if (!todays) state.SkipWithError("the emulator does not answer as today's");
+    double listing = 0, whole = 0;
+    int added = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto start = std::chrono::steady_clock::now();
+        for (const char* command : {"-listclones", "-listfull", "-listbrothers"}) {
+            platform::runoptions options;
+            options.outputfile = "alone.out";
+            options.errorstoo = false;
+            options.discarderrors = true;
+            platform::runprogram({program, command}, options);
+        }
+        listing += millisecondssince(start);
+        std::filesystem::remove("alone.out");
+        resetgamedb();
+        screen.type("\x1bY");
+        state.ResumeTiming();
+        start = std::chrono::steady_clock::now();
+        bool done = autoadd();
+        whole += millisecondssince(start);
+        state.PauseTiming();
+        added = gamedb.count;
+        if (!done || screen.keysleft() != 0) state.SkipWithError("auto-add did not complete");
+        state.ResumeTiming();
+    }
+    double n = static_cast<double>(state.iterations());
+    state.counters["added"] = added;
+    state.counters["listing_ms"] = listing / n;
+    state.counters["beyond_ms"] = (whole - listing) / n;
+    closescreen();
+    if (oldhome) ::setenv("HOME", keptHOME.c_str(), 1);
+    else ::unsetenv("HOME");
+}
+
+BENCHMARK(BM_autoaddwholerun)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

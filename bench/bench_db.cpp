@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include "db/gamedb.h"
@@ -92,10 +91,11 @@ void sortall(benchmark::State& state) {
     int games = static_cast<int>(state.range(0));
     resetgamedb();
     gamedata::fillgamedb(gamedata::generategames(games, 42, games / 10));
-    std::vector<gamerecord> unsorted(gamedb.records.data(), gamedb.records.data() + games);
+    std::vector<gamerecord> unsorted;
+    for (int i = 0; i < games; ++i) unsorted.push_back(gamedb.records[i]);
     for (auto _ : state) {
         state.PauseTiming();
-        std::memcpy(gamedb.records.data(), unsorted.data(), sizeof(gamerecord) * games);
+        for (int i = 0; i < games; ++i) gamedb.records[i] = unsorted[static_cast<std::size_t>(i)];
         state.ResumeTiming();
         sortgames();
         benchmark::DoNotOptimize(gamedb.records[0].title[0]);

@@ -4,7 +4,11 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <new>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 constexpr int maxgames = 100000;            // the most games the database holds
@@ -49,28 +53,43 @@ struct feoptions {
     unsigned char unsafevidmodes;  // 1 on, 0 off
 };
 
-// A table of entries that grows with the collection. Entry `count` is
-// filled before the count grows, as in a fixed table: indexing an entry
-// past the end makes room for it, the new entries zeroed.
+// A table of entries that grows with the collection, a block of entries at
+// a time: entries never move, so growing copies nothing and never holds
+// the table twice. Entry `count` is filled before the count grows, as in a
+// fixed table: indexing an entry past the end makes room for it, the new
+// entries zeroed.
 template <class T>
 class gametable {
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_default_constructible_v<T>);
+
 public:
+    static constexpr int blockentries = 4096;
+
     constexpr gametable() = default;
     T& operator[](int index) {
-        if (static_cast<std::size_t>(index) >= items.size()) items.resize(static_cast<std::size_t>(index) + 1);
-        return items[static_cast<std::size_t>(index)];
+        std::size_t block = static_cast<std::size_t>(index) / blockentries;
+        while (block >= blocks.size()) addblock();
+        return blocks[block].get()[index % blockentries];
     }
-    const T& operator[](int index) const { return items[static_cast<std::size_t>(index)]; }
-    // Room for n entries at once, so that filling them moves nothing.
-    void reserve(int n) { items.reserve(static_cast<std::size_t>(n)); }
-    // Entries 0 to n-1 in use, those past them released.
-    void resize(int n) { items.resize(static_cast<std::size_t>(n)); }
-    void clear() { std::vector<T>().swap(items); }
-    T* data() { return items.data(); }
-    int size() const { return static_cast<int>(items.size()); }
+    const T& operator[](int index) const {
+        return blocks[static_cast<std::size_t>(index) / blockentries].get()[index % blockentries];
+    }
+    // Room for the blocks of n entries.
+    void reserve(int n) { blocks.reserve((static_cast<std::size_t>(n) + blockentries - 1) / blockentries); }
+    void clear() { std::vector<block>().swap(blocks); }
 
 private:
-    std::vector<T> items;
+    struct freeblock {
+        void operator()(T* entries) const { std::free(entries); }
+    };
+    using block = std::unique_ptr<T, freeblock>;
+    void addblock() {
+        // Zeroed memory that the system hands out as it is first written.
+        T* entries = static_cast<T*>(std::calloc(blockentries, sizeof(T)));
+        if (!entries) throw std::bad_alloc();
+        blocks.emplace_back(entries);
+    }
+    std::vector<block> blocks;
 };
 
 struct gamedatabase {

@@ -12,6 +12,13 @@
 
 namespace {
 
+// Copies of the records in use, in table order.
+std::vector<gamerecord> recordsinuse(int count) {
+    std::vector<gamerecord> records;
+    for (int i = 0; i < count; ++i) records.push_back(gamedb.records[i]);
+    return records;
+}
+
 // The exchange sort exactly as the list order is defined: every pair i < j
 // in turn, swapped when entry i's title is the greater.
 void literalsort(std::vector<gamerecord>& games) {
@@ -79,7 +86,7 @@ TEST(sortgames, GivesTheOrderOfTheLiteralProcedureOnRandomData) {
         // Titles of up to eight bytes and prefixes of them, so that ends
         // inside and at the edge of the first eight bytes occur.
         for (int i = 0; i < count; i += 3) gamedb.records[i].title[draw() % 10] = 0;
-        std::vector<gamerecord> expected(gamedb.records.data(), gamedb.records.data() + count);
+        std::vector<gamerecord> expected = recordsinuse(count);
         literalsort(expected);
         sortgames();
         for (int i = 0; i < count; ++i) {
@@ -92,7 +99,7 @@ TEST(sortgames, GivesTheOrderOfTheLiteralProcedureOnRandomData) {
 TEST(sortgames, ThreeThousandGamesStillTakeTheOrderOfTheExchanges) {
     resetgamedb();
     gamedata::fillgamedb(gamedata::generategames(classicgames, 77, 40));
-    std::vector<gamerecord> expected(gamedb.records.data(), gamedb.records.data() + classicgames);
+    std::vector<gamerecord> expected = recordsinuse(classicgames);
     literalsort(expected);
     sortgames();
     for (int i = 0; i < classicgames; ++i) ASSERT_EQ(gamedb.records[i].optindex, expected[i].optindex) << i;
@@ -105,7 +112,7 @@ TEST(sortgames, AboveThreeThousandGamesTitleThenNameInAStableOrder) {
     std::vector<gamedata::gameentry> games = gamedata::generategames(classicgames + 500, 78, 40);
     for (std::size_t i = 0; i < games.size(); ++i) games[i].name = "n" + std::to_string((i * 7919) % 50);
     gamedata::fillgamedb(games);
-    std::vector<gamerecord> expected(gamedb.records.data(), gamedb.records.data() + gamedb.count);
+    std::vector<gamerecord> expected = recordsinuse(gamedb.count);
     std::stable_sort(expected.begin(), expected.end(), [](const gamerecord& a, const gamerecord& b) {
         int bytitle = std::strcmp(a.title, b.title);
         return bytitle != 0 ? bytitle < 0 : std::strcmp(a.name, b.name) < 0;

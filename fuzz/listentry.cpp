@@ -2,6 +2,7 @@
 #include <string>
 
 #include "autoadd/autoadd.h"
+#include "db/gamedb.h"
 #include "fuzzsupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -12,9 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t entries = 0; entries <= size + 1; ++entries) {
         listentry entry = readlistentry(file);
         if (entry.name == "!done") break;
-        fuzzsupport::require(!entry.name.empty() && entry.description.size() <= 38);
+        fuzzsupport::require(!entry.name.empty() && entry.description.size() < sizeof gamerecord::title);
         std::string base = findbase(entry.name, clonelist);
-        fuzzsupport::require(base == "!none" || (!base.empty() && base.size() <= 8));
+        fuzzsupport::require(base == "!none" || (!base.empty() && base.size() <= longestsetname));
         fuzzsupport::require(entries < size + 1);
     }
     std::fclose(file);

@@ -1,11 +1,15 @@
 // Is a game's ROM set on disk: roms\NAME.*, then ALTROMDIR\NAME.*, then
 // anything named NAME in the current folder.
-#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <future>
+#include <memory>
 #include <string>
 
 #include "db/gamedb.h"
 #include "db/ownfolders.h"
 #include "db/romfinder.h"
+#include "platform/background.h"
 #include "platform/files.h"
 #include "platform/foldcase.h"
 
@@ -38,6 +42,17 @@ std::string_view basename(std::string_view name) {
     return dot == std::string_view::npos || dot == 0 ? name : name.substr(0, dot);
 }
 
+std::string_view foldedkey(const char* name, char (&buffer)[64], std::string& longer) {
+    std::size_t length = std::strlen(name);
+    char* out = buffer;
+    if (length > sizeof buffer) {
+        longer.resize(length);
+        out = longer.data();
+    }
+    for (std::size_t k = 0; k < length; ++k) out[k] = platform::foldletter(name[k]);
+    return std::string_view(out, length);
+}
+
 const char* setnameof(const gamerecord& game) { return isunset(game.base) ? game.name : game.base; }
 
 }  // namespace
@@ -49,23 +64,78 @@ bool romexists(const char* name, const char* altromdir) {
     return !isownfolder(name) && platform::exists(name);
 }
 
-void romfinder::listing::fill(std::string_view folder, bool withhidden, bool bases) {
-    keys = platform::listnames(folder, withhidden);
-    for (std::string& key : keys) {
-        if (bases) key.resize(basename(key).size());
-        for (char& c : key) c = platform::foldletter(c);
+void folderkeys::fill(std::string_view folder, bool withhidden, bool bases) {
+    bytes.clear();
+    keys.clear();
+    platform::eachname(folder, withhidden, [&](std::string_view name) { add(name, bases); });
+    index();
+}
+
+void folderkeys::add(std::string_view name, bool bases) {
+    if (bases) name = basename(name);
+    key k{static_cast<std::uint32_t>(bytes.size()), static_cast<std::uint32_t>(name.size()), 0};
+    for (char c : name) bytes += platform::foldletter(c);
+    k.hash = static_cast<std::uint32_t>(std::hash<std::string_view>()(text(k)));
+    keys.push_back(k);
+}
+
+// A table of at least twice as many slots as keys, a power of two: a key
+// is found within a few slots of its hash.
+void folderkeys::index() {
+    std::size_t size = 16;
+    while (size < 2 * keys.size()) size *= 2;
+    slots.assign(size, 0);
+    for (std::uint32_t place = 0; place < keys.size(); ++place) {
+        std::size_t s = keys[place].hash & (size - 1);
+        while (slots[s] != 0) s = (s + 1) & (size - 1);
+        slots[s] = place + 1;
     }
-    std::sort(keys.begin(), keys.end());
 }
 
-bool romfinder::listing::contains(std::string_view lowerkey) const {
-    return std::binary_search(keys.begin(), keys.end(), lowerkey, std::less<>());
+bool folderkeys::contains(std::string_view lowerkey) const {
+    if (keys.empty()) return false;
+    std::uint32_t hash = static_cast<std::uint32_t>(std::hash<std::string_view>()(lowerkey));
+    std::size_t mask = slots.size() - 1;
+    for (std::size_t s = hash & mask; slots[s] != 0; s = (s + 1) & mask) {
+        const key& k = keys[slots[s] - 1];
+        if (k.hash == hash && text(k) == lowerkey) return true;
+    }
+    return false;
 }
 
-romfinder::romfinder(const char* altrom) : altromdir(altrom) {
+namespace {
+
+// The listing of roms begun at start-up, while it is not yet taken.
+std::future<folderkeys> romsahead;
+
+void listroms(folderkeys& keys) {
     // Each folder is named as romexists names it, its text and a backslash:
     // an empty alternative folder is then the root, as in the search.
-    roms.fill("roms\\", false, true);
+    keys.fill("roms\\", false, true);
+}
+
+}  // namespace
+
+void romfinder::listromsahead() {
+    auto task = std::make_shared<std::packaged_task<folderkeys()>>([] {
+        folderkeys keys;
+        listroms(keys);
+        return keys;
+    });
+    std::future<folderkeys> listing = task->get_future();
+    // Without a thread the check lists the folder itself.
+    if (platform::startbackground([task] { (*task)(); })) romsahead = std::move(listing);
+}
+
+void romfinder::forgetromsahead() { romsahead = {}; }
+
+romfinder::romfinder(const char* altrom) : altromdir(altrom) {
+    if (romsahead.valid()) {
+        roms = romsahead.get();
+        romsahead = {};
+    } else {
+        listroms(roms);
+    }
     if (!isunset(altrom)) alternative.fill(altromdir + '\\', false, true);
     here.fill(".", true, false);
 }
@@ -75,7 +145,10 @@ romfinder::romfinder(const char* altrom) : altromdir(altrom) {
 // the entries whose base is NAME.
 bool romfinder::present(const char* name) const {
     if (!plainname(name)) return romexists(name, altromdir.c_str());
-    std::string key = platform::folded(name);
+    // Set names are short: their keys fold on the stack.
+    char buffer[64];
+    std::string longer;
+    std::string_view key = foldedkey(name, buffer, longer);
     if (roms.contains(key)) return true;
     if (!isunset(altromdir.c_str()) && alternative.contains(key)) return true;
     return !isownfolder(name) && here.contains(key);

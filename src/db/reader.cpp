@@ -9,6 +9,7 @@
 #include "db/gamedb.h"
 #include "db/inifile.h"
 #include "db/inifileparts.h"
+#include "db/romfinder.h"
 #include "main/startup.h"
 #include "platform/foldcase.h"
 
@@ -196,4 +197,5 @@ void readrecords(std::FILE* file, const recordformat& format) {
 void readini(std::FILE* file) {
     readrecords(file, currentformat);
     if (gamedb.feoptions.rescanmode != 1) checkgame(-1);
+    romfinder::forgetromsahead();
 }

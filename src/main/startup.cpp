@@ -5,6 +5,7 @@
 #include "browser/browser.h"
 #include "db/gamedb.h"
 #include "db/inifile.h"
+#include "db/romfinder.h"
 #include "main/startup.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -81,6 +82,8 @@ void kiralomain() {
     platform::seedrandom(static_cast<unsigned>(platform::calendartime() / 2));
     // Nothing is written before the terminal can show the screen.
     platform::term().waitforroom();
+    // The system lists the ROM folder while the file is copied and read.
+    romfinder::listromsahead();
     backupini(inifile, backupfile);
     std::FILE* file = openini();
     readini(file);

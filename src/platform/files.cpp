@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -177,19 +178,23 @@ std::vector<direntry> listfolder(std::string_view dosfolder, bool withhidden) {
     return entries(dosfolder, withhidden, [](std::string_view) { return true; });
 }
 
-std::vector<std::string> listnames(std::string_view dosfolder, bool withhidden) {
-    std::vector<std::string> names;
+void eachname(std::string_view dosfolder, bool withhidden, const std::function<void(std::string_view)>& take) {
     std::string folder = dosfolder.empty() ? "." : nativepath(dosfolder);
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return names;
-    const int fd = ::dirfd(dir);
-    while (const dirent* e = ::readdir(dir)) {
+    // Closed also when take throws.
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
+    if (!dir) return;
+    const int fd = ::dirfd(dir.get());
+    while (const dirent* e = ::readdir(dir.get())) {
         std::string_view name = e->d_name;
         if (name == "." || name == "..") continue;
         if (name.front() == '.' && !withhidden) continue;
-        if (present(fd, *e)) names.emplace_back(name);
+        if (present(fd, *e)) take(name);
     }
-    ::closedir(dir);
+}
+
+std::vector<std::string> listnames(std::string_view dosfolder, bool withhidden) {
+    std::vector<std::string> names;
+    eachname(dosfolder, withhidden, [&](std::string_view name) { names.emplace_back(name); });
     return names;
 }
 

@@ -4,6 +4,7 @@
 // made with the letters given.
 #pragma once
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -99,5 +100,8 @@ std::vector<direntry> listfolder(std::string_view dosfolder, bool withhidden = f
 // The names alone, in the listing's order, of the entries listfolder
 // gives: without their attributes, most need no look at the file itself.
 std::vector<std::string> listnames(std::string_view dosfolder, bool withhidden = false);
+// The same names handed over one at a time as the listing reads them,
+// each valid only during its call: nothing is kept but what take keeps.
+void eachname(std::string_view dosfolder, bool withhidden, const std::function<void(std::string_view)>& take);
 
 }  // namespace platform

@@ -116,4 +116,53 @@ TEST_F(availability, TheReaderRefreshesTheFlagsUnlessRescanIsOn) {
     EXPECT_EQ(optionsof(1)[availslot], 'n');
 }
 
+// The listing of roms begun at start-up answers the check after the
+// reading; the next check lists the folder as it is then.
+TEST_F(availability, TheListingBegunAtStartUpAnswersTheFirstCheckOnly) {
+    std::vector<gamedata::gameentry> list = {{"pacman", "Pac-Man"}, {"junior", "Junior"}, {"qix", "Qix"}};
+    romfinder::listromsahead();
+    load(gamedata::inifile(list, "0y0n21"));
+    EXPECT_EQ(optionsof(0)[availslot], 'y');
+    EXPECT_EQ(optionsof(1)[availslot], 'n');
+    EXPECT_EQ(optionsof(2)[availslot], 'y');
+    std::ofstream("roms/junior.zip").put('r');
+    fs::remove("roms/qix.rar");
+    checkgame(-1);
+    EXPECT_EQ(optionsof(0)[availslot], 'y');
+    EXPECT_EQ(optionsof(1)[availslot], 'y');
+    EXPECT_EQ(optionsof(2)[availslot], 'n');
+}
+
+// With rescan on the reading takes no listing, and the one begun ahead is
+// given up: a later check sees the folder as it is then.
+TEST_F(availability, AListingBegunAheadIsGivenUpWhenTheReaderChecksNothing) {
+    std::vector<gamedata::gameentry> list = {{"junior", "Junior"}};
+    romfinder::listromsahead();
+    load(gamedata::inifile(list, "0y0n11"));
+    std::ofstream("roms/junior.zip").put('r');
+    checkgame(-1);
+    EXPECT_EQ(optionsof(0)[availslot], 'y');
+}
+
+// Many archives, of names that differ in one letter, in letter case or
+// only in their extension: every set is found or not as romexists finds it.
+TEST_F(availability, ManyArchivesAnswerAsTheSearchOfTheDisk) {
+    for (int i = 0; i < 600; ++i) {
+        std::string name = "set" + std::to_string(i);
+        if (i % 3 == 0) std::ofstream("roms/" + name + ".zip").put('r');
+        if (i % 5 == 0) std::ofstream("roms/" + name + (i % 2 ? ".7Z" : ".rar")).put('r');
+        if (i % 7 == 0) std::ofstream("roms/SET" + std::to_string(i) + "X.ZIP").put('r');
+        addgame(name.c_str());
+        addgame((name + "x").c_str());
+    }
+    checkgame(-1);
+    int found = 0;
+    for (int i = 0; i < gamedb.count; ++i) {
+        const char* name = gamedb.records[i].name;
+        EXPECT_EQ(optionsof(i)[availslot] == 'y', romexists(name, gamedb.feoptions.altromdir)) << name;
+        found += optionsof(i)[availslot] == 'y';
+    }
+    EXPECT_EQ(found, 280 + 86);  // a third or a fifth of the sets, and a seventh of the x sets
+}
+
 }  // namespace

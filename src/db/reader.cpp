@@ -4,7 +4,10 @@
 // times from its bytes taken into memory in large blocks.
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "db/gamedb.h"
 #include "db/inifile.h"
@@ -39,6 +42,9 @@ struct filebytes {
             bytes.resize(had + got);
         }
     }
+    // Bytes already read from the file.
+    filebytes(std::FILE* f, std::string given) : file(f), bytes(std::move(given)) {}
+
     static std::size_t lengthleft(std::FILE* f) {
         long at = std::ftell(f);
         if (at < 0 || std::fseek(f, 0, SEEK_END) != 0) return 0;
@@ -47,6 +53,28 @@ struct filebytes {
         return end > at ? static_cast<std::size_t>(end - at) : 0;
     }
     int next() { return at < bytes.size() ? static_cast<unsigned char>(bytes[at++]) : EOF; }
+
+    // Goes past the next byte equal to marker; false when there is none.
+    bool skippast(unsigned char marker) {
+        const void* found = at < bytes.size() ? std::memchr(bytes.data() + at, marker, bytes.size() - at) : nullptr;
+        at = found ? static_cast<std::size_t>(static_cast<const char*>(found) - bytes.data()) + 1 : bytes.size();
+        return found != nullptr;
+    }
+
+    // The next field of the marker: the rest of its line, up to a CR if
+    // one comes first. False when the file ends before the line does.
+    bool field(unsigned char marker, std::string_view& text) {
+        text = {};
+        if (!skippast(marker)) return false;
+        const char* from = bytes.data() + at;
+        std::size_t left = bytes.size() - at;
+        const void* lf = std::memchr(from, '\n', left);
+        std::size_t line = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - from) : left;
+        const void* cr = std::memchr(from, '\r', line);
+        text = std::string_view(from, cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - from) : line);
+        at += lf ? line + 1 : line;
+        return lf != nullptr;
+    }
 };
 
 // The bytes of a file read where it stands, one at a time.
@@ -58,11 +86,14 @@ struct filestream {
 // Counts the records (the '%' bytes that begin a line).
 int countrecords(const filebytes& in) {
     int records = 0;
-    unsigned char previous = '\n';
-    for (char b : in.bytes) {
-        unsigned char c = static_cast<unsigned char>(b);
-        if (c == keymarker && previous == '\n') ++records;
-        previous = c;
+    const char* data = in.bytes.data();
+    const std::size_t size = in.bytes.size();
+    for (std::size_t at = 0; at < size;) {
+        const void* found = std::memchr(data + at, keymarker, size - at);
+        if (!found) break;
+        at = static_cast<std::size_t>(static_cast<const char*>(found) - data);
+        if (at == 0 || data[at - 1] == '\n') ++records;
+        ++at;
     }
     return records;
 }
@@ -125,11 +156,27 @@ bool readvalue(unsigned char marker, char* buffer, source& in) {
     return false;
 }
 
+// The same from the bytes in memory.
+bool readvalue(unsigned char marker, char* buffer, filebytes& in) {
+    std::string_view text;
+    bool whole = in.field(marker, text);
+    std::size_t length = std::min(text.size(), fieldbuffersize - 1);
+    if (length > 0) std::memcpy(buffer, text.data(), length);
+    buffer[length] = 0;
+    return whole;
+}
+
+// The value goes straight into its field, cut to fit as the buffer of
+// readvalue would cut it: at a NUL byte or at the field's width.
 template <std::size_t N>
 void readinto(filebytes& in, unsigned char marker, char (&field)[N]) {
-    char buffer[fieldbuffersize];
-    if (!readvalue(marker, buffer, in)) readerror(in.file);
-    setfield(field, buffer);
+    static_assert(N <= fieldbuffersize - 1);
+    std::string_view text;
+    if (!in.field(marker, text)) readerror(in.file);
+    text = text.substr(0, N - 1);
+    if (const void* nul = std::memchr(text.data(), 0, text.size()))
+        text = text.substr(0, static_cast<std::size_t>(static_cast<const char*>(nul) - text.data()));
+    setfield(field, text);
 }
 
 // One record; k is the number of games stored so far.
@@ -140,7 +187,9 @@ void readrecord(filebytes& in, int& k, const recordformat& format) {
     recordkind kind = kindofkey(key);
     if (kind == recordkind::game && k >= maxgames) toomanyentries(file);
 
-    gamerecord scratch{};
+    // Where the fields of the reserved records that have no place of
+    // their own go; only ever written.
+    gamerecord scratch;
     gamerecord& record = kind == recordkind::game ? gamedb.records[k] : scratch;
     feoptions& settings = gamedb.feoptions;
     setfield(record.name, key);
@@ -163,7 +212,7 @@ void readrecord(filebytes& in, int& k, const recordformat& format) {
     }
 
     optioncodes codes;
-    if (!skippast(in, codesmarker) || !readcodes(in, codes)) readerror(file);
+    if (!in.skippast(codesmarker) || !readcodes(in, codes)) readerror(file);
     switch (kind) {
     case recordkind::game:
         record.optindex = k;
@@ -175,15 +224,9 @@ void readrecord(filebytes& in, int& k, const recordformat& format) {
     }
 }
 
-}  // namespace
-
-bool readfield(unsigned char marker, char* buffer, std::FILE* file) {
-    filestream in{file};
-    return readvalue(marker, buffer, in);
-}
-
-void readrecords(std::FILE* file, const recordformat& format) {
-    filebytes in(file);
+// Every record of the bytes into gamedb.
+void readall(filebytes& in, const recordformat& format) {
+    std::FILE* file = in.file;
     int records = countrecords(in);
     if (records > maxrecords) toomanyentries(file);
     // Room for every record at once: the tables never move while filling.
@@ -194,8 +237,25 @@ void readrecords(std::FILE* file, const recordformat& format) {
     gamedb.count = k;
 }
 
-void readini(std::FILE* file) {
-    readrecords(file, currentformat);
+}  // namespace
+
+bool readfield(unsigned char marker, char* buffer, std::FILE* file) {
+    filestream in{file};
+    return readvalue(marker, buffer, in);
+}
+
+void readrecords(std::FILE* file, const recordformat& format) {
+    filebytes in(file);
+    readall(in, format);
+}
+
+void readini(std::FILE* file, std::optional<std::string> bytes) {
+    if (bytes) {
+        filebytes in(file, std::move(*bytes));
+        readall(in, currentformat);
+    } else {
+        readrecords(file, currentformat);
+    }
     if (gamedb.feoptions.rescanmode != 1) checkgame(-1);
     romfinder::forgetromsahead();
 }

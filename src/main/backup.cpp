@@ -10,7 +10,8 @@
 
 // Most starts follow a start without a save in between: the backup made
 // then is already the copy, and writing it again would only cost a flush.
-void backupini(const char* source, const char* destination) {
+std::optional<std::string> backupini(const char* source, const char* destination) {
     std::optional<std::string> bytes = platform::readfile(source);
     if (bytes && !platform::holdsbytes(destination, *bytes)) platform::replacefile(destination, *bytes);
+    return bytes;
 }

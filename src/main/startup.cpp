@@ -71,6 +71,22 @@ std::FILE* openini() {
     return file ? file : missingfileprompt();
 }
 
+namespace {
+
+// The file and its bytes as the backup read them; a file made at the
+// prompt is read itself.
+void openandread(std::optional<std::string> bytes) {
+    std::FILE* file = platform::openfile(inifile, "rb");
+    if (!file) {
+        bytes.reset();
+        file = missingfileprompt();
+    }
+    readini(file, std::move(bytes));
+    std::fclose(file);
+}
+
+}  // namespace
+
 void kiralomain() {
     if (!platform::canshowscreen()) {
         platform::term().print("KIRALO cannot show its screen on this terminal (TERM=dumb): it needs one that can\n"
@@ -84,10 +100,7 @@ void kiralomain() {
     platform::term().waitforroom();
     // The system lists the ROM folder while the file is copied and read.
     romfinder::listromsahead();
-    backupini(inifile, backupfile);
-    std::FILE* file = openini();
-    readini(file);
-    std::fclose(file);
+    openandread(backupini(inifile, backupfile));
     sortgames();
     browse();
     shutdown();

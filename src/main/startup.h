@@ -1,6 +1,8 @@
 // Program entry, start-up and shut-down.
 #pragma once
 #include <cstdio>
+#include <optional>
+#include <string>
 
 // The whole program: start-up, the main loop, shut-down. Never returns.
 [[noreturn]] void kiralomain();
@@ -12,8 +14,9 @@ constexpr int startnormally = -1;
 // status 2); with no arguments it returns startnormally.
 int answercommandline(int argc, const char* const* argv);
 
-// Copies the source file to the destination byte for byte; silent.
-void backupini(const char* source, const char* destination);
+// Copies the source file to the destination byte for byte; silent. Gives
+// the bytes copied, none when the source could not be read.
+std::optional<std::string> backupini(const char* source, const char* destination);
 
 // Opens kiralo.ini for reading; when it cannot be opened, the console
 // prompt that offers to create an empty one (or ends the program).

@@ -115,6 +115,38 @@ TEST_F(dbtest, ALineLongerThanItsFieldIsCut) {
     EXPECT_EQ(std::string(gamedb.records[0].exe), std::string(79, 'm'));
 }
 
+// A value ends at the first CR of its line, and a NUL byte ends it too;
+// the same whether the reader takes the file itself or the bytes the
+// start-up backup already read from it.
+TEST_F(dbtest, AValueEndsAtACarriageReturnOrANulByte) {
+    const struct {
+        std::string line, title;
+    } cases[] = {
+        {"Pac-Man\rjunk", "Pac-Man"},
+        {std::string("Pac\0Man", 7), "Pac"},
+        {"\rPac-Man", ""},
+        {"Pac-Man\r\r", "Pac-Man"},
+        {std::string(254, 'T') + "\rX", std::string(254, 'T')},
+        {std::string(300, 'T') + std::string(1, '\0'), std::string(255, 'T')},
+    };
+    for (const auto& c : cases) {
+        std::string file = gamedata::inifile({{"pacman", "PLACE"}, {"qix", "Qix"}}, rescanon);
+        file.replace(file.find("PLACE"), 5, c.line);
+        for (bool given : {false, true}) {
+            resetgamedb();
+            writebytes("kiralo.ini", given ? "" : file);
+            std::FILE* in = std::fopen("kiralo.ini", "rb");
+            ASSERT_NE(in, nullptr);
+            if (given) readini(in, file);
+            else readini(in);
+            std::fclose(in);
+            ASSERT_EQ(gamedb.count, 2) << c.title;
+            EXPECT_EQ(std::string(gamedb.records[0].title), c.title) << given;
+            EXPECT_STREQ(gamedb.records[1].title, "Qix") << given;
+        }
+    }
+}
+
 TEST_F(dbtest, TextAfterTheCodesOnTheSameLineIsSkipped) {
     std::vector<gameentry> games = gamedata::generategames(2, 3);
     std::string file = gamedata::inifile(games, rescanon);

@@ -3,17 +3,23 @@
 // is read twice, once to count the records and once to read them, both
 // times from its bytes taken into memory in large blocks.
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "db/gamedb.h"
 #include "db/inifile.h"
 #include "db/inifileparts.h"
 #include "db/romfinder.h"
 #include "main/startup.h"
+#include "platform/background.h"
 #include "platform/foldcase.h"
 
 namespace {
@@ -224,6 +230,48 @@ void readrecord(filebytes& in, int& k, const recordformat& format) {
     }
 }
 
+// The memory of the tables made present on a thread of its own, from the
+// last entry back, while the records are read into it from the first: the
+// system's work of handing out fresh memory is shared by two processors.
+// Done, or stopped where it is, when the reading ends. (A read error ends
+// the program without waiting: making memory present changes no byte,
+// and memory already given back is only refused.)
+class tablesahead {
+public:
+    explicit tablesahead(int entries) {
+        std::vector<std::pair<void*, std::size_t>> spans;
+        auto add = [&](void* start, std::size_t length) { spans.emplace_back(start, length); };
+        gamedb.options.eachblockbackward(entries, add);
+        gamedb.records.eachblockbackward(entries, add);
+        std::shared_ptr<shared> s = state;
+        started = platform::startbackground([s, spans] {
+            constexpr std::size_t step = 1 << 16;
+            for (auto [start, length] : spans) {
+                for (std::size_t end = length; end > 0 && !s->stop; end -= std::min(end, step)) {
+                    std::size_t from = end - std::min(end, step);
+                    platform::makepresent(static_cast<char*>(start) + from, end - from);
+                }
+            }
+            s->done.set_value();
+        });
+    }
+    ~tablesahead() {
+        if (!started) return;
+        state->stop = true;
+        state->done.get_future().wait();
+    }
+    tablesahead(const tablesahead&) = delete;
+    tablesahead& operator=(const tablesahead&) = delete;
+
+private:
+    struct shared {
+        std::atomic<bool> stop{false};
+        std::promise<void> done;
+    };
+    std::shared_ptr<shared> state = std::make_shared<shared>();
+    bool started = false;
+};
+
 // Every record of the bytes into gamedb.
 void readall(filebytes& in, const recordformat& format) {
     std::FILE* file = in.file;
@@ -232,6 +280,7 @@ void readall(filebytes& in, const recordformat& format) {
     // Room for every record at once: the tables never move while filling.
     gamedb.records.reserve(records);
     gamedb.options.reserve(records);
+    tablesahead room(records);
     int k = 0;
     for (int r = 0; r < records; ++r) readrecord(in, k, format);
     gamedb.count = k;

@@ -1,5 +1,6 @@
 // Work done on a thread of its own while the program goes on.
 #pragma once
+#include <cstddef>
 #include <functional>
 
 namespace platform {
@@ -8,5 +9,14 @@ namespace platform {
 // every signal blocked there, so that signals still reach the program's
 // own thread. False when no thread could be started (the work not done).
 bool startbackground(std::function<void()> work);
+
+}  // namespace platform
+
+namespace platform {
+
+// Makes the pages of the memory present, as writing to them first would,
+// without changing a byte: for memory about to be filled. Does nothing
+// where the system cannot.
+void makepresent(void* start, std::size_t length);
 
 }  // namespace platform

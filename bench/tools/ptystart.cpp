@@ -5,8 +5,9 @@
 //
 // A temporary folder gets kiralo.ini with the games (titles as long as
 // real ones) and roms/ with one archive each. The floor is reading
-// kiralo.ini whole and listing roms/ once. The start is timed from fork
-// to the moment the whole first frame has been read from the terminal.
+// kiralo.ini whole and listing roms/ and the folder itself once. The start
+// is timed from fork to the moment the whole first frame has been read
+// from the terminal.
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -47,7 +48,8 @@ double median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-// Reading the database file whole and listing the ROM folder once.
+// Reading the database file whole and listing once each folder that the
+// check of the games lists: the ROM folder and the current folder.
 double floortime(const fs::path& folder) {
     auto start = clock_type::now();
     int fd = ::open((folder / "kiralo.ini").c_str(), O_RDONLY | O_CLOEXEC);
@@ -55,10 +57,12 @@ double floortime(const fs::path& folder) {
     std::size_t total = 0;
     for (ssize_t n; fd >= 0 && (n = ::read(fd, buffer.data(), buffer.size())) > 0;) total += static_cast<std::size_t>(n);
     if (fd >= 0) ::close(fd);
-    DIR* dir = ::opendir((folder / "roms").c_str());
     int names = 0;
-    while (dir && ::readdir(dir)) ++names;
-    if (dir) ::closedir(dir);
+    for (const fs::path& listed : {folder / "roms", folder}) {
+        DIR* dir = ::opendir(listed.c_str());
+        while (dir && ::readdir(dir)) ++names;
+        if (dir) ::closedir(dir);
+    }
     double t = since(start);
     if (total == 0 || names == 0) std::fprintf(stderr, "floor: nothing read\n");
     return t;
@@ -204,7 +208,7 @@ int main(int argc, char** argv) {
         double f = median(floors), s = median(starts);
         std::printf("%s\n", saved ? "starts after a save (the backup written anew):"
                                   : "starts after a start (the backup already made):");
-        std::printf("  floor (read kiralo.ini whole + list roms/): median %.2f ms\n", f);
+        std::printf("  floor (read kiralo.ini whole + list roms/ and ./): median %.2f ms\n", f);
         std::printf("  start to first full frame:                  median %.2f ms (%.1fx the floor), %zu bytes\n",
                     s, s / f, framebytes);
         std::printf("    of which the program's own CPU time:      median %.2f ms\n", median(cpus));

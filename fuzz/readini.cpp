@@ -28,11 +28,14 @@ void checkdatabase() {
     require(gamedb.feoptions.colourscheme <= 2 && gamedb.feoptions.flashing != 'x');
 }
 
+// The reader, taking its bytes from the file itself.
+void readfile(std::FILE* file) { readini(file); }
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzzsupport::terminal();
     resetgamedb();
-    if (fuzzsupport::readwhole(readini, data, size)) checkdatabase();
+    if (fuzzsupport::readwhole(readfile, data, size)) checkdatabase();
     return 0;
 }

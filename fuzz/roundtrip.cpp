@@ -41,16 +41,19 @@ std::string savedbytes() {
     return bytes;
 }
 
+// The reader, taking its bytes from the file itself.
+void readfile(std::FILE* file) { readini(file); }
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzzsupport::terminal();
     resetgamedb();
-    if (!fuzzsupport::readwhole(readini, data, size)) return 0;
+    if (!fuzzsupport::readwhole(readfile, data, size)) return 0;
     const dbsnapshot::database first = dbsnapshot::take();
     const std::string saved = savedbytes();
     resetgamedb();
-    fuzzsupport::require(fuzzsupport::readwhole(readini, reinterpret_cast<const std::uint8_t*>(saved.data()),
+    fuzzsupport::require(fuzzsupport::readwhole(readfile, reinterpret_cast<const std::uint8_t*>(saved.data()),
                                                 saved.size()));
     fuzzsupport::require(dbsnapshot::take() == first);
     fuzzsupport::require(savedbytes() == saved);

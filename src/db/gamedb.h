@@ -2,7 +2,6 @@
 // default options and the front-end's settings. The game tables grow with
 // the collection.
 #pragma once
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -78,17 +77,6 @@ public:
     // Room for the blocks of n entries.
     void reserve(int n) { blocks.reserve((static_cast<std::size_t>(n) + blockentries - 1) / blockentries); }
     void clear() { std::vector<block>().swap(blocks); }
-    // The blocks of entries 0 to n-1 made now, and handed in turn from the
-    // last to the first, each with the bytes that hold its share of them.
-    template <class F>
-    void eachblockbackward(int n, F take) {
-        if (n <= 0) return;
-        (*this)[n - 1];
-        for (std::size_t b = (static_cast<std::size_t>(n) - 1) / blockentries + 1; b-- > 0;) {
-            std::size_t entries = std::min<std::size_t>(blockentries, static_cast<std::size_t>(n) - b * blockentries);
-            take(static_cast<void*>(blocks[b].get()), entries * sizeof(T));
-        }
-    }
 
 private:
     struct freeblock {

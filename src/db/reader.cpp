@@ -3,23 +3,19 @@
 // is read twice, once to count the records and once to read them, both
 // times from its bytes taken into memory in large blocks.
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <cstring>
-#include <future>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "db/gamedb.h"
 #include "db/inifile.h"
 #include "db/inifileparts.h"
 #include "db/romfinder.h"
 #include "main/startup.h"
-#include "platform/background.h"
+#include "platform/files.h"
 #include "platform/foldcase.h"
 
 namespace {
@@ -35,29 +31,10 @@ struct filebytes {
     std::string bytes;
     std::size_t at = 0;
 
-    // The length still to read, where the file can say: then the bytes
-    // take one read (a byte more than the length finds the end in it)
-    // and are never moved while growing.
-    explicit filebytes(std::FILE* f) : file(f) {
-        constexpr std::size_t block = 1 << 16;
-        std::size_t want = std::max(lengthleft(file) + 1, block);
-        for (std::size_t got = want; got == want; want = block) {
-            std::size_t had = bytes.size();
-            bytes.resize(had + want);
-            got = std::fread(bytes.data() + had, 1, want, file);
-            bytes.resize(had + got);
-        }
-    }
+    explicit filebytes(std::FILE* f) : file(f), bytes(platform::readrest(f)) {}
     // Bytes already read from the file.
     filebytes(std::FILE* f, std::string given) : file(f), bytes(std::move(given)) {}
 
-    static std::size_t lengthleft(std::FILE* f) {
-        long at = std::ftell(f);
-        if (at < 0 || std::fseek(f, 0, SEEK_END) != 0) return 0;
-        long end = std::ftell(f);
-        std::fseek(f, at, SEEK_SET);
-        return end > at ? static_cast<std::size_t>(end - at) : 0;
-    }
     int next() { return at < bytes.size() ? static_cast<unsigned char>(bytes[at++]) : EOF; }
 
     // Goes past the next byte equal to marker; false when there is none.
@@ -230,48 +207,6 @@ void readrecord(filebytes& in, int& k, const recordformat& format) {
     }
 }
 
-// The memory of the tables made present on a thread of its own, from the
-// last entry back, while the records are read into it from the first: the
-// system's work of handing out fresh memory is shared by two processors.
-// Done, or stopped where it is, when the reading ends. (A read error ends
-// the program without waiting: making memory present changes no byte,
-// and memory already given back is only refused.)
-class tablesahead {
-public:
-    explicit tablesahead(int entries) {
-        std::vector<std::pair<void*, std::size_t>> spans;
-        auto add = [&](void* start, std::size_t length) { spans.emplace_back(start, length); };
-        gamedb.options.eachblockbackward(entries, add);
-        gamedb.records.eachblockbackward(entries, add);
-        std::shared_ptr<shared> s = state;
-        started = platform::startbackground([s, spans] {
-            constexpr std::size_t step = 1 << 16;
-            for (auto [start, length] : spans) {
-                for (std::size_t end = length; end > 0 && !s->stop; end -= std::min(end, step)) {
-                    std::size_t from = end - std::min(end, step);
-                    platform::makepresent(static_cast<char*>(start) + from, end - from);
-                }
-            }
-            s->done.set_value();
-        });
-    }
-    ~tablesahead() {
-        if (!started) return;
-        state->stop = true;
-        state->done.get_future().wait();
-    }
-    tablesahead(const tablesahead&) = delete;
-    tablesahead& operator=(const tablesahead&) = delete;
-
-private:
-    struct shared {
-        std::atomic<bool> stop{false};
-        std::promise<void> done;
-    };
-    std::shared_ptr<shared> state = std::make_shared<shared>();
-    bool started = false;
-};
-
 // Every record of the bytes into gamedb.
 void readall(filebytes& in, const recordformat& format) {
     std::FILE* file = in.file;
@@ -280,7 +215,6 @@ void readall(filebytes& in, const recordformat& format) {
     // Room for every record at once: the tables never move while filling.
     gamedb.records.reserve(records);
     gamedb.options.reserve(records);
-    tablesahead room(records);
     int k = 0;
     for (int r = 0; r < records; ++r) readrecord(in, k, format);
     gamedb.count = k;

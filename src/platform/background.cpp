@@ -3,11 +3,6 @@
 #include <pthread.h>
 #include <sched.h>
 #include <signal.h>
-#include <sys/mman.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <cstdint>
 
 #include <memory>
 
@@ -47,21 +42,16 @@ bool startbackground(std::function<void()> work) {
     b->work = std::move(work);
     if (::sched_getaffinity(0, sizeof b->cpus, &b->cpus) != 0) CPU_ZERO(&b->cpus);
     // A new thread waits for the processor of the thread that started it,
-    // busy reading the file, unless it is sent to another one: each
-    // background thread to the next processor the program may use.
-    static std::atomic<int> turn{0};
+    // busy reading the file, unless it is sent to another one the program
+    // may use.
     cpu_set_t other;
     CPU_ZERO(&other);
     const cpu_set_t* where = nullptr;
     int here = ::sched_getcpu();
-    int usable = CPU_COUNT(&b->cpus);
-    if (here >= 0 && usable > 1) {
-        int skip = turn++ % (usable - 1);
-        for (int cpu = 0; cpu < CPU_SETSIZE && !where; ++cpu) {
-            if (cpu == here || !CPU_ISSET(cpu, &b->cpus) || skip-- > 0) continue;
-            CPU_SET(cpu, &other);
-            where = &other;
-        }
+    for (int cpu = 0; here >= 0 && cpu < CPU_SETSIZE && !where; ++cpu) {
+        if (cpu == here || !CPU_ISSET(cpu, &b->cpus)) continue;
+        CPU_SET(cpu, &other);
+        where = &other;
     }
     // A new thread takes the signal mask of the thread that starts it.
     sigset_t all, before;
@@ -71,18 +61,6 @@ bool startbackground(std::function<void()> work) {
     ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
     if (started) b.release();  // the thread's now
     return started;
-}
-
-void makepresent(void* start, std::size_t length) {
-#ifdef MADV_POPULATE_WRITE
-    static const std::uintptr_t page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    std::uintptr_t from = reinterpret_cast<std::uintptr_t>(start) & ~(page - 1);
-    std::uintptr_t to = reinterpret_cast<std::uintptr_t>(start) + length;
-    if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
-#else
-    (void)start;
-    (void)length;
-#endif
 }
 
 }  // namespace platform

@@ -11,12 +11,3 @@ namespace platform {
 bool startbackground(std::function<void()> work);
 
 }  // namespace platform
-
-namespace platform {
-
-// Makes the pages of the memory present, as writing to them first would,
-// without changing a byte: for memory about to be filled. Does nothing
-// where the system cannot.
-void makepresent(void* start, std::size_t length);
-
-}  // namespace platform

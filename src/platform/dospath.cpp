@@ -90,23 +90,29 @@ std::FILE* openfile(std::string_view dospath, const char* mode) {
     return std::fopen(path.c_str(), closing.c_str());
 }
 
+std::string readrest(std::FILE* file) {
+    // Sized by the length left, so that the bytes come in one read and are
+    // never moved; a byte more finds the end (a file that grew meanwhile
+    // goes on in blocks).
+    struct stat status{};
+    long at = std::ftell(file);
+    std::size_t left = at >= 0 && ::fstat(::fileno(file), &status) == 0 && status.st_size > at
+                           ? static_cast<std::size_t>(status.st_size - at) : 0;
+    std::string bytes;
+    for (std::size_t want = left + 1, got = want; got == want; want = 65536) {
+        std::size_t had = bytes.size();
+        bytes.resize(had + want);
+        got = std::fread(bytes.data() + had, 1, want, file);
+        bytes.resize(had + got);
+    }
+    return bytes;
+}
+
 std::optional<std::string> readfile(std::string_view dospath) {
     // Closed also when the bytes cannot be held.
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(openfile(dospath, "rb"), std::fclose);
     if (!file) return std::nullopt;
-    // Sized by the file's length, so that the bytes come in one read and
-    // are never moved; a byte more finds the end (a file that grew
-    // meanwhile goes on in blocks).
-    struct stat status{};
-    std::size_t length = ::fstat(::fileno(file.get()), &status) == 0 && status.st_size > 0
-                             ? static_cast<std::size_t>(status.st_size) : 0;
-    std::string bytes;
-    for (std::size_t want = length + 1, got = want; got == want; want = 65536) {
-        std::size_t had = bytes.size();
-        bytes.resize(had + want);
-        got = std::fread(bytes.data() + had, 1, want, file.get());
-        bytes.resize(had + got);
-    }
+    std::string bytes = readrest(file.get());
     if (std::ferror(file.get())) return std::nullopt;
     return bytes;
 }

@@ -25,6 +25,9 @@ std::FILE* openfile(std::string_view dospath, const char* mode);
 // The whole of an ordinary file; empty when it cannot be opened or a read
 // fails part-way.
 std::optional<std::string> readfile(std::string_view dospath);
+// The rest of an open file from where it stands, in one read where its
+// length says how much; a read error ends it early (std::ferror tells).
+std::string readrest(std::FILE* file);
 // Does the ordinary file hold exactly these bytes? Read in blocks, without
 // holding it whole.
 bool holdsbytes(std::string_view dospath, std::string_view bytes);

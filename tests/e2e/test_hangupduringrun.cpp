@@ -28,6 +28,40 @@ bool waitforfile(const fs::path& file, int milliseconds) {
     return false;
 }
 
+// The member, made in a folder of its own, packed alone into the archive.
+void zipped(const fs::path& archive, const std::string& member, const std::string& bytes) {
+    fs::path scratch = archive.parent_path() / "_z";
+    fs::create_directories(scratch);
+    writebytes(scratch / member, bytes);
+    std::string zip = "cd '" + scratch.string() + "' && zip -q '" + archive.string() + "' '" + member + "'";
+    EXPECT_EQ(std::system(zip.c_str()), 0) << zip;
+    fs::remove_all(scratch);
+}
+
+// Pac-Man, packed in roms/pacman.zip, with "old scores" in hi/hi.zip.
+void pacmanwithstoredscore(const fs::path& main, const gamedata::gameentry& pacman) {
+    writebytes(main / "kiralo.ini", gamedata::inifile({pacman}, "0y0n01"));
+    fs::create_directories(main / "roms");
+    fs::create_directories(main / "hi");
+    zipped(main / "roms/pacman.zip", "pacman.rom", "rom");
+    zipped(main / "hi/hi.zip", "pacman.hi", "old scores");
+}
+
+// An emulator of the classic kind (it answers no questions) that runs the
+// shell lines given for a game.
+void classicemulator(const fs::path& main, const std::string& lines) {
+    writebytes(main / "mame", "#!/bin/sh\ncase \"$1\" in -*) exit 0;; esac\n" + lines);
+    fs::permissions(main / "mame", fs::perms::owner_all);
+}
+
+// Pac-Man's score as hi/hi.zip holds it.
+std::string storedscore(const fs::path& main) {
+    fs::create_directories(main / "_l");
+    std::string list = "cd '" + (main / "_l").string() + "' && unzip -q ../hi/hi.zip";
+    if (std::system(list.c_str()) != 0) return "(hi/hi.zip cannot be unpacked)";
+    return readbytes(main / "_l/pacman.hi");
+}
+
 class hangupduringrun : public ::testing::TestWithParam<int> {};
 
 TEST_P(hangupduringrun, EndsTheEmulatorStoresTheScoreAndCleansUp) {
@@ -35,22 +69,10 @@ TEST_P(hangupduringrun, EndsTheEmulatorStoresTheScoreAndCleansUp) {
     const fs::path& main = s.folder();
     gamedata::gameentry pacman{"pacman", "Pac-Man"};
     pacman.codes[3] = 'y';  // PKZIP
-    writebytes(main / "kiralo.ini", gamedata::inifile({pacman}, "0y0n01"));
-    fs::create_directories(main / "_z");
-    writebytes(main / "_z/pacman.rom", "rom");
-    writebytes(main / "_z/pacman.hi", "old scores");
-    std::string zip = "cd '" + (main / "_z").string() + "' && zip -q ../pacman.zip pacman.rom && zip -q ../hi.zip pacman.hi";
-    ASSERT_EQ(std::system(zip.c_str()), 0);
-    fs::remove_all(main / "_z");
-    fs::create_directories(main / "roms");
-    fs::create_directories(main / "hi");
-    fs::rename(main / "pacman.zip", main / "roms/pacman.zip");
-    fs::rename(main / "hi.zip", main / "hi/hi.zip");
-    // An emulator of the classic kind (it answers no questions) that takes
-    // no notice of TERM.
-    writebytes(main / "mame", "#!/bin/sh\ncase \"$1\" in -*) exit 0;; esac\ntrap '' TERM\necho 'new scores' > hi/\"$1\".hi\necho $$ > emu.pid\n"
-                              "while :; do sleep 0.05; done\n");
-    fs::permissions(main / "mame", fs::perms::owner_all);
+    pacmanwithstoredscore(main, pacman);
+    // It takes no notice of TERM.
+    classicemulator(main, "trap '' TERM\necho 'new scores' > hi/\"$1\".hi\necho $$ > emu.pid\n"
+                          "while :; do sleep 0.05; done\n");
     s.start(KIRALO_BINARY, {}, {"PATH=/usr/bin:/bin"});
     ASSERT_TRUE(s.waitfor("Pac-Man")) << s.screentext();
     s.press("Enter");
@@ -66,19 +88,13 @@ TEST_P(hangupduringrun, EndsTheEmulatorStoresTheScoreAndCleansUp) {
     EXPECT_NE(::kill(emulator, 0), 0) << "the emulator still runs";
     EXPECT_FALSE(fs::exists(main / "pacman"));
     EXPECT_FALSE(fs::exists(main / "hi/pacman.hi"));
-    fs::create_directories(main / "_l");
-    std::string list = "cd '" + (main / "_l").string() + "' && unzip -q ../hi/hi.zip";
-    ASSERT_EQ(std::system(list.c_str()), 0);
-    EXPECT_EQ(readbytes(main / "_l/pacman.hi"), "new scores\n");
+    EXPECT_EQ(storedscore(main), "new scores\n");
     EXPECT_EQ(s.modesafter(), s.modesbefore());
 }
 
 INSTANTIATE_TEST_SUITE_P(signals, hangupduringrun, ::testing::Values(SIGTERM, SIGHUP),
                          [](const auto& info) { return std::string(info.param == SIGTERM ? "term" : "hup"); });
 
-}  // namespace
-
-namespace {
 
 // TERM while the emulator's error messages wait for a key.
 TEST(endduringerrorwait, TermEndsTheWaitAndEverythingIsPutBack) {
@@ -86,19 +102,8 @@ TEST(endduringerrorwait, TermEndsTheWaitAndEverythingIsPutBack) {
     const fs::path& main = s.folder();
     gamedata::gameentry pacman{"pacman", "Pac-Man"};
     pacman.codes[3] = 'y';
-    writebytes(main / "kiralo.ini", gamedata::inifile({pacman}, "0y0n01"));
-    fs::create_directories(main / "_z");
-    writebytes(main / "_z/pacman.rom", "rom");
-    writebytes(main / "_z/pacman.hi", "old scores");
-    std::string zip = "cd '" + (main / "_z").string() + "' && zip -q ../pacman.zip pacman.rom && zip -q ../hi.zip pacman.hi";
-    ASSERT_EQ(std::system(zip.c_str()), 0);
-    fs::remove_all(main / "_z");
-    fs::create_directories(main / "roms");
-    fs::create_directories(main / "hi");
-    fs::rename(main / "pacman.zip", main / "roms/pacman.zip");
-    fs::rename(main / "hi.zip", main / "hi/hi.zip");
-    writebytes(main / "mame", "#!/bin/sh\ncase \"$1\" in -*) exit 0;; esac\necho 'new scores' > hi/\"$1\".hi\necho 'the emulator failed'\nexit 1\n");
-    fs::permissions(main / "mame", fs::perms::owner_all);
+    pacmanwithstoredscore(main, pacman);
+    classicemulator(main, "echo 'new scores' > hi/\"$1\".hi\necho 'the emulator failed'\nexit 1\n");
     s.start(KIRALO_BINARY, {}, {"PATH=/usr/bin:/bin"});
     ASSERT_TRUE(s.waitfor("Pac-Man")) << s.screentext();
     s.press("Enter");
@@ -112,10 +117,7 @@ TEST(endduringerrorwait, TermEndsTheWaitAndEverythingIsPutBack) {
     EXPECT_EQ(*status, 128 + SIGTERM);
     EXPECT_FALSE(fs::exists(main / "pacman"));
     EXPECT_FALSE(fs::exists(main / "hi/pacman.hi"));
-    fs::create_directories(main / "_l");
-    std::string list = "cd '" + (main / "_l").string() + "' && unzip -q ../hi/hi.zip";
-    ASSERT_EQ(std::system(list.c_str()), 0);
-    EXPECT_EQ(readbytes(main / "_l/pacman.hi"), "new scores\n");
+    EXPECT_EQ(storedscore(main), "new scores\n");
 }
 
 // TERM while a message of the run waits for a key before the emulator has
@@ -128,15 +130,9 @@ TEST(endduringerrorwait, TermBeforeTheEmulatorEndsTheWaitAndTheFolderGoes) {
     pacman.codes[2] = '1';  // a sound card: the missing samples are reported
     pacman.sample = "pacsnd";
     writebytes(main / "kiralo.ini", gamedata::inifile({pacman}, "0y0n01"));
-    fs::create_directories(main / "_z");
-    writebytes(main / "_z/pacman.rom", "rom");
-    std::string zip = "cd '" + (main / "_z").string() + "' && zip -q ../pacman.zip pacman.rom";
-    ASSERT_EQ(std::system(zip.c_str()), 0);
-    fs::remove_all(main / "_z");
     fs::create_directories(main / "roms");
-    fs::rename(main / "pacman.zip", main / "roms/pacman.zip");
-    writebytes(main / "mame", "#!/bin/sh\ncase \"$1\" in -*) exit 0;; esac\necho ran > emu.ran\n");
-    fs::permissions(main / "mame", fs::perms::owner_all);
+    zipped(main / "roms/pacman.zip", "pacman.rom", "rom");
+    classicemulator(main, "echo ran > emu.ran\n");
     s.start(KIRALO_BINARY, {}, {"PATH=/usr/bin:/bin"});
     ASSERT_TRUE(s.waitfor("Pac-Man")) << s.screentext();
     s.press("Enter");

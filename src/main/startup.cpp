@@ -93,13 +93,19 @@ void kiralomain() {
                                "place text anywhere, such as xterm, tmux or the Linux console.\n");
         platform::exitprocess(1);
     }
+    // The system lists the ROM folder while the console starts and the
+    // file is copied and read.
+    romfinder::listromsahead();
     platform::startconsole();
     initscreen();
     platform::seedrandom(static_cast<unsigned>(platform::calendartime() / 2));
-    // Nothing is written before the terminal can show the screen.
-    platform::term().waitforroom();
-    // The system lists the ROM folder while the file is copied and read.
-    romfinder::listromsahead();
+    // Nothing is written before the terminal can show the screen. A user
+    // who made the terminal bigger meanwhile may have changed the folder
+    // too: it is listed again.
+    if (platform::term().waitforroom()) {
+        romfinder::forgetromsahead();
+        romfinder::listromsahead();
+    }
     openandread(backupini(inifile, backupfile));
     sortgames();
     browse();

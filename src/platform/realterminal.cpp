@@ -169,13 +169,14 @@ public:
     void setsparerow(int row) override { display.setsparerow(row); }
     bool leavesrowout() override { return showing && display.leavesrowout(); }
 
-    void waitforroom() override {
-        if (!showing || finished) return;
+    bool waitforroom() override {
+        if (!showing || finished) return false;
         readsize();
-        if (display.fits()) return;
+        if (display.fits()) return false;
         enterfullscreen();
         while (!display.fits()) waitforinput(waitforever);
         leave();
+        return true;
     }
 
 private:

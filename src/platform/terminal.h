@@ -60,7 +60,8 @@ public:
     virtual bool leavesrowout() { return false; }
     // At start-up, while the terminal is smaller than 80x24: shows how big
     // it must be and waits until it is; Escape ends the program there.
-    virtual void waitforroom() {}
+    // True when it had to wait.
+    virtual bool waitforroom() { return false; }
 
     // Undoes every terminal mode; safe to call twice.
     virtual void restore() = 0;

@@ -113,4 +113,38 @@ TEST(smallterminal, AWindowMadeLargeEnoughGoesOnWithTheStart) {
     EXPECT_EQ(s.waitforexit(), 0);
 }
 
+// The ROM folder is listed as the program starts; a set added while the
+// user makes the terminal bigger counts all the same.
+TEST(smallterminal, ASetAddedWhileTheTerminalGrowsIsFoundAvailable) {
+    tmuxsession s;
+    s.startsize(80, 20);
+    writebytes(s.folder() / "kiralo.ini",
+               gamedata::inifile({{"aaa", "Alpha"}, {"bbb", "Bravo"}, {"ccc", "Charlie"}, {"ddd", "Delta"}}));
+    fs::create_directory(s.folder() / "roms");
+    for (const char* present : {"aaa", "bbb"}) writebytes(s.folder() / "roms" / (std::string(present) + ".zip"), "");
+    s.start();
+    ASSERT_TRUE(s.waitfor("KIRALO needs a terminal of at least 80x24")) << s.screentext();
+    // Let the listing begun at the start finish before the set arrives.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    writebytes(s.folder() / "roms" / "ccc.zip", "");
+    s.resize(80, 24);
+    ASSERT_TRUE(s.waitfor("0001/0004")) << s.screentext();
+    std::vector<std::string> rows = s.screen();
+    auto rowof = [&](const char* title) {
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            if (has(rows[r], title)) return static_cast<int>(r);
+        return -1;
+    };
+    int bravo = rowof("Bravo"), charlie = rowof("Charlie"), delta = rowof("Delta");
+    ASSERT_GE(bravo, 0);
+    ASSERT_GE(charlie, 0);
+    ASSERT_GE(delta, 0);
+    int column = static_cast<int>(rows[charlie].find("Charlie"));
+    // Charlie looks like Bravo (available), not like Delta (missing).
+    EXPECT_EQ(s.style(column, charlie).fg, s.style(column, bravo).fg) << s.colouredscreen();
+    EXPECT_NE(s.style(column, charlie).fg, s.style(column, delta).fg) << s.colouredscreen();
+    s.press("Escape");
+    EXPECT_EQ(s.waitforexit(), 0);
+}
+
 }  // namespace

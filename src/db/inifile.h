@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "db/gamedb.h"
 
@@ -14,8 +15,8 @@ constexpr std::size_t fieldbuffersize = sizeof gamerecord::title + 2;
 
 // Fills gamedb from the open file; ends the program on failure. The bytes,
 // when given, are the file's, already read whole (by the start-up backup):
-// the file is then not read again.
-void readini(std::FILE* file, std::optional<std::string> bytes = std::nullopt);
+// the file is then not read again. They stay the caller's.
+void readini(std::FILE* file, std::optional<std::string_view> bytes = std::nullopt);
 // Reads the next field of the marker into the buffer (fieldbuffersize
 // bytes); a longer line is cut. False at the end of the file.
 bool readfield(unsigned char marker, char* buffer, std::FILE* file);

@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "db/gamedb.h"
 #include "db/inifile.h"
@@ -28,12 +27,15 @@ enum class recordkind { game, defaults, settings };
 // read failure part-way ends the bytes there, as the end of the file would.
 struct filebytes {
     std::FILE* file;
-    std::string bytes;
+    std::string owned;  // the bytes when read here
+    std::string_view bytes;
     std::size_t at = 0;
 
-    explicit filebytes(std::FILE* f) : file(f), bytes(platform::readrest(f)) {}
-    // Bytes already read from the file.
-    filebytes(std::FILE* f, std::string given) : file(f), bytes(std::move(given)) {}
+    explicit filebytes(std::FILE* f) : file(f), owned(platform::readrest(f)), bytes(owned) {}
+    // Bytes already read from the file, kept by the caller.
+    filebytes(std::FILE* f, std::string_view given) : file(f), bytes(given) {}
+    filebytes(const filebytes&) = delete;
+    filebytes& operator=(const filebytes&) = delete;
 
     int next() { return at < bytes.size() ? static_cast<unsigned char>(bytes[at++]) : EOF; }
 
@@ -232,9 +234,9 @@ void readrecords(std::FILE* file, const recordformat& format) {
     readall(in, format);
 }
 
-void readini(std::FILE* file, std::optional<std::string> bytes) {
+void readini(std::FILE* file, std::optional<std::string_view> bytes) {
     if (bytes) {
-        filebytes in(file, std::move(*bytes));
+        filebytes in(file, *bytes);
         readall(in, currentformat);
     } else {
         readrecords(file, currentformat);

@@ -61,6 +61,7 @@ std::FILE* missingfileprompt() {
 }  // namespace
 
 void endwithmessage(const char* message, int status) {
+    finishbackup();
     platform::term().print(message);
     closescreen();
     platform::exitprocess(status);
@@ -75,13 +76,13 @@ namespace {
 
 // The file and its bytes as the backup read them; a file made at the
 // prompt is read itself.
-void openandread(std::optional<std::string> bytes) {
+void openandread(std::optional<std::string_view> bytes) {
     std::FILE* file = platform::openfile(inifile, "rb");
     if (!file) {
         bytes.reset();
         file = missingfileprompt();
     }
-    readini(file, std::move(bytes));
+    readini(file, bytes);
     std::fclose(file);
 }
 
@@ -106,7 +107,11 @@ void kiralomain() {
         romfinder::forgetromsahead();
         romfinder::listromsahead();
     }
-    openandread(backupini(inifile, backupfile));
+    {
+        startbackup backup(inifile, backupfile);
+        openandread(backup.bytes());
+        // The first screen comes once the backup is made.
+    }
     sortgames();
     browse();
     shutdown();

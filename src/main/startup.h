@@ -1,6 +1,7 @@
 // Program entry, start-up and shut-down.
 #pragma once
 #include <cstdio>
+#include <future>
 #include <optional>
 #include <string>
 
@@ -14,9 +15,28 @@ constexpr int startnormally = -1;
 // status 2); with no arguments it returns startnormally.
 int answercommandline(int argc, const char* const* argv);
 
-// Copies the source file to the destination byte for byte; silent. Gives
-// the bytes copied, none when the source could not be read.
-std::optional<std::string> backupini(const char* source, const char* destination);
+// The start-up backup: reads the source's bytes at once and copies them to
+// the destination byte for byte in the background, silently; finish (or
+// the end of the object) waits until the copy is made. No copy when the
+// source could not be read.
+class startbackup {
+public:
+    startbackup(const char* source, const char* destination);
+    ~startbackup();
+    startbackup(const startbackup&) = delete;
+    startbackup& operator=(const startbackup&) = delete;
+
+    // The source's bytes; kept until the object ends.
+    const std::optional<std::string>& bytes() const { return source; }
+    void finish();
+
+private:
+    std::optional<std::string> source;
+    std::future<void> making;
+};
+// Waits for the backup being made, if there is one (every way out of the
+// start-up).
+void finishbackup();
 
 // Opens kiralo.ini for reading; when it cannot be opened, the console
 // prompt that offers to create an empty one (or ends the program).

@@ -38,7 +38,7 @@ TEST_F(startup, BackupIsAByteCopy) {
     for (int i = 0; i < 3 * 256; ++i) bytes += static_cast<char>(i);
     writebytes("kiralo.ini", bytes);
     writebytes("kirini.bak", "an older, longer backup that must go entirely");
-    backupini("kiralo.ini", "kirini.bak");
+    startbackup("kiralo.ini", "kirini.bak").finish();
     EXPECT_EQ(readbytes("kirini.bak"), bytes);
     EXPECT_EQ(readbytes("kiralo.ini"), bytes);
 }
@@ -50,20 +50,42 @@ TEST_F(startup, ABackupAlreadyHoldingTheCopyIsLeftAsItIs) {
     writebytes("kirini.bak", "the database");
     const fs::file_time_type old = fs::last_write_time("kirini.bak") - std::chrono::hours(24);
     fs::last_write_time("kirini.bak", old);
-    backupini("kiralo.ini", "kirini.bak");
+    startbackup("kiralo.ini", "kirini.bak").finish();
     EXPECT_EQ(fs::last_write_time("kirini.bak"), old);
     writebytes("kiralo.ini", "the databasE");
-    backupini("kiralo.ini", "kirini.bak");
+    startbackup("kiralo.ini", "kirini.bak").finish();
     EXPECT_EQ(readbytes("kirini.bak"), "the databasE");
     EXPECT_NE(fs::last_write_time("kirini.bak"), old);
 }
 
+// The bytes are the reader's at once; the copy is on the disk once the
+// backup is finished, by its own end or by a way out of the start-up.
+TEST_F(startup, TheBackupGivesTheBytesAndIsMadeWhenFinished) {
+    std::string bytes(200000, 'k');
+    bytes[123456] = '\n';
+    writebytes("kiralo.ini", bytes);
+    writebytes("kirini.bak", "older");
+    {
+        startbackup backup("kiralo.ini", "kirini.bak");
+        ASSERT_TRUE(backup.bytes().has_value());
+        EXPECT_EQ(*backup.bytes(), bytes);
+        finishbackup();
+        EXPECT_EQ(readbytes("kirini.bak"), bytes);
+        writebytes("kirini.bak", "older");
+    }
+    EXPECT_EQ(readbytes("kirini.bak"), "older");  // made once only
+    bytes[7] = 'x';
+    writebytes("kiralo.ini", bytes);
+    { startbackup backup("kiralo.ini", "kirini.bak"); }
+    EXPECT_EQ(readbytes("kirini.bak"), bytes);
+}
+
 TEST_F(startup, NoBackupWithoutADatabaseFile) {
     writebytes("kirini.bak", "older backup");
-    backupini("kiralo.ini", "kirini.bak");
+    startbackup("kiralo.ini", "kirini.bak").finish();
     EXPECT_EQ(readbytes("kirini.bak"), "older backup");
     fs::remove("kirini.bak");
-    backupini("kiralo.ini", "kirini.bak");
+    startbackup("kiralo.ini", "kirini.bak").finish();
     EXPECT_FALSE(fs::exists("kirini.bak"));
 }
 

@@ -130,14 +130,15 @@ void romfinder::listromsahead() {
 void romfinder::forgetromsahead() { romsahead = {}; }
 
 romfinder::romfinder(const char* altrom) : altromdir(altrom) {
+    // The other folders first, while a listing begun ahead may still run.
+    if (!isunset(altrom)) alternative.fill(altromdir + '\\', false, true);
+    here.fill(".", true, false);
     if (romsahead.valid()) {
         roms = romsahead.get();
         romsahead = {};
     } else {
         listroms(roms);
     }
-    if (!isunset(altrom)) alternative.fill(altromdir + '\\', false, true);
-    here.fill(".", true, false);
 }
 
 // A plain name is ASCII, the same in the program's code page as in the

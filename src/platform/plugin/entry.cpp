@@ -5,6 +5,24 @@
 
 namespace {
 
+// The program carries a C++ library of its own: nothing thrown here may
+// cross into it. Memory for a picture is all that can run out.
+platform::pngheader checkpng(std::FILE* file) {
+    try {
+        return graphicsplugin::checkpng(file);
+    } catch (...) {
+        return {};
+    }
+}
+
+platform::pngverdict loadpng(std::FILE* file, int width, int height, platform::picture& result) {
+    try {
+        return graphicsplugin::loadpng(file, width, height, result);
+    } catch (...) {
+        return platform::pngverdict::toolarge;
+    }
+}
+
 const platform::graphicsplugin table = {
     .version = platform::graphicspluginversion,
     .start = graphicsplugin::start,
@@ -13,8 +31,8 @@ const platform::graphicsplugin table = {
     .draw = graphicsplugin::draw,
     .takewindowkey = graphicsplugin::takewindowkey,
     .close = graphicsplugin::close,
-    .checkpng = graphicsplugin::checkpng,
-    .loadpng = graphicsplugin::loadpng,
+    .checkpng = checkpng,
+    .loadpng = loadpng,
 };
 
 }  // namespace

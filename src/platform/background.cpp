@@ -4,6 +4,7 @@
 #include <sched.h>
 #include <signal.h>
 
+#include <atomic>
 #include <memory>
 
 namespace platform {
@@ -43,13 +44,17 @@ bool startbackground(std::function<void()> work) {
     if (::sched_getaffinity(0, sizeof b->cpus, &b->cpus) != 0) CPU_ZERO(&b->cpus);
     // A new thread waits for the processor of the thread that started it,
     // busy reading the file, unless it is sent to another one the program
-    // may use.
+    // may use; each thread to the next such processor, so that two begun
+    // together do not wait for each other either.
+    static std::atomic<int> begun{0};
     cpu_set_t other;
     CPU_ZERO(&other);
     const cpu_set_t* where = nullptr;
     int here = ::sched_getcpu();
-    for (int cpu = 0; here >= 0 && cpu < CPU_SETSIZE && !where; ++cpu) {
-        if (cpu == here || !CPU_ISSET(cpu, &b->cpus)) continue;
+    int others = 0;
+    for (int cpu = 0; here >= 0 && cpu < CPU_SETSIZE; ++cpu) others += cpu != here && CPU_ISSET(cpu, &b->cpus);
+    for (int cpu = 0, skip = others > 0 ? begun++ % others : 0; others > 0 && cpu < CPU_SETSIZE && !where; ++cpu) {
+        if (cpu == here || !CPU_ISSET(cpu, &b->cpus) || skip-- > 0) continue;
         CPU_SET(cpu, &other);
         where = &other;
     }

@@ -7,10 +7,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
 
 #include "screen/screen.h"
+#include "view/srgb.h"
 
 namespace {
 
@@ -33,23 +33,6 @@ constexpr std::array<rgb, 16> pccolours = {{
 }};
 
 // Colours are averaged as light (linear), not as their stored values.
-const std::array<float, 256>& lineartable() {
-    static const std::array<float, 256> table = [] {
-        std::array<float, 256> t{};
-        for (int v = 0; v < 256; ++v) {
-            float s = static_cast<float>(v) / 255.0f;
-            t[v] = s <= 0.04045f ? s / 12.92f : std::pow((s + 0.055f) / 1.055f, 2.4f);
-        }
-        return t;
-    }();
-    return table;
-}
-
-int storedvalue(float linear) {
-    float s = linear <= 0.0031308f ? linear * 12.92f : 1.055f * std::pow(linear, 1.0f / 2.4f) - 0.055f;
-    int v = static_cast<int>(std::lround(s * 255.0f));
-    return v < 0 ? 0 : v > 255 ? 255 : v;
-}
 
 // Distance as the eye weighs it ("redmean").
 int distance(const rgb& a, const rgb& b) {
@@ -72,7 +55,7 @@ struct frame {
 
     // The average colour of the frame's pixels under one half cell.
     rgb average(int column, int halfrow) const {
-        const auto& linear = lineartable();
+        const auto& linear = srgblinear();
         int x0 = column * width / columns, x1 = std::max(x0 + 1, (column + 1) * width / columns);
         int y0 = halfrow * height / halfrows, y1 = std::max(y0 + 1, (halfrow + 1) * height / halfrows);
         float sum[3] = {0, 0, 0};
@@ -82,7 +65,7 @@ struct frame {
                 for (int k = 0; k < 3; ++k) sum[k] += linear[c[k]];
             }
         float n = static_cast<float>((x1 - x0) * (y1 - y0));
-        return {storedvalue(sum[0] / n), storedvalue(sum[1] / n), storedvalue(sum[2] / n)};
+        return {srgbstored(sum[0] / n), srgbstored(sum[1] / n), srgbstored(sum[2] / n)};
     }
 };
 

@@ -196,7 +196,13 @@ int main(int argc, char** argv) {
         std::size_t framebytes = 0;
         long peakkib = 0;
         for (int run = 0; run < runs; ++run) {
-            if (saved) writebytes(here / "kirini.bak", older);
+            if (saved) {
+                // The older backup as an earlier start left it: on the disk,
+                // so that the start's own flush waits for nothing else.
+                writebytes(here / "kirini.bak", older);
+                int fd = ::open((here / "kirini.bak").c_str(), O_RDONLY | O_CLOEXEC);
+                if (fd >= 0) ::fsync(fd), ::close(fd);
+            }
             floors.push_back(floortime(here));
             auto start = clock_type::now();
             running r = startprogram(here);

@@ -13,6 +13,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <spawn.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -27,6 +28,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -74,19 +76,61 @@ struct running {
     std::string output;
 };
 
+// The program's environment: this one's, with TERM set and no DISPLAY.
+std::vector<std::string> programenvironment() {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        std::string_view v = *e;
+        if (v.rfind("TERM=", 0) != 0 && v.rfind("DISPLAY=", 0) != 0) env.emplace_back(v);
+    }
+    env.emplace_back("TERM=xterm-256color");
+    return env;
+}
+
+// Started on a new pseudo terminal as a shell starts a program, without
+// copying this process (vfork-style, as posix_spawn does): its time is the
+// program's own, not that of copying the benchmark's memory. "fork" in the
+// environment (KIRALO_BENCH_START=fork) starts it through forkpty instead.
 running startprogram(const fs::path& folder) {
     running r;
     winsize size{};
     size.ws_col = 80;
     size.ws_row = 25;
-    r.pid = ::forkpty(&r.master, nullptr, nullptr, &size);
-    if (r.pid == 0) {
-        if (::chdir(folder.c_str()) != 0) ::_exit(126);
-        ::setenv("TERM", "xterm-256color", 1);
-        ::unsetenv("DISPLAY");
-        ::execl(KIRALO_BINARY, "kiralo", static_cast<char*>(nullptr));
-        ::_exit(127);
+    const char* how = std::getenv("KIRALO_BENCH_START");
+    if (how && std::string_view(how) == "fork") {
+        r.pid = ::forkpty(&r.master, nullptr, nullptr, &size);
+        if (r.pid == 0) {
+            if (::chdir(folder.c_str()) != 0) ::_exit(126);
+            ::setenv("TERM", "xterm-256color", 1);
+            ::unsetenv("DISPLAY");
+            ::execl(KIRALO_BINARY, "kiralo", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        return r;
     }
+    int slave = -1;
+    char name[256];
+    if (::openpty(&r.master, &slave, name, nullptr, &size) != 0) return r;
+    ::close(slave);
+    static const std::vector<std::string> env = programenvironment();
+    std::vector<char*> envp;
+    for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    // A new session, then the terminal opened in it: its controlling one.
+    posix_spawn_file_actions_addopen(&actions, 0, name, O_RDWR, 0);
+    posix_spawn_file_actions_adddup2(&actions, 0, 1);
+    posix_spawn_file_actions_adddup2(&actions, 0, 2);
+    posix_spawn_file_actions_addclose(&actions, r.master);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    char* argv[] = {const_cast<char*>("kiralo"), nullptr};
+    if (::posix_spawn(&r.pid, KIRALO_BINARY, &actions, &attributes, argv, envp.data()) != 0) r.pid = -1;
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
     return r;
 }
 

@@ -9,6 +9,7 @@
 #include "db/gamedb.h"
 #include "db/inifile.h"
 #include "db/inifileparts.h"
+#include "main/startup.h"
 #include "platform/files.h"
 #include "screen/screen.h"
 
@@ -85,6 +86,9 @@ platform::writeresult writefile() {
     for (int i = 0; i < gamedb.count; ++i) addgame(out, gamedb.records[i]);
     adddefaults(out);
     addsettings(out);
+    // The copy of the file as it was at the start is on the disk before
+    // the file is first replaced.
+    finishbackup();
     return platform::replacefile("kiralo.ini", out);
 }
 

@@ -5,8 +5,11 @@
 #include <filesystem>
 #include <string>
 
+#include "db/gamedb.h"
+#include "db/inifile.h"
 #include "main/startup.h"
 #include "platform/fakes.h"
+#include "support/gamedata.h"
 #include "support/otheruser.h"
 #include "support/tempfolder.h"
 
@@ -78,6 +81,22 @@ TEST_F(startup, TheBackupGivesTheBytesAndIsMadeWhenFinished) {
     writebytes("kiralo.ini", bytes);
     { startbackup backup("kiralo.ini", "kirini.bak"); }
     EXPECT_EQ(readbytes("kirini.bak"), bytes);
+}
+
+// A save during the start-up's backup: the backup keeps the file as it
+// was, the file gets the save.
+TEST_F(startup, ASaveWhileTheBackupIsMadeLeavesTheBackupAsTheFileWas) {
+    resetgamedb();
+    gamedata::fillgamedb(gamedata::generategames(3000, 5));
+    ASSERT_TRUE(writeini());
+    const std::string before = readbytes("kiralo.ini");
+    writebytes("kirini.bak", "older");
+    startbackup backup("kiralo.ini", "kirini.bak");
+    setfield(gamedb.records[0].title, "Changed");
+    ASSERT_TRUE(writeini());
+    EXPECT_EQ(readbytes("kirini.bak"), before);
+    EXPECT_NE(readbytes("kiralo.ini"), before);
+    EXPECT_NE(readbytes("kiralo.ini").find("Changed"), std::string::npos);
 }
 
 TEST_F(startup, NoBackupWithoutADatabaseFile) {

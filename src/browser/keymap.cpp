@@ -11,6 +11,7 @@
 #include "edit/edit.h"
 #include "launch/launch.h"
 #include "main/keyboard.h"
+#include "platform/terminal.h"
 #include "screen/screen.h"
 #include "view/view.h"
 
@@ -174,15 +175,21 @@ void redraw(browserstate& state) {
     showoptions(state.selection());
 }
 
-void browse() {
+void browse(const std::function<void()>& onceshown) {
     browserstate state;
     textmode();
     hidecursor();
     redraw(state);
+    bool shown = false;
     while (!state.finished) {
         if (gamedb.count <= 0) drawbar(state.row, schemeattr(3));
         drawtitlebar(state.selection());
         drawcounter(state.selection() + 1, gamedb.count, schemeattr(3));
+        if (!shown && onceshown) {
+            platform::term().flush();
+            onceshown();
+        }
+        shown = true;
         keypress key = getkey();
         dispatch(state, key.extended != 0, key.code);
     }

@@ -172,6 +172,21 @@ void checkgame(int index) {
     for (int i = first; i < last; ++i) checkgamewith(i, finder);
 }
 
+checkinparts::~checkinparts() { romfinder::forgetromsahead(); }
+
+void checkinparts::check(int first, int last) {
+    const feoptions& settings = gamedb.feoptions;
+    first = first < 0 ? 0 : first;
+    last = last > gamedb.count ? gamedb.count : last;
+    if (first >= last || settings.rescanmode == 1) return;
+    if (settings.rescanmode == 0) {
+        for (int i = first; i < last; ++i) optionsof(i)[availslot] = 'y';
+        return;
+    }
+    if (!finder) finder = std::make_unique<romfinder>(settings.altromdir);
+    for (int i = first; i < last; ++i) checkgamewith(i, *finder);
+}
+
 void checkgamewith(int index, const romfinder& finder) {
     bool found = gamedb.feoptions.rescanmode == 0 || finder.present(setnameof(gamedb.records[index]));
     optionsof(index)[availslot] = found ? 'y' : 'n';

@@ -13,10 +13,15 @@
 // end.
 constexpr std::size_t fieldbuffersize = sizeof gamerecord::title + 2;
 
+// What readini does about the games' availability (slot 16): checks every
+// game, or leaves the check to its caller (made with checkinparts).
+enum class availabilitycheck { now, bycaller };
+
 // Fills gamedb from the open file; ends the program on failure. The bytes,
 // when given, are the file's, already read whole (by the start-up backup):
 // the file is then not read again. They stay the caller's.
-void readini(std::FILE* file, std::optional<std::string_view> bytes = std::nullopt);
+void readini(std::FILE* file, std::optional<std::string_view> bytes = std::nullopt,
+             availabilitycheck check = availabilitycheck::now);
 // Reads the next field of the marker into the buffer (fieldbuffersize
 // bytes); a longer line is cut. False at the end of the file.
 bool readfield(unsigned char marker, char* buffer, std::FILE* file);

@@ -234,13 +234,12 @@ void readrecords(std::FILE* file, const recordformat& format) {
     readall(in, format);
 }
 
-void readini(std::FILE* file, std::optional<std::string_view> bytes) {
+void readini(std::FILE* file, std::optional<std::string_view> bytes, availabilitycheck check) {
     if (bytes) {
         filebytes in(file, *bytes);
         readall(in, currentformat);
     } else {
         readrecords(file, currentformat);
     }
-    if (gamedb.feoptions.rescanmode != 1) checkgame(-1);
-    romfinder::forgetromsahead();
+    if (check == availabilitycheck::now) checkinparts().check(0, gamedb.count);
 }

@@ -3,6 +3,7 @@
 // of searching the disk once per name. The answers are those of romexists.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,3 +50,21 @@ private:
 // Sets slot 16 of one game as checkgame does, answered from the finder's
 // listings (for callers that check many games).
 void checkgamewith(int index, const romfinder& finder);
+
+// The check that follows reading kiralo.ini, made in parts: each part sets
+// slot 16 of its games as checkgame(-1) would (nothing with rescanning ON),
+// all parts answered from the same listings. The start-up checks the games
+// of its first screen before showing it and the rest once it is sent. The
+// listing of roms begun ahead is given up at the end.
+class checkinparts {
+public:
+    checkinparts() = default;
+    ~checkinparts();
+    checkinparts(const checkinparts&) = delete;
+    checkinparts& operator=(const checkinparts&) = delete;
+    // Games from first to last-1 (kept within the games there are).
+    void check(int first, int last);
+
+private:
+    std::unique_ptr<romfinder> finder;
+};

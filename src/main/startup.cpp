@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "browser/browser.h"
+#include "browser/browserstate.h"
 #include "db/gamedb.h"
 #include "db/inifile.h"
 #include "db/romfinder.h"
@@ -76,13 +77,13 @@ namespace {
 
 // The file and its bytes as the backup read them; a file made at the
 // prompt is read itself.
-void openandread(std::optional<std::string_view> bytes) {
+void openandread(std::optional<std::string_view> bytes, availabilitycheck check) {
     std::FILE* file = platform::openfile(inifile, "rb");
     if (!file) {
         bytes.reset();
         file = missingfileprompt();
     }
-    readini(file, bytes);
+    readini(file, bytes, check);
     std::fclose(file);
 }
 
@@ -109,10 +110,14 @@ void kiralomain() {
     }
     {
         startbackup backup(inifile, backupfile);
-        openandread(backup.bytes());
+        openandread(backup.bytes(), availabilitycheck::bycaller);
         // The first screen comes once the backup is made.
     }
     sortgames();
-    browse();
+    // The games of the first screen are checked before it shows, the
+    // others at once after it is sent, before any key is taken.
+    checkinparts check;
+    check.check(0, listlines);
+    browse([&check] { check.check(listlines, gamedb.count); });
     shutdown();
 }

@@ -144,6 +144,40 @@ TEST_F(availability, AListingBegunAheadIsGivenUpWhenTheReaderChecksNothing) {
     EXPECT_EQ(optionsof(0)[availslot], 'y');
 }
 
+// The check in parts, as the start-up makes it: the same flags as one
+// check of every game, all parts answered from the listing begun ahead
+// (a set added between the parts is not seen), which is then given up.
+TEST_F(availability, ACheckInPartsAnswersAsOneCheckFromTheSameListings) {
+    for (const expectation& e : games) addgame(e.name, e.base);
+    addgame("junior");
+    romfinder::listromsahead();
+    {
+        checkinparts check;
+        check.check(0, 5);
+        std::ofstream("roms/junior.zip").put('r');
+        EXPECT_EQ(optionsof(5)[availslot], '?');
+        check.check(5, gamedb.count + 10);
+    }
+    for (int i = 0; i < gamedb.count - 1; ++i)
+        EXPECT_EQ(optionsof(i)[availslot], games[i].available ? 'y' : 'n') << gamedb.records[i].name;
+    EXPECT_EQ(optionsof(gamedb.count - 1)[availslot], 'n');
+    checkgame(-1);
+    EXPECT_EQ(optionsof(gamedb.count - 1)[availslot], 'y');
+}
+
+TEST_F(availability, ACheckInPartsFollowsTheRescanMode) {
+    addgame("junior");
+    addgame("pacman");
+    gamedb.feoptions.rescanmode = 1;
+    checkinparts().check(0, 2);
+    EXPECT_EQ(optionsof(0)[availslot], '?');
+    EXPECT_EQ(optionsof(1)[availslot], '?');
+    gamedb.feoptions.rescanmode = 0;
+    checkinparts().check(1, 2);
+    EXPECT_EQ(optionsof(0)[availslot], '?');
+    EXPECT_EQ(optionsof(1)[availslot], 'y');
+}
+
 // Many archives, of names that differ in one letter, in letter case or
 // only in their extension: every set is found or not as romexists finds it.
 TEST_F(availability, ManyArchivesAnswerAsTheSearchOfTheDisk) {

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "support/gamedata.h"
 #include "support/tempfolder.h"
@@ -202,6 +204,40 @@ TEST(terminal, KeysDoNothingWhileTheSizeNoticeStands) {
     EXPECT_EQ(s.waitforexit(), 0);
     EXPECT_EQ(readbytes(s.folder() / "kiralo.ini"),
               gamedata::inifile({{"first", "First Game"}, {"second", "Second Game"}}));
+}
+
+// Availability shows on every page: the first screen's games are checked
+// before it shows, the others before the first key is taken.
+TEST(terminal, GamesBeyondTheFirstScreenShowWhetherTheyAreThere) {
+    tmuxsession s;
+    std::vector<gamedata::gameentry> list;
+    fs::create_directory(s.folder() / "roms");
+    for (int i = 0; i < 30; ++i) {
+        char name[8], title[16];
+        std::snprintf(name, sizeof name, "g%02d", i);
+        std::snprintf(title, sizeof title, "Game %02d", i);
+        list.push_back({name, title});
+        if (i != 3 && i != 27) writebytes(s.folder() / "roms" / (std::string(name) + ".zip"), "");
+    }
+    writebytes(s.folder() / "kiralo.ini", gamedata::inifile(list));
+    s.start();
+    ASSERT_TRUE(s.waitfor("0001/0030")) << s.screentext();
+    s.press("PageDown");
+    ASSERT_TRUE(s.waitfor("Game 29")) << s.screentext();
+    std::vector<std::string> rows = s.screen();
+    auto rowof = [&](const char* title) {
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            if (rows[r].find(title) != std::string::npos) return static_cast<int>(r);
+        return -1;
+    };
+    int present = rowof("Game 26"), absent = rowof("Game 27");
+    ASSERT_GE(present, 0) << s.screentext();
+    ASSERT_GE(absent, 0) << s.screentext();
+    int column = static_cast<int>(rows[absent].find("Game 27"));
+    EXPECT_NE(s.style(column, absent).fg, s.style(column, present).fg) << s.colouredscreen();
+    EXPECT_EQ(s.style(column, rowof("Game 28")).fg, s.style(column, present).fg) << s.colouredscreen();
+    s.press("Escape");
+    EXPECT_EQ(s.waitforexit(), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <random>
 #include <thread>
 
@@ -61,21 +62,24 @@ bool haveXvfb() { return run("command -v Xvfb > /dev/null 2>&1"); }
 
 xserver::xserver() {
     if (!haveXvfb()) return;
-    std::mt19937 random{std::random_device{}()};
-    for (int attempt = 0; attempt < 20 && !up; ++attempt) {
-        int number = 100 + static_cast<int>(random() % 800);
-        std::string n = std::to_string(number);
-        if (fs::exists("/tmp/.X" + n + "-lock") || fs::exists("/tmp/.X11-unix/X" + n)) continue;
-        pidfile = scratchfile("kiralo-xvfb-");
-        run("Xvfb :" + n + " -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 & echo $! > '" +
-            pidfile.string() + "'");
-        for (int wait = 0; wait < 100 && !up; ++wait) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            up = run("xwininfo -root -display :" + n + " > /dev/null 2>&1");
-        }
-        if (up) name = ":" + n;
-        else run("kill $(cat '" + pidfile.string() + "') 2> /dev/null");
+    // The server takes a display that no other holds and writes its number
+    // once it accepts connections, so servers started at the same moment
+    // by tests running side by side never share one.
+    pidfile = scratchfile("kiralo-xvfb-");
+    fs::path numberfile = scratchfile("kiralo-xvfb-display-");
+    run("Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> '" + numberfile.string() +
+        "' > /dev/null 2>&1 & echo $! > '" + pidfile.string() + "'");
+    for (int wait = 0; wait < 200 && !up; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::ifstream in(numberfile);
+        std::string number;
+        if (!std::getline(in, number) || in.eof() || number.empty()) continue;  // not yet a whole line
+        up = run("xwininfo -root -display :" + number + " > /dev/null 2>&1");
+        if (up) name = ":" + number;
     }
+    std::error_code ignored;
+    fs::remove(numberfile, ignored);
+    if (!up) run("kill $(cat '" + pidfile.string() + "') 2> /dev/null");
 }
 
 xserver::~xserver() {

@@ -1,4 +1,6 @@
 #include <cctype>
+#include <functional>
+#include <utility>
 
 #include "browser/browser.h"
 #include "browser/browserstate.h"
@@ -180,16 +182,15 @@ void browse(const std::function<void()>& onceshown) {
     textmode();
     hidecursor();
     redraw(state);
-    bool shown = false;
+    std::function<void()> first = onceshown;
     while (!state.finished) {
         if (gamedb.count <= 0) drawbar(state.row, schemeattr(3));
         drawtitlebar(state.selection());
         drawcounter(state.selection() + 1, gamedb.count, schemeattr(3));
-        if (!shown && onceshown) {
+        if (first) {
             platform::term().flush();
-            onceshown();
+            std::exchange(first, nullptr)();
         }
-        shown = true;
         keypress key = getkey();
         dispatch(state, key.extended != 0, key.code);
     }

@@ -55,6 +55,11 @@ std::string_view foldedkey(const char* name, char (&buffer)[64], std::string& lo
 
 const char* setnameof(const gamerecord& game) { return isunset(game.base) ? game.name : game.base; }
 
+// With rescanning OFF every game counts as there.
+void setavailable(int first, int last) {
+    for (int i = first; i < last; ++i) optionsof(i)[availslot] = 'y';
+}
+
 }  // namespace
 
 bool romexists(const char* name, const char* altromdir) {
@@ -117,14 +122,12 @@ void listroms(folderkeys& keys) {
 }  // namespace
 
 void romfinder::listromsahead() {
-    auto task = std::make_shared<std::packaged_task<folderkeys()>>([] {
+    // Without a thread the check lists the folder itself.
+    romsahead = platform::inbackground([] {
         folderkeys keys;
         listroms(keys);
         return keys;
     });
-    std::future<folderkeys> listing = task->get_future();
-    // Without a thread the check lists the folder itself.
-    if (platform::startbackground([task] { (*task)(); })) romsahead = std::move(listing);
 }
 
 void romfinder::forgetromsahead() { romsahead = {}; }
@@ -161,7 +164,7 @@ void checkgame(int index) {
     int last = index < 0 ? gamedb.count : index + 1;
     if (first >= last || last > maxgames) return;
     if (settings.rescanmode == 0) {
-        for (int i = first; i < last; ++i) optionsof(i)[availslot] = 'y';
+        setavailable(first, last);
         return;
     }
     if (index >= 0) {
@@ -180,7 +183,7 @@ void checkinparts::check(int first, int last) {
     last = last > gamedb.count ? gamedb.count : last;
     if (first >= last || settings.rescanmode == 1) return;
     if (settings.rescanmode == 0) {
-        for (int i = first; i < last; ++i) optionsof(i)[availslot] = 'y';
+        setavailable(first, last);
         return;
     }
     if (!finder) finder = std::make_unique<romfinder>(settings.altromdir);

@@ -5,10 +5,9 @@
 // copy is compared and made on a thread of its own while the program reads
 // the same bytes; the start waits for it before the first screen, and
 // every way out of the start waits for it too.
-#include <future>
-#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "main/startup.h"
 #include "platform/background.h"
@@ -28,15 +27,10 @@ void keepcopy(const std::string& destination, std::string_view bytes) {
 
 startbackup::startbackup(const char* source, const char* destination) : source(platform::readfile(source)) {
     if (!this->source) return;
-    auto task = std::make_shared<std::packaged_task<void()>>(
-        [copy = std::string(destination), bytes = std::string_view(*this->source)] { keepcopy(copy, bytes); });
-    std::future<void> done = task->get_future();
-    if (platform::startbackground([task] { (*task)(); })) {
-        making = std::move(done);
-        pending = this;
-    } else {
-        (*task)();  // without a thread, at once
-    }
+    std::string_view bytes = *this->source;
+    making = platform::inbackground([copy = std::string(destination), bytes] { keepcopy(copy, bytes); });
+    if (making.valid()) pending = this;
+    else keepcopy(destination, bytes);  // without a thread, at once
 }
 
 startbackup::~startbackup() { finish(); }

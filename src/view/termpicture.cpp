@@ -32,8 +32,6 @@ constexpr std::array<rgb, 16> pccolours = {{
     {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
 }};
 
-// Colours are averaged as light (linear), not as their stored values.
-
 // Distance as the eye weighs it ("redmean").
 int distance(const rgb& a, const rgb& b) {
     int meanred = (a.r + b.r) / 2;
@@ -55,6 +53,7 @@ struct frame {
 
     // The average colour of the frame's pixels under one half cell.
     rgb average(int column, int halfrow) const {
+        // Colours are averaged as light (linear), not as their stored values.
         const auto& linear = srgblinear();
         int x0 = column * width / columns, x1 = std::max(x0 + 1, (column + 1) * width / columns);
         int y0 = halfrow * height / halfrows, y1 = std::max(y0 + 1, (halfrow + 1) * height / halfrows);

@@ -54,6 +54,16 @@ void classicemulator(const fs::path& main, const std::string& lines) {
     fs::permissions(main / "mame", fs::perms::owner_all);
 }
 
+// TERM to the program while it waits for a key: it ends, by the signal.
+void endbyterm(tmuxsession& s) {
+    int program = s.programpid();
+    ASSERT_GT(program, 0);
+    ASSERT_EQ(::kill(program, SIGTERM), 0);
+    std::optional<int> status = s.waitforexit(10000);
+    ASSERT_TRUE(status) << "KIRALO still waits";
+    EXPECT_EQ(*status, 128 + SIGTERM);
+}
+
 // Pac-Man's score as hi/hi.zip holds it.
 std::string storedscore(const fs::path& main) {
     fs::create_directories(main / "_l");
@@ -109,12 +119,7 @@ TEST(endduringerrorwait, TermEndsTheWaitAndEverythingIsPutBack) {
     s.press("Enter");
     ASSERT_TRUE(s.waitfor("the emulator failed")) << s.screentext();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    int program = s.programpid();
-    ASSERT_GT(program, 0);
-    ASSERT_EQ(::kill(program, SIGTERM), 0);
-    std::optional<int> status = s.waitforexit(10000);
-    ASSERT_TRUE(status) << "KIRALO still waits";
-    EXPECT_EQ(*status, 128 + SIGTERM);
+    ASSERT_NO_FATAL_FAILURE(endbyterm(s));
     EXPECT_FALSE(fs::exists(main / "pacman"));
     EXPECT_FALSE(fs::exists(main / "hi/pacman.hi"));
     EXPECT_EQ(storedscore(main), "new scores\n");
@@ -138,12 +143,7 @@ TEST(endduringerrorwait, TermBeforeTheEmulatorEndsTheWaitAndTheFolderGoes) {
     s.press("Enter");
     ASSERT_TRUE(s.waitfor("Sample files do not exist!")) << s.screentext();
     ASSERT_TRUE(fs::exists(main / "pacman"));
-    int program = s.programpid();
-    ASSERT_GT(program, 0);
-    ASSERT_EQ(::kill(program, SIGTERM), 0);
-    std::optional<int> status = s.waitforexit(10000);
-    ASSERT_TRUE(status) << "KIRALO still waits";
-    EXPECT_EQ(*status, 128 + SIGTERM);
+    ASSERT_NO_FATAL_FAILURE(endbyterm(s));
     EXPECT_FALSE(fs::exists(main / "emu.ran"));
     EXPECT_FALSE(fs::exists(main / "pacman"));
     EXPECT_TRUE(fs::exists(main / "roms/pacman.zip"));

@@ -19,6 +19,9 @@
 
 namespace {
 
+// The screen's colours are those of the scheme the settings hold.
+void usechosenscheme() { setcolourscheme(gamedb.feoptions.colourscheme); }
+
 // What a key does to the type-ahead search.
 enum class prefix { cleared, kept, own };
 
@@ -76,6 +79,7 @@ void addgames(browserstate& state) {
 void frontendoptions(browserstate& state) {
     bool wasoff = gamedb.feoptions.rescanmode == 0;
     editfeoptions();
+    usechosenscheme();
     saveini();
     if (wasoff != (gamedb.feoptions.rescanmode == 0)) checkgame(-1);
     redraw(state);
@@ -179,6 +183,7 @@ void redraw(browserstate& state) {
 
 void browse(const std::function<void()>& onceshown) {
     browserstate state;
+    usechosenscheme();
     textmode();
     hidecursor();
     redraw(state);

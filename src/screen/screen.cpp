@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "db/gamedb.h"
 #include "main/keyboard.h"
 #include "platform/graphics.h"
 #include "platform/terminal.h"
@@ -21,6 +20,7 @@ namespace {
 
 constexpr int cellcount = 2000;
 unsigned char* savedscreen = nullptr;
+int chosenscheme = 0;
 u8 sparerow = 0;
 u8 savedsparerow = 0;
 
@@ -56,11 +56,9 @@ u8 cappedlength(std::string_view text) { return text.size() > 255 ? 255 : static
 
 }  // namespace
 
-u8 schemeattr(int n) {
-    int scheme = gamedb.feoptions.colourscheme;
-    if (scheme > 2) scheme = 0;
-    return colourschemes[scheme][n];
-}
+void setcolourscheme(int scheme) { chosenscheme = scheme >= 0 && scheme <= 2 ? scheme : 0; }
+
+u8 schemeattr(int n) { return colourschemes[chosenscheme][n]; }
 
 // The graphics library starts when a picture is first shown.
 void initscreen() {
@@ -71,6 +69,7 @@ void initscreen() {
     }
     std::memset(screenbuf, 0, platform::screenbytes);
     sparerow = savedsparerow = 0;
+    chosenscheme = 0;
 }
 
 void closescreen() {

@@ -12,7 +12,10 @@ using u8 = std::uint8_t;
 extern unsigned char* screenbuf;
 
 extern const u8 colourschemes[3][12];
-// Attribute n of the scheme chosen by feoptions.colourscheme.
+// The scheme schemeattr answers from, 0 to 2 (any other counts as 0);
+// initscreen sets 0.
+void setcolourscheme(int scheme);
+// Attribute n of the scheme set last.
 u8 schemeattr(int n);
 
 void initscreen();

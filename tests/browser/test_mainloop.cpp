@@ -120,6 +120,23 @@ TEST_F(savenotice, F10WithRescanExtraSavesWithoutRescanning) {
     EXPECT_NE(readbytes("kiralo.ini").find("Missing Game"), std::string::npos);
 }
 
+TEST_F(browserscreen, MainScreenShowsTheSchemeOfTheSettings) {
+    addgame("galaga", "Galaga");
+    gamedb.feoptions.colourscheme = 2;
+    browsewith({});
+    EXPECT_EQ(screen.attr(0, 24), colourschemes[2][1]);
+    EXPECT_EQ(screen.attr(1, 2), colourschemes[2][4]);
+}
+
+TEST_F(browserscreen, SchemeChosenInTheSettingsDialogColoursTheMainScreenAfter) {
+    addgame("galaga", "Galaga");
+    browsewith({0, f7, 0, right, escape});
+    EXPECT_EQ(gamedb.feoptions.colourscheme, 1);
+    EXPECT_EQ(screen.attr(0, 24), colourschemes[1][1]);
+    EXPECT_EQ(screen.attr(1, 2), colourschemes[1][4]);
+    EXPECT_NE(readbytes("kiralo.ini").find("Galaga"), std::string::npos);
+}
+
 TEST_F(browserscreen, RandomGameWithNothingAvailableDoesNothing) {
     addgame("galaga", "Galaga", false);
     addgame("xevious", "Xevious", false);

@@ -182,9 +182,21 @@ TEST_F(primitives, SchemeAttributesFollowTheChosenScheme) {
         {0x40, 0x4E, 0x02, 0x0A, 0x4F, 0x4E, 0x4F, 0x1F, 0xCF, 0x1E, 0x0C, 0x4C},
     };
     for (int scheme = 0; scheme < 3; ++scheme) {
-        gamedb.feoptions.colourscheme = static_cast<unsigned char>(scheme);
+        setcolourscheme(scheme);
         for (int n = 0; n < 12; ++n) EXPECT_EQ(schemeattr(n), expected[scheme][n]) << scheme << "/" << n;
     }
+}
+
+TEST_F(primitives, SchemeOutsideTheThreeAndANewScreenGiveTheFirst) {
+    for (int scheme : {3, 255, -1}) {
+        setcolourscheme(2);
+        setcolourscheme(scheme);
+        EXPECT_EQ(schemeattr(1), 0x20) << scheme;
+    }
+    setcolourscheme(2);
+    closescreen();
+    initscreen();
+    EXPECT_EQ(schemeattr(1), 0x20);
 }
 
 TEST_F(primitives, MessageScreenWaitsForAKey) {

@@ -18,7 +18,7 @@ namespace {
 // Names that a folder listing answers exactly: printable ASCII without
 // wild cards, dots or path separators. Any other name is searched for on
 // disk as it stands.
-bool plainname(std::string_view name) {
+bool listinganswers(std::string_view name) {
     if (name.empty()) return false;
     for (char c : name) {
         unsigned char u = static_cast<unsigned char>(c);
@@ -144,11 +144,11 @@ romfinder::romfinder(const char* altrom) : altromdir(altrom) {
     }
 }
 
-// A plain name is ASCII, the same in the program's code page as in the
+// Such a name is ASCII, the same in the program's code page as in the
 // system's UTF-8, and has no dot nor wild card: NAME.* matches exactly
 // the entries whose base is NAME.
 bool romfinder::present(const char* name) const {
-    if (!plainname(name)) return romexists(name, altromdir.c_str());
+    if (!listinganswers(name)) return romexists(name, altromdir.c_str());
     // Set names are short: their keys fold on the stack.
     char buffer[64];
     std::string longer;

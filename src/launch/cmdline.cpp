@@ -3,6 +3,7 @@
 // the emulator's fixed order; classic words for a classic emulator,
 // today's switches, those it lists, for today's.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "db/gamedb.h"
@@ -12,11 +13,7 @@
 #include "launch/launch.h"
 #include "platform/windowsystem.h"
 
-commandargs cmdargs;
-
 namespace {
-
-std::vector<std::string>& args() { return cmdargs.args; }
 
 lineinputs inputsof(int i) { return {optionsof(i), gamedb.feoptions, platform::haswindowsystem()}; }
 
@@ -35,68 +32,65 @@ bool listed(const emulatorinfo& info, const std::string& name) {
     return name.size() > 2 && name.compare(0, 2, "no") == 0 && onoff(info, name.substr(2));
 }
 
-void addlisted(const emulatorinfo& info, const todaywords& words) {
+void addlisted(emulatorwords& line, const emulatorinfo& info, const todaywords& words) {
     for (const todayswitch& s : words) {
         if (!listed(info, s.name)) continue;
-        args().push_back("-" + s.name);
-        args().insert(args().end(), s.values.begin(), s.values.end());
+        line.push_back("-" + s.name);
+        line.insert(line.end(), s.values.begin(), s.values.end());
     }
 }
 
 // The start every line shares: the program and the game's name.
-const gamerecord& startline(std::string& program, int i) {
-    const gamerecord& game = gamedb.records[i];
-    args().clear();
-    program = fieldtext(game.exe);
-    args().push_back(program);
-    args().push_back(fieldtext(game.name));
-    return game;
-}
+emulatorwords startline(const gamerecord& game) { return {fieldtext(game.exe), fieldtext(game.name)}; }
 
-int endline(const gamerecord& game, int i) {
+void endline(emulatorwords& line, const gamerecord& game, int i) {
     std::string extra = fieldtext(game.extra);
-    if (optionsof(i)[19] == 'y' && extra != "!none") return splitextra(extra.c_str(), static_cast<int>(args().size()));
-    return static_cast<int>(args().size());
+    if (optionsof(i)[19] != 'y' || extra == "!none") return;
+    std::vector<std::string> words = splitextra(extra);
+    line.insert(line.end(), words.begin(), words.end());
 }
 
 }  // namespace
 
-int splitextra(const char* text, int n) {
-    if (n < 0) n = 0;
-    if (static_cast<std::size_t>(n) < args().size()) args().resize(n);
+std::vector<std::string> splitextra(std::string_view text) {
+    std::vector<std::string> words;
     std::string word;
-    for (const char* p = text; *p; ++p) {
-        if (*p != ' ') {
-            word += *p;
+    for (char c : text) {
+        if (c != ' ') {
+            word += c;
             continue;
         }
-        if (!word.empty()) args().push_back(word);
+        if (!word.empty()) words.push_back(word);
         word.clear();
     }
-    if (!word.empty()) args().push_back(word);
-    return static_cast<int>(args().size());
+    if (!word.empty()) words.push_back(word);
+    return words;
 }
 
-int buildcmdline(std::string& program, int i) {
-    const gamerecord& game = startline(program, i);
+emulatorwords buildcmdline(int i) {
+    const gamerecord& game = gamedb.records[i];
+    emulatorwords line = startline(game);
     lineinputs in = inputsof(i);
     for (const optionrow& row : optionrows) {
         if (!applies(row, in)) continue;
         wordlist words = row.classic(in);
-        args().insert(args().end(), words.begin(), words.end());
+        line.insert(line.end(), words.begin(), words.end());
     }
-    return endline(game, i);
+    endline(line, game, i);
+    return line;
 }
 
-int buildtodayscmdline(std::string& program, int i, const emulatorinfo& info, const todaysfolders& folders) {
-    const gamerecord& game = startline(program, i);
+emulatorwords buildtodayscmdline(int i, const emulatorinfo& info, const todaysfolders& folders) {
+    const gamerecord& game = gamedb.records[i];
+    emulatorwords line = startline(game);
     lineinputs in = inputsof(i);
     for (const optionrow& row : optionrows) {
         if (!applies(row, in) || !row.today) continue;
-        if (std::optional<todaywords> words = row.today(in)) addlisted(info, *words);
+        if (std::optional<todaywords> words = row.today(in)) addlisted(line, info, *words);
     }
-    addlisted(info, folderswitches(info, folders));
-    return endline(game, i);
+    addlisted(line, info, folderswitches(info, folders));
+    endline(line, game, i);
+    return line;
 }
 
 std::vector<std::string> todaysleftout(int i, const emulatorinfo& info) {

@@ -7,17 +7,13 @@
 
 #include "platform/process.h"
 
-// The emulator argument table, overwritten by each build.
-struct commandargs {
-    std::vector<std::string> args;
-};
-extern commandargs cmdargs;
+// An emulator command line: the game's exe text, then the arguments.
+using emulatorwords = std::vector<std::string>;
 
-// Fills cmdargs for game i; program receives the game's exe. Returns the count.
-int buildcmdline(std::string& program, int i);
-// Appends the words of text from position n on; returns the new count.
-// Blanks only separate words: no argument is ever empty.
-int splitextra(const char* text, int n);
+// The classic emulator's command line for game i.
+emulatorwords buildcmdline(int i);
+// The words of text. Blanks only separate words: no argument is ever empty.
+std::vector<std::string> splitextra(std::string_view text);
 void showcmdline(int i);
 
 struct emulatorinfo;
@@ -36,10 +32,10 @@ struct todaysfolders {
 // classic working folder sees it ("..\roms2" and "roms2" are both
 // main/roms2). Empty when it is not set.
 std::string alternativefolder(const std::string& mainfolder, const std::string& text);
-// Fills cmdargs for game i as today's emulator takes it: for each option
-// the switch that does the same job today, only those the emulator
+// The command line for game i as today's emulator takes it: for each
+// option the switch that does the same job today, only those the emulator
 // listed, then the folders of the run, then the extra parameters.
-int buildtodayscmdline(std::string& program, int i, const emulatorinfo& info, const todaysfolders& folders);
+emulatorwords buildtodayscmdline(int i, const emulatorinfo& info, const todaysfolders& folders);
 // The options of game i, by their labels, that give the classic emulator
 // words but have no switch that today's emulator listed.
 std::vector<std::string> todaysleftout(int i, const emulatorinfo& info);
@@ -156,9 +152,9 @@ bool namesshared(const char* oldname, const char* newname, int n);
 // there is none, and for any other exe text that is not a plain name.
 // Called in the main folder.
 std::string findemulator(const char* exe);
-// Does the exe text name a program by its path (absolute, or from the main
-// folder)?
-bool programpath(std::string_view exe);
+// Does the exe text name the program by its path (absolute, or from the
+// main folder)?
+bool namesbypath(std::string_view exe);
 
 // A program looked up in a folder: a file named name or name + ".exe" in
 // any letter case that can be executed. Its path, or empty.

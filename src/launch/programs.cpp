@@ -31,13 +31,13 @@ std::string findinfolder(const std::string& folder, const std::string& name) {
     return "";
 }
 
-bool programpath(std::string_view exe) {
+bool namesbypath(std::string_view exe) {
     return !exe.empty() && exe.front() != '-' && exe.find_first_of("/\\") != std::string_view::npos;
 }
 
 std::string findemulator(const char* exe) {
     std::string name = exe;
-    if (programpath(name)) {
+    if (namesbypath(name)) {
         if (!platform::isexecutable(name)) return "";
         std::string path = platform::nativepath(name);
         return path.front() == '/' ? path : joined(platform::currentdir(), path);

@@ -40,6 +40,7 @@ struct gamerun {
     // Today's emulator: the folder made for this run alone, which holds the
     // working folder; the way from the working folder to the main folder's
     // own folders ("..\" for the classic working folder).
+    std::string emulatorpath;  // empty when there is no such program
     const emulatorinfo* emulator = nullptr;
     std::string runfolder;
     std::string upprefix = "..\\";
@@ -59,7 +60,7 @@ struct gamerun {
 // empty label when all are.
 std::pair<const char*, std::string> firstbadname(const gamerun& run) {
     if (!plainname(run.name)) return {"name", run.name};
-    if (!plainname(run.exe) && !programpath(run.exe)) return {"EXE name", run.exe};
+    if (!plainname(run.exe) && !namesbypath(run.exe)) return {"EXE name", run.exe};
     std::vector<std::pair<const char*, std::string>> names;
     if (run.kind != 'n' && run.usesbase) names.push_back({"base name", run.base});
     bool samples = run.kind != 'n' && !isunset(run.sample.c_str()) && optionsof(run.index)[2] != '0';
@@ -227,16 +228,14 @@ void cannotstart(const std::string& exe) {
 // The emulator in the main folder, on the terminal; an error status keeps
 // its messages on the screen until a key is pressed.
 void runemulator(const gamerun& run) {
-    std::string program = run.exe;
-    std::string path = findemulator(program.c_str());
-    if (path.empty()) return cannotstart(program);
-    if (todays(run)) buildtodayscmdline(program, run.index, *run.emulator, todaysfoldersof(run));
-    else buildcmdline(program, run.index);
+    if (run.emulatorpath.empty()) return cannotstart(run.exe);
+    emulatorwords line = todays(run) ? buildtodayscmdline(run.index, *run.emulator, todaysfoldersof(run))
+                                     : buildcmdline(run.index);
     if (platform::heldending()) return;
     // The arguments leave the program's code page for the system's UTF-8.
     commandwords words;
-    for (const std::string& arg : cmdargs.args) words.push_back(platform::cp437toutf8(arg));
-    words[0] = path;
+    for (const std::string& arg : line) words.push_back(platform::cp437toutf8(arg));
+    words[0] = run.emulatorpath;
     platform::runoptions options;
     options.terminalinput = true;
     options.stoppable = true;
@@ -252,7 +251,7 @@ void runemulator(const gamerun& run) {
         waitkey();
     }
     platform::term().resume();
-    if (!result.started) cannotstart(program);
+    if (!result.started) cannotstart(run.exe);
 }
 
 void cleanworkfolder(const gamerun& run) {
@@ -340,8 +339,8 @@ void runone(int i) {
     run.mainfolder = platform::currentdir();
     clearscreen(0x07);
     if (refused(run)) return;
-    std::string program = findemulator(run.exe.c_str());
-    if (!program.empty()) run.emulator = &knowemulator(program);
+    run.emulatorpath = findemulator(run.exe.c_str());
+    if (!run.emulatorpath.empty()) run.emulator = &knowemulator(run.emulatorpath);
     if (nodisplay(run)) return;
     if (run.kind != 'n' && !prepareworkfolder(run)) return;
     if (run.kind != 'n' && !fillworkfolder(run)) return;

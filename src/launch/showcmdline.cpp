@@ -60,10 +60,10 @@ void drawtext(const std::string& text, textarea area, u8 attribute) {
 
 // The line as it would be typed: the program's lower-case name, then the
 // arguments, one with a blank in it quoted.
-std::string linetext(const std::string& program, int n) {
-    std::string line = platform::folded(program);
-    for (int k = 1; k < n; ++k) {
-        const std::string& arg = cmdargs.args[k];
+std::string linetext(const emulatorwords& words) {
+    std::string line = platform::folded(words[0]);
+    for (std::size_t k = 1; k < words.size(); ++k) {
+        const std::string& arg = words[k];
         line += " " + (arg.find(' ') == std::string::npos ? arg : "\"" + arg + "\"");
     }
     return line;
@@ -81,11 +81,9 @@ void showtodays(int i, const emulatorinfo& info) {
     folders.main = platform::currentdir();
     // Each run makes a working folder of its own with a new name.
     if (archivekind(optionsof(i)[3]) != 'n') folders.workparent = folders.main + "/" + runfolderprefix + "XXXXXX";
-    std::string program;
-    int n = buildtodayscmdline(program, i, info, folders);
     u8 attribute = schemeattr(1);
     drawtodaysbox("CURRENT COMMAND LINE (emulator version " + info.version + ")", attribute);
-    drawtext(linetext(program, n), todaysarea, attribute);
+    drawtext(linetext(buildtodayscmdline(i, info, folders)), todaysarea, attribute);
     drawtext(leftouttext(todaysleftout(i, info)), leftoutarea, attribute);
     waitkey();
 }
@@ -98,10 +96,9 @@ void showcmdline(int i) {
         const emulatorinfo& info = knowemulator(path);
         if (info.current) return showtodays(i, info);
     }
-    std::string program;
-    int n = buildcmdline(program, i);
-    std::string line = platform::folded(program);
-    for (int k = 1; k < n; ++k) line += " " + cmdargs.args[k];
+    emulatorwords words = buildcmdline(i);
+    std::string line = platform::folded(words[0]);
+    for (std::size_t k = 1; k < words.size(); ++k) line += " " + words[k];
     u8 attribute = schemeattr(1);
     drawcmdbox(attribute);
     drawtext(line, classicarea, attribute);

@@ -90,27 +90,21 @@ class cmdline : public launchtest, public ::testing::WithParamInterface<cmdcase>
 TEST_P(cmdline, GivesTheArgumentsInOrder) {
     int game = putgame("pacman");
     GetParam().change(optionsof(game), gamedb.records[game]);
-    std::string program;
-    int n = buildcmdline(program, game);
-    EXPECT_EQ(program, "MAME");
-    EXPECT_EQ(cmdargs.args, split(GetParam().expected));
-    EXPECT_EQ(n, static_cast<int>(cmdargs.args.size()));
+    EXPECT_EQ(buildcmdline(game), split(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(cases, cmdline, ::testing::ValuesIn(cmdcases),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(launchtest, DefaultGameGivesExactlyEighteenArguments) {
-    std::string program;
-    EXPECT_EQ(buildcmdline(program, putgame("pacman")), 18);
+    EXPECT_EQ(buildcmdline(putgame("pacman")).size(), 18u);
 }
 
-TEST_F(launchtest, SplitExtraDropsEmptyWordsAndAppendsFromThePosition) {
-    cmdargs.args = {"a", "b", "c"};
-    EXPECT_EQ(splitextra(" x  y ", 2), 4);
-    EXPECT_EQ(cmdargs.args, (std::vector<std::string>{"a", "b", "x", "y"}));
-    EXPECT_EQ(splitextra("", 4), 4);
-    EXPECT_EQ(splitextra("   ", 4), 4);
+TEST_F(launchtest, SplitExtraDropsEmptyWords) {
+    EXPECT_EQ(splitextra(" x  y "), (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(splitextra("-a"), (std::vector<std::string>{"-a"}));
+    EXPECT_EQ(splitextra(""), std::vector<std::string>{});
+    EXPECT_EQ(splitextra("   "), std::vector<std::string>{});
 }
 
 // The box rows between its side bars, as drawn.
@@ -149,10 +143,9 @@ TEST_F(launchtest, ShowCmdLineEndsALineTooLongForTheBoxWithDots) {
     setfield(gamedb.records[game].extra, std::string(79, 'e'));
     screen.type("k");
     showcmdline(game);
-    std::string program;
-    buildcmdline(program, game);
+    emulatorwords words = buildcmdline(game);
     std::string line = "mame";
-    for (std::size_t k = 1; k < cmdargs.args.size(); ++k) line += " " + cmdargs.args[k];
+    for (std::size_t k = 1; k < words.size(); ++k) line += " " + words[k];
     ASSERT_GT(line.size(), 370u);
     EXPECT_EQ(inside(screen, 12), line.substr(222, 74));
     EXPECT_EQ(inside(screen, 13), line.substr(296, 71) + "...");

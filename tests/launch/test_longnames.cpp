@@ -85,10 +85,10 @@ TEST_F(longnametest, TheCommandLineCarriesTheWholeNameAndProgramPath) {
     makeemulator(exe);
     int game = putgame(longname, 'n', "!none", "!none", exe.c_str());
     ASSERT_LE(exe.size(), 79u);
-    std::string program;
-    buildcmdline(program, game);
-    EXPECT_EQ(cmdargs.args.at(1), longname);
-    EXPECT_EQ(program, exe);
+    emulatorwords words = buildcmdline(game);
+    ASSERT_GE(words.size(), 2u);
+    EXPECT_EQ(words[1], longname);
+    EXPECT_EQ(words[0], exe);
 }
 
 // A program named by its path, from the root or from the main folder, is

@@ -14,9 +14,8 @@ protected:
     }
     // The emulator's arguments after its name, for game index.
     std::vector<std::string> argsof(int game) {
-        std::string program;
-        buildcmdline(program, game);
-        return std::vector<std::string>(cmdargs.args.begin() + 1, cmdargs.args.end());
+        emulatorwords words = buildcmdline(game);
+        return std::vector<std::string>(words.begin() + 1, words.end());
     }
 };
 

@@ -113,12 +113,10 @@ const todaycase todaycases[] = {
 class todaysline : public launchtest, public ::testing::WithParamInterface<todaycase> {};
 
 std::string built(int game, const emulatorinfo& info, const todaysfolders& where) {
-    std::string program;
-    int n = buildtodayscmdline(program, game, info, where);
+    emulatorwords words = buildtodayscmdline(game, info, where);
     std::string line;
-    for (int k = 0; k < n; ++k) line += (k ? " " : "") + cmdargs.args[k];
-    EXPECT_EQ(n, static_cast<int>(cmdargs.args.size()));
-    EXPECT_EQ(program, "MAME");
+    for (std::size_t k = 0; k < words.size(); ++k) line += (k ? " " : "") + words[k];
+    EXPECT_EQ(words.at(0), "MAME");
     return line;
 }
 
@@ -173,8 +171,7 @@ TEST_F(launchtest, TodaysFoldersAreAbsoluteAndTheRunsComeFirst) {
     emulatorinfo info = version251();
     info.settings["rompath"] = "roms2;/a;;b/c";
     info.settings["samplepath"] = "";
-    built(game, info, {main, main + "/kiralo-run-abc123"});
-    std::vector<std::string> words = cmdargs.args;
+    std::vector<std::string> words = buildtodayscmdline(game, info, {main, main + "/kiralo-run-abc123"});
     auto after = [&](const std::string& name) {
         auto at = std::find(words.begin(), words.end(), name);
         return at == words.end() || at + 1 == words.end() ? std::string("(none)") : *(at + 1);

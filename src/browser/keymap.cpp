@@ -4,6 +4,7 @@
 
 #include "browser/browser.h"
 #include "browser/browserstate.h"
+#include "browser/globalset.h"
 #include "browser/help.h"
 #include "browser/optioneditor.h"
 #include "browser/optionpages.h"

@@ -17,10 +17,8 @@ std::uint8_t editfield(std::uint8_t column, std::uint8_t row, std::uint8_t attri
 int addgame();                 // new index, or nogame
 int editgame(int index);       // new index, or nogame
 int deletegame(int index);     // index to select + 1, or 0
-bool askyesno();
 
 int savedefaults(int index);   // 1 when the defaults were replaced
-int globalset(int index);      // 1 when the copy was made
 
 void editfeoptions();
 void editmameoptions();

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "db/gamedb.h"
-#include "edit/edit.h"
 #include "launch/fieldtext.h"
 #include "launch/launch.h"
 #include "launch/storeentries.h"

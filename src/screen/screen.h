@@ -68,3 +68,6 @@ struct messageline {
     int scheme;  // scheme attribute number, 5 or 6
 };
 void messagescreen(std::initializer_list<messageline> lines);
+
+// Waits for Y or N in either case, every other key ignored: true for Y.
+bool askyesno();

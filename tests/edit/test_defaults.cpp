@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "browser/globalset.h"
 #include "browser/optionpages.h"
 #include "edit/edit.h"
 #include "editfixture.h"

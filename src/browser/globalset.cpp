@@ -1,10 +1,10 @@
 #include <array>
 
+#include "browser/globalset.h"
 #include "browser/optionpages.h"
 #include "browser/optiontable.h"
 #include "db/gamedb.h"
 #include "edit/dialogbox.h"
-#include "edit/edit.h"
 #include "main/keyboard.h"
 #include "screen/screen.h"
 

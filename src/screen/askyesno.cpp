@@ -1,5 +1,5 @@
-#include "edit/edit.h"
 #include "main/keyboard.h"
+#include "screen/screen.h"
 
 bool askyesno() {
     for (;;) {

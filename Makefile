@@ -96,7 +96,7 @@ install:
 	  echo "$(DESTDIR)$(PREFIX) cannot be written by $$(id -un): run sudo make install."; exit 1; fi
 	install -s -m 755 $(BUILD)/kiralo "$(BINDIR)/kiralo"
 	install -s -m 644 $(BUILD)/kiralo-graphics.so "$(LIBDIR)/kiralo-graphics.so"
-	install -m 644 docs/kiralo.6 "$(MANDIR)/kiralo.6"
+	install -m 644 $(BUILD)/kiralo.6 "$(MANDIR)/kiralo.6"
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz

@@ -5,6 +5,7 @@
 #include "main/keyboard.h"
 #include "screen/box.h"
 #include "screen/screen.h"
+#include "version.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ struct helpline {
 };
 
 const helpline heading[] = {
-    {1, "KIRALO version 2.02", true},
+    {1, "KIRALO version " KIRALO_VERSION, true},
     {2, "A front-end for the MAME emulator", true},
     {3, "by the KIRALO developers", true},
 };

@@ -8,6 +8,7 @@
 #include "db/gamedb.h"
 #include "launch/fieldtext.h"
 #include "screen/screen.h"
+#include "version.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr int listwidth = 38;
 constexpr unsigned char topleft = 0xDA, horizontal = 0xC4, topright = 0xBF, vertical = 0xB3;
 constexpr unsigned char teeleft = 0xC3, teeright = 0xB4, bottomleft = 0xC0, bottomright = 0xD9;
 
-const char* const titlebar = "KIRALO v2.02 - an arcade emulator front-end";
+const char* const titlebar = "KIRALO v" KIRALO_VERSION " - an arcade emulator front-end";
 const char* const keyline =
     " RETURN - Run Game  ESC - Exit   INS - Add  TAB - Edit  DEL - Delete  F1 - Help ";
 

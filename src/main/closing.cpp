@@ -1,7 +1,8 @@
 #include "main/startup.h"
+#include "version.h"
 
 const char* const closinglines =
-    "KIRALO version 2.02 - a front-end for the MAME arcade emulator\n"
+    "KIRALO version " KIRALO_VERSION " - a front-end for the MAME arcade emulator\n"
     "KIRALO is written and looked after by the KIRALO developers.\n"
     "Thanks to everyone who has reported a problem or suggested an idea.\n"
     "\n"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "main/startup.h"
+#include "version.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ constexpr const char* usage =
     "\n"
     "The terminal must be at least 80x24. The manual: man 6 kiralo\n";
 
-constexpr const char* version = "kiralo 2.02\n";
+constexpr const char* version = "kiralo " KIRALO_VERSION "\n";
 
 // Writes the text to the stream: 0 when all of it arrived, else 1.
 int answer(std::FILE* stream, const char* text) {

@@ -7,13 +7,14 @@
 
 #include "browserfixture.h"
 #include "db/inifile.h"
+#include "version.h"
 
 namespace browsertests {
 namespace {
 
 using namespace platform::key;
 
-const char* const programtitle = "                  KIRALO v2.02 - an arcade emulator front-end                   ";
+const char* const programtitle = "                  KIRALO v" KIRALO_VERSION " - an arcade emulator front-end                   ";
 
 class collection : public browserscreen {
 protected:

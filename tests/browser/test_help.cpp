@@ -1,5 +1,6 @@
 #include "browser/help.h"
 #include "browserfixture.h"
+#include "version.h"
 
 namespace browsertests {
 namespace {
@@ -44,7 +45,7 @@ TEST_F(helpscreen, TwoPagesEachWaitingForAKey) {
         EXPECT_EQ(boxrow(page, 21), "");
         EXPECT_EQ(boxrow(page, 23), "");
         EXPECT_NE(waitsnapshots::text(page, 1, 21, 38).find("KIRALO"), std::string::npos);
-        EXPECT_NE(waitsnapshots::text(page, 1, 21, 38).find("2.02"), std::string::npos);
+        EXPECT_NE(waitsnapshots::text(page, 1, 21, 38).find("version " KIRALO_VERSION), std::string::npos);
         EXPECT_NE(waitsnapshots::text(page, 3, 21, 38).find("the KIRALO developers"), std::string::npos);
         // The box.
         EXPECT_EQ(waitsnapshots::text(page, 0, 20, 2), "\xDA\xC4");

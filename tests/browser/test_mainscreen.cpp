@@ -1,5 +1,6 @@
 #include "browserfixture.h"
 #include "platform/cp437.h"
+#include "version.h"
 
 namespace browsertests {
 namespace {
@@ -7,7 +8,7 @@ namespace {
 using namespace platform::key;
 
 const char* const expectedtext[25] = {
-    "                  KIRALO v2.02 - an arcade emulator front-end                   ",
+    "                  KIRALO v" KIRALO_VERSION " - an arcade emulator front-end                   ",
     "┌──────────────────────────────────────┐┌──────────────────────────────────────┐",
     "│              Asteroids               ││      Current Game Options (1/2)      │",
     "│                Galaga                │├──────────────────────────────────────┤",

@@ -11,6 +11,7 @@
 #include "support/gamedata.h"
 #include "support/tempfolder.h"
 #include "support/tmuxsession.h"
+#include "version.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ TEST(smallterminal, At24RowsTheTitleBarGoesToTheWindowTitleAndTheRestMovesUp) {
     EXPECT_TRUE(has(rows[2], "Current Game Options (1/2)") || has(rows[1], "Current Game Options (1/2)"));
     EXPECT_TRUE(has(rows[22], "0001/0003")) << s.screentext();
     EXPECT_TRUE(has(rows[23], "RETURN - Run Game")) << s.screentext();
-    EXPECT_EQ(s.pane("#{pane_title}"), "KIRALO v2.02 - an arcade emulator front-end");
+    EXPECT_EQ(s.pane("#{pane_title}"), "KIRALO v" KIRALO_VERSION " - an arcade emulator front-end");
 
     // A dialog stands whole, and goes again.
     s.press("IC");
@@ -58,7 +59,7 @@ TEST(smallterminal, At24RowsTheTitleBarGoesToTheWindowTitleAndTheRestMovesUp) {
     ASSERT_TRUE(s.waitfor("INSERT - Add a game")) << s.screentext();
     rows = s.screen();
     EXPECT_TRUE(has(rows[0], "┌──────")) << s.screentext();
-    EXPECT_TRUE(has(rows[1], "KIRALO version 2.02")) << s.screentext();
+    EXPECT_TRUE(has(rows[1], "KIRALO version " KIRALO_VERSION)) << s.screentext();
     EXPECT_TRUE(has(rows[22], "PRESS ANY KEY")) << s.screentext();
     EXPECT_TRUE(has(rows[23], "└──────")) << s.screentext();
     s.press("Space");

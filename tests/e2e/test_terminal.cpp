@@ -13,6 +13,7 @@
 #include "support/gamedata.h"
 #include "support/tempfolder.h"
 #include "support/tmuxsession.h"
+#include "version.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST(terminal, CreateMakesAnEmptyFileAndGoesOnToTheFullScreen) {
     EXPECT_EQ(s.pane("#{alternate_on}"), "0");
     EXPECT_EQ(s.pane("#{cursor_flag}"), "1");
     std::string screen = s.screentext();
-    EXPECT_FALSE(missing(screen, "2.02")) << screen;
+    EXPECT_FALSE(missing(screen, KIRALO_VERSION)) << screen;
     EXPECT_FALSE(missing(screen, prompt));
     EXPECT_EQ(s.modesafter(), s.modesbefore());
 }

@@ -11,6 +11,7 @@
 #include "support/gamedata.h"
 #include "support/tempfolder.h"
 #include "support/tmuxsession.h"
+#include "version.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ TEST(terminalkinds, ACLocaleDrawsFramesWithTheTerminalsLineDrawingSet) {
     std::string screen = s.screentext();
     EXPECT_EQ(screen.find("\xc3"), std::string::npos) << screen;  // no "â" nor any other UTF-8
     EXPECT_EQ(screen.find("\xe2"), std::string::npos) << screen;
-    EXPECT_NE(screen.find("KIRALO v2.02"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("KIRALO v" KIRALO_VERSION), std::string::npos) << screen;
     s.press("Escape");
     EXPECT_EQ(s.waitforexit(), 0);
     EXPECT_EQ(s.modesafter(), s.modesbefore());

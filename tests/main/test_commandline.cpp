@@ -4,9 +4,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <string>
 
 #include "support/tempfolder.h"
+#include "version.h"
 
 namespace {
 
@@ -51,7 +53,8 @@ TEST_F(commandline, HelpTellsWhatItDoesWhereAndWhatItReads) {
 TEST_F(commandline, VersionIsOneLine) {
     answered a = run("--version");
     EXPECT_EQ(a.status, 0);
-    EXPECT_EQ(a.output, "kiralo 2.02\n");
+    EXPECT_EQ(a.output, "kiralo " KIRALO_VERSION "\n");
+    EXPECT_TRUE(std::regex_match(KIRALO_VERSION, std::regex("[0-9]+\\.[0-9]+"))) << KIRALO_VERSION;
     EXPECT_EQ(a.errors, "");
     expectuntouched();
 }

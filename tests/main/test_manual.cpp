@@ -6,12 +6,14 @@
 #include <string>
 
 #include "support/tempfolder.h"
+#include "version.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path page = fs::path(KIRALO_SOURCE_DIR) / "docs" / "kiralo.6";
+// The page as the build makes it, the version filled in.
+const fs::path page = KIRALO_MANUAL_PAGE;
 
 bool installed(const std::string& program) {
     return std::system(("command -v " + program + " > /dev/null 2>&1").c_str()) == 0;
@@ -49,6 +51,15 @@ TEST(manualpage, ManShowsEverySection) {
     // Every function key has its entry.
     for (int key = 1; key <= 10; ++key)
         EXPECT_NE(r.output.find("F" + std::to_string(key) + " "), std::string::npos) << "F" << key;
+}
+
+TEST(manualpage, HeaderCarriesTheProgramsVersion) {
+    std::string text = readbytes(page);
+    ASSERT_FALSE(text.empty()) << page;
+    std::string header = text.substr(0, text.find('\n'));
+    EXPECT_EQ(header.rfind(".TH KIRALO 6 ", 0), 0u) << header;
+    EXPECT_NE(header.find(" \"KIRALO " KIRALO_VERSION "\" "), std::string::npos) << header;
+    EXPECT_EQ(text.find('@'), std::string::npos);
 }
 
 }  // namespace

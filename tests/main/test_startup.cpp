@@ -12,6 +12,7 @@
 #include "support/gamedata.h"
 #include "support/otheruser.h"
 #include "support/tempfolder.h"
+#include "version.h"
 
 namespace {
 
@@ -189,7 +190,7 @@ TEST(closinglines, NameTheProgramAndItsVersionThenFiveLines) {
     }
     ASSERT_EQ(lines.size(), 9u);
     EXPECT_NE(lines[0].find("KIRALO"), std::string::npos);
-    EXPECT_NE(lines[0].find("2.02"), std::string::npos);
+    EXPECT_NE(lines[0].find("KIRALO version " KIRALO_VERSION " - "), std::string::npos);
     for (int i : {1, 2, 4, 6, 7}) EXPECT_FALSE(lines[i].empty()) << i;
     for (int i : {3, 5, 8}) EXPECT_TRUE(lines[i].empty()) << i;
     EXPECT_NE(text.find("the KIRALO developers"), std::string::npos);

@@ -364,7 +364,7 @@ void runone(int i) {
 
 }  // namespace
 
-// TERM and HUP wait until the emulator is ended, the stores are packed
+// TERM, HUP, INT and QUIT wait until the emulator is ended, the stores are packed
 // and the working folder is gone; then they end the program.
 void rungame(int i) {
     if (gamedb.count <= 0 || i < 0 || i >= gamedb.count || optionsof(i)[availslot] != 'y') return;

@@ -239,6 +239,7 @@ void runemulator(const gamerun& run) {
     words[0] = path;
     platform::runoptions options;
     options.terminalinput = true;
+    options.owngroup = true;
     options.stoppable = true;
     platform::term().suspend();
     // What stood on the terminal before (an earlier run's messages) is not

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -125,6 +126,28 @@ int waitfor(pid_t pid) {
     return status;
 }
 
+// Is a member of the group still running? One that has ended but waits to
+// be reaped by another parent (an orphan waits for the system's first
+// process) is not.
+bool grouplives(pid_t group) {
+    if (::kill(-group, 0) != 0 && errno == ESRCH) return false;
+    bool lives = false;
+    eachname("/proc", false, [&](std::string_view name) {
+        if (lives || name.find_first_not_of("0123456789") != std::string_view::npos) return;
+        std::ifstream stat("/proc/" + std::string(name) + "/stat");
+        std::string line;
+        std::getline(stat, line);
+        // After the name in parentheses: state, parent, group.
+        std::size_t close = line.rfind(')');
+        if (close == std::string::npos) return;
+        char state = 0;
+        long parent = 0, pgrp = 0;
+        if (std::sscanf(line.c_str() + close + 1, " %c %ld %ld", &state, &parent, &pgrp) == 3)
+            lives = pgrp == group && state != 'Z' && state != 'X';
+    });
+    return lives;
+}
+
 // Ends the child and, when it leads a group, every program in the group:
 // TERM (and CONT, for a stopped one), then KILL after the grace time. It
 // is over once the child has ended and its group is empty.
@@ -141,7 +164,7 @@ int stopchild(pid_t pid, bool group) {
     bool done = false;
     while (nowms() < end) {
         done = done || reaped(pid, status);
-        if (done && (!group || (::kill(target, 0) != 0 && errno == ESRCH))) return status;
+        if (done && (!group || !grouplives(pid))) return status;
         // The child's end wakes the wait; the others', not ours to hear,
         // are looked for often.
         const timespec step{0, 20 * 1000 * 1000};

@@ -10,6 +10,7 @@
 #include "launch/emulator.h"
 #include "launch/fieldtext.h"
 #include "launch/launch.h"
+#include "launch/leftovers.h"
 #include "launch/storeentries.h"
 #include "launch/workfolder.h"
 #include "main/keyboard.h"
@@ -18,6 +19,7 @@
 #include "platform/cp437.h"
 #include "platform/endings.h"
 #include "platform/files.h"
+#include "platform/folderlock.h"
 #include "platform/process.h"
 #include "platform/removetree.h"
 #include "platform/terminal.h"
@@ -45,6 +47,7 @@ struct gamerun {
     std::string upprefix = "..\\";
     std::vector<std::string> unusedstores;   // why, one line each
     std::vector<std::string> unreadstores;   // "hi", "cfg": not packed again
+    platform::folderlock lock; // on the folder made, while the run uses it
     bool madefolder = false;   // the working folder is there
     bool storesout = false;    // the stores' files are unpacked
 };
@@ -104,6 +107,7 @@ void enterworkfolder(gamerun& run) {
     }
     run.madefolder = true;
     run.workfolder = platform::currentdir();
+    if (!todays(run)) run.lock.take(".");
 }
 
 // The folder prefix ("..\roms\" or the alternative folder and "\") under
@@ -183,12 +187,18 @@ bool fillworkfolder(gamerun& run) {
     return true;
 }
 
-void unpackstore(gamerun& run, const std::string& store) {
+// A loose file of the game that is newer than its entry (a run that could
+// not pack it left it) is not overwritten by the entry: it stays, and is
+// packed after the run.
+void unpackstore(gamerun& run, const std::string& store, const char* ext) {
     std::string why;
     std::string archive = usablestore(store, run.mainfolder, why);
     if (!why.empty()) run.unusedstores.push_back(why);
     if (archive.empty()) return;
-    if (unpackstoreentries(archive, store, run.name, true, run.mainfolder)) return;
+    setlooseaside(store, run.name + ext);
+    bool unpacked = unpackstoreentries(archive, store, run.name, true, run.mainfolder);
+    putlooseback(store, run.name + ext);
+    if (unpacked) return;
     // The emulator starts without what the store holds: its new file stays
     // beside the store rather than replace the entry it never read.
     run.unreadstores.push_back(store);
@@ -283,6 +293,7 @@ bool makerunfolder(gamerun& run) {
         return false;
     }
     run.madefolder = true;
+    run.lock.take(run.runfolder);
     run.workdir = run.runfolder + "/" + (run.usesbase ? run.base : run.name);
     run.upprefix = run.mainfolder + "/";
     return true;
@@ -344,11 +355,12 @@ void runone(int i) {
     std::string program = findemulator(run.exe.c_str());
     if (!program.empty()) run.emulator = &knowemulator(program);
     if (nodisplay(run)) return;
+    removeleftruns();
     if (run.kind != 'n' && !prepareworkfolder(run)) return;
     if (run.kind != 'n' && !fillworkfolder(run)) return;
     run.storesout = true;
-    unpackstore(run, "hi");
-    unpackstore(run, "cfg");
+    unpackstore(run, "hi", ".hi");
+    unpackstore(run, "cfg", ".cfg");
     if (todays(run)) placetodaysscores(run.name);
     runemulator(run);
     hidecursor();

@@ -12,6 +12,7 @@
 #include "launch/launch.h"
 #include "launch/leftovers.h"
 #include "launch/storeentries.h"
+#include "launch/unpacking.h"
 #include "launch/workfolder.h"
 #include "main/keyboard.h"
 #include "platform/clock.h"
@@ -144,12 +145,18 @@ void romsmissing(gamerun& run, const std::string& set) {
     saveini();
 }
 
-void unpack(const gamerun& run, const std::string& archive) {
-    runarchiver(unpackarchivewords(archive), run.mainfolder);
+// The run ends here when an archive would not fit on the disk or its
+// unpacking was stopped: the working folder goes.
+bool unpack(gamerun& run, const std::string& archive) {
+    if (unpackarchive(archive, run.mainfolder) == unpackend::done) return true;
+    leaveworkfolder(run);
+    platform::removetree(madefolder(run));
+    run.madefolder = false;
+    return false;
 }
 
-void unpacksamples(const gamerun& run) {
-    if (isunset(run.sample.c_str()) || optionsof(run.index)[2] == '0') return;
+bool unpacksamples(gamerun& run) {
+    if (isunset(run.sample.c_str()) || optionsof(run.index)[2] == '0') return true;
     std::string file = run.sample + archiveextension();
     std::string folder = findarchive((run.upprefix + "samples\\").c_str(),
                                      alternative(run, fieldtext(gamedb.feoptions.altsampledir)), file);
@@ -157,13 +164,13 @@ void unpacksamples(const gamerun& run) {
         messagescreen({{8, "Sample files do not exist!", 6},
                        {10, "Failed to find " + run.sample + archivecmds.archiveext + "in the SAMPLES directory....", 6},
                        {12, "MAME will run without sampled sound!", 5}});
-        return;
+        return true;
     }
-    unpack(run, folder + file);
+    return unpack(run, folder + file);
 }
 
-// Steps in the working folder; false when the ROMs are missing and the
-// run ends.
+// Steps in the working folder; false when the ROMs are missing, or an
+// unpacking did not finish, and the run ends.
 bool fillworkfolder(gamerun& run) {
     setarchivecmds(run.kind);
     enterworkfolder(run);
@@ -179,10 +186,10 @@ bool fillworkfolder(gamerun& run) {
         std::string basefile = run.base + archiveextension();
         std::string basefolder = findarchive(roms.c_str(), altroms, basefile);
         if (basefolder.empty()) return romsmissing(run, run.base), false;
-        unpack(run, basefolder + basefile);
+        if (!unpack(run, basefolder + basefile)) return false;
     }
-    if (run.ownroms) unpack(run, ownfolder + ownfile);
-    unpacksamples(run);
+    if (run.ownroms && !unpack(run, ownfolder + ownfile)) return false;
+    if (!unpacksamples(run)) return false;
     leaveworkfolder(run);
     return true;
 }

@@ -1,7 +1,9 @@
 // Running an archiver command given in its DOS form: which program runs
 // it, and the words that program is given here. Info-ZIP's zip and unzip
 // stand in for PKZIP and PKUNZIP where those are not installed.
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "launch/launch.h"
@@ -199,6 +201,11 @@ commandwords archiverprogramwords(const commandwords& doswords, const std::strin
 }
 
 platform::runresult runarchiver(const commandwords& doswords, const std::string& mainfolder) {
+    return runarchiver(doswords, mainfolder, {});
+}
+
+platform::runresult runarchiver(const commandwords& doswords, const std::string& mainfolder,
+                                std::function<bool()> stopwhen) {
     commandwords words = archiverprogramwords(doswords, mainfolder);
     if (words.empty()) return {};
     platform::runoptions options;
@@ -206,6 +213,8 @@ platform::runresult runarchiver(const commandwords& doswords, const std::string&
     options.errorstoo = true;
     options.terminalinput = false;
     options.noterminal = true;
+    options.stoppable = static_cast<bool>(stopwhen);
+    options.stopwhen = std::move(stopwhen);
     return platform::runprogram(words, options);
 }
 
@@ -221,6 +230,16 @@ bool archiverfound(bool packing, const std::string& mainfolder) {
     if (name == "pkzip") return !findtool("zip", false, main).empty();
     if (name == "rar" && !packing) return !findtool("unrar", parent, main).empty();
     return false;
+}
+
+commandwords sizelistwords(const std::string& archive, const std::string& mainfolder) {
+    std::string main = mainfolder.empty() ? platform::currentdir() : mainfolder;
+    bool ignored = false;
+    std::string kind = toolname(archivecmds.unpacktool, ignored);
+    std::string path = pathword(archive);
+    if (kind == "pkunzip") return withprogram(findtool("unzip", false, main), {"-Zt", path});
+    if (kind == "arj") return withprogram(findtool("arj", false, main), {"l", path});
+    return {};
 }
 
 commandwords listwords(const std::string& archive, const std::string& mainfolder) {

@@ -1,6 +1,7 @@
 // The emulator command line, the archiver commands, the run of a game and
 // the upkeep of a game's stored files.
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -108,10 +109,18 @@ commandwords archiverprogramwords(const commandwords& doswords, const std::strin
 // controlling terminal (so that it cannot stop to ask anything). The
 // result is the archiver's; callers do not need it.
 platform::runresult runarchiver(const commandwords& doswords, const std::string& mainfolder = {});
+// The same, stopped (with everything it started) when stopwhen says so or
+// an ending signal held back by the run arrives; not started after one.
+platform::runresult runarchiver(const commandwords& doswords, const std::string& mainfolder,
+                                std::function<bool()> stopwhen);
 // The words that list the entries of an archive (a DOS path) of the
 // selected set: unzip -Z1, rar (or unrar) lb, arj v. Empty when no program
 // here can list it.
 commandwords listwords(const std::string& archive, const std::string& mainfolder = {});
+// The words that list an archive of the selected set with the total of
+// its unpacked sizes: unzip -Zt, arj l. Empty for rar, and when no
+// program here can list it.
+commandwords sizelistwords(const std::string& archive, const std::string& mainfolder = {});
 // Is a program here for the selected set's packing (or unpacking), as
 // runarchiver would find it? Called in the main folder.
 bool archiverfound(bool packing, const std::string& mainfolder = {});

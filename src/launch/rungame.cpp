@@ -10,7 +10,9 @@
 #include "launch/emulator.h"
 #include "launch/fieldtext.h"
 #include "launch/launch.h"
+#include "launch/leftovers.h"
 #include "launch/storeentries.h"
+#include "launch/unpacking.h"
 #include "launch/workfolder.h"
 #include "main/keyboard.h"
 #include "platform/clock.h"
@@ -18,6 +20,7 @@
 #include "platform/cp437.h"
 #include "platform/endings.h"
 #include "platform/files.h"
+#include "platform/folderlock.h"
 #include "platform/process.h"
 #include "platform/removetree.h"
 #include "platform/terminal.h"
@@ -46,6 +49,7 @@ struct gamerun {
     std::string upprefix = "..\\";
     std::vector<std::string> unusedstores;   // why, one line each
     std::vector<std::string> unreadstores;   // "hi", "cfg": not packed again
+    platform::folderlock lock; // on the folder made, while the run uses it
     bool madefolder = false;   // the working folder is there
     bool storesout = false;    // the stores' files are unpacked
 };
@@ -105,6 +109,7 @@ void enterworkfolder(gamerun& run) {
     }
     run.madefolder = true;
     run.workfolder = platform::currentdir();
+    if (!todays(run)) run.lock.take(".");
 }
 
 // The folder prefix ("..\roms\" or the alternative folder and "\") under
@@ -141,12 +146,18 @@ void romsmissing(gamerun& run, const std::string& set) {
     saveini();
 }
 
-void unpack(const gamerun& run, const std::string& archive) {
-    runarchiver(unpackarchivewords(archive), run.mainfolder);
+// The run ends here when an archive would not fit on the disk or its
+// unpacking was stopped: the working folder goes.
+bool unpack(gamerun& run, const std::string& archive) {
+    if (unpackarchive(archive, run.mainfolder) == unpackend::done) return true;
+    leaveworkfolder(run);
+    platform::removetree(madefolder(run));
+    run.madefolder = false;
+    return false;
 }
 
-void unpacksamples(const gamerun& run) {
-    if (isunset(run.sample.c_str()) || optionsof(run.index)[2] == '0') return;
+bool unpacksamples(gamerun& run) {
+    if (isunset(run.sample.c_str()) || optionsof(run.index)[2] == '0') return true;
     std::string file = run.sample + archiveextension();
     std::string folder = findarchive((run.upprefix + "samples\\").c_str(),
                                      alternative(run, fieldtext(gamedb.feoptions.altsampledir)), file);
@@ -154,13 +165,13 @@ void unpacksamples(const gamerun& run) {
         messagescreen({{8, "Sample files do not exist!", 6},
                        {10, "Failed to find " + run.sample + archivecmds.archiveext + "in the SAMPLES directory....", 6},
                        {12, "MAME will run without sampled sound!", 5}});
-        return;
+        return true;
     }
-    unpack(run, folder + file);
+    return unpack(run, folder + file);
 }
 
-// Steps in the working folder; false when the ROMs are missing and the
-// run ends.
+// Steps in the working folder; false when the ROMs are missing, or an
+// unpacking did not finish, and the run ends.
 bool fillworkfolder(gamerun& run) {
     setarchivecmds(run.kind);
     enterworkfolder(run);
@@ -176,20 +187,26 @@ bool fillworkfolder(gamerun& run) {
         std::string basefile = run.base + archiveextension();
         std::string basefolder = findarchive(roms.c_str(), altroms, basefile);
         if (basefolder.empty()) return romsmissing(run, run.base), false;
-        unpack(run, basefolder + basefile);
+        if (!unpack(run, basefolder + basefile)) return false;
     }
-    if (run.ownroms) unpack(run, ownfolder + ownfile);
-    unpacksamples(run);
+    if (run.ownroms && !unpack(run, ownfolder + ownfile)) return false;
+    if (!unpacksamples(run)) return false;
     leaveworkfolder(run);
     return true;
 }
 
-void unpackstore(gamerun& run, const std::string& store) {
+// A loose file of the game that is newer than its entry (a run that could
+// not pack it left it) is not overwritten by the entry: it stays, and is
+// packed after the run.
+void unpackstore(gamerun& run, const std::string& store, const char* ext) {
     std::string why;
     std::string archive = usablestore(store, run.mainfolder, why);
     if (!why.empty()) run.unusedstores.push_back(why);
     if (archive.empty()) return;
-    if (unpackstoreentries(archive, store, run.name, true, run.mainfolder)) return;
+    setlooseaside(store, run.name + ext);
+    bool unpacked = unpackstoreentries(archive, store, run.name, true, run.mainfolder);
+    putlooseback(store, run.name + ext);
+    if (unpacked) return;
     // The emulator starts without what the store holds: its new file stays
     // beside the store rather than replace the entry it never read.
     run.unreadstores.push_back(store);
@@ -238,6 +255,7 @@ void runemulator(const gamerun& run) {
     words[0] = run.emulatorpath;
     platform::runoptions options;
     options.terminalinput = true;
+    options.owngroup = true;
     options.stoppable = true;
     platform::term().suspend();
     // What stood on the terminal before (an earlier run's messages) is not
@@ -281,6 +299,7 @@ bool makerunfolder(gamerun& run) {
         return false;
     }
     run.madefolder = true;
+    run.lock.take(run.runfolder);
     run.workdir = run.runfolder + "/" + (run.usesbase ? run.base : run.name);
     run.upprefix = run.mainfolder + "/";
     return true;
@@ -342,11 +361,12 @@ void runone(int i) {
     run.emulatorpath = findemulator(run.exe.c_str());
     if (!run.emulatorpath.empty()) run.emulator = &knowemulator(run.emulatorpath);
     if (nodisplay(run)) return;
+    removeleftruns();
     if (run.kind != 'n' && !prepareworkfolder(run)) return;
     if (run.kind != 'n' && !fillworkfolder(run)) return;
     run.storesout = true;
-    unpackstore(run, "hi");
-    unpackstore(run, "cfg");
+    unpackstore(run, "hi", ".hi");
+    unpackstore(run, "cfg", ".cfg");
     if (todays(run)) placetodaysscores(run.name);
     runemulator(run);
     hidecursor();
@@ -363,7 +383,7 @@ void runone(int i) {
 
 }  // namespace
 
-// TERM and HUP wait until the emulator is ended, the stores are packed
+// TERM, HUP, INT and QUIT wait until the emulator is ended, the stores are packed
 // and the working folder is gone; then they end the program.
 void rungame(int i) {
     if (gamedb.count <= 0 || i < 0 || i >= gamedb.count || optionsof(i)[availslot] != 'y') return;

@@ -4,6 +4,7 @@
 
 #include "db/ownfolders.h"
 #include "launch/launch.h"
+#include "launch/leftovers.h"
 #include "platform/removetree.h"
 #include "screen/screen.h"
 
@@ -12,6 +13,11 @@ bool workfoldertaken(const std::string& workdir) {
     if (isownfolder(workdir)) {
         problem = "Game directory '" + workdir + "' is one of KIRALO's own folders!";
         remedy = "A game of this name cannot be unpacked there....";
+    } else if (leftworkfolder(workdir)) {
+        // A run that was killed left it; nothing in it is anyone else's.
+        if (platform::removetree(workdir)) return false;
+        problem = "Game directory '" + workdir + "' already exists!";
+        remedy = "Move it away or rename it to run this game....";
     } else if (fileexists(workdir)) {
         problem = "Game directory '" + workdir + "' already exists!";
         remedy = "Move it away or rename it to run this game....";

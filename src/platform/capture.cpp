@@ -1,5 +1,6 @@
 // A program started only to ask it something: detached, time-limited, its
-// output kept in memory.
+// output kept in memory. It starts as every program does (childstart.h),
+// its output into a pipe read here.
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -12,7 +13,7 @@
 #include <vector>
 
 #include "platform/capture.h"
-#include "platform/signals.h"
+#include "platform/childstart.h"
 
 namespace platform {
 
@@ -22,37 +23,6 @@ long long nowms() {
     struct timespec ts{};
     ::clock_gettime(CLOCK_MONOTONIC, &ts);
     return static_cast<long long>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
-}
-
-// In the child: only calls that are safe after a fork.
-[[noreturn]] void startasked(const std::vector<char*>& argv, const char* folder, int nullfd, int outfd, int report) {
-    const struct sigaction plain = signalaction(SIG_DFL);
-    for (int sig = 1; sig < NSIG; ++sig) ::sigaction(sig, &plain, nullptr);
-    sigset_t none;
-    sigemptyset(&none);
-    ::sigprocmask(SIG_SETMASK, &none, nullptr);
-    ::setsid();
-    int error = 0;
-    if (::chdir(folder) != 0) error = errno;
-    if (error == 0) {
-        ::dup2(nullfd, 0);
-        ::dup2(outfd, 1);
-        ::dup2(outfd, 2);
-        ::close_range(3, static_cast<unsigned>(report - 1), 0);
-        ::close_range(static_cast<unsigned>(report + 1), ~0U, 0);
-        ::execv(argv[0], argv.data());
-        error = errno;
-    }
-    ssize_t ignored = ::write(report, &error, sizeof error);
-    (void)ignored;
-    ::_exit(127);
-}
-
-int above(int fd) {
-    if (fd < 0 || fd > 2) return fd;
-    int moved = ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
-    ::close(fd);
-    return moved;
 }
 
 // Reads what the program prints until it closes its output, the time runs
@@ -93,48 +63,40 @@ capturedrun captureprogram(const std::vector<std::string>& words, const std::str
                            std::size_t maxbytes) {
     capturedrun run;
     if (words.empty() || words[0].empty() || words[0].front() != '/') return run;
-    std::vector<std::string> args = words;
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    int nullfd = above(::open("/dev/null", O_RDONLY | O_CLOEXEC));
-    int out[2] = {-1, -1}, report[2] = {-1, -1};
-    bool ready = nullfd >= 0 && ::pipe2(out, O_CLOEXEC) == 0 && ::pipe2(report, O_CLOEXEC) == 0;
-    for (int* fd : {&out[0], &out[1], &report[0], &report[1]}) *fd = above(*fd);
-    ready = ready && out[0] >= 0 && out[1] >= 0 && report[0] >= 0 && report[1] >= 0;
-    pid_t pid = -1;
-    if (ready) {
-        sigset_t all, before;
-        sigfillset(&all);
-        ::sigprocmask(SIG_SETMASK, &all, &before);
-        pid = ::fork();
-        if (pid == 0) startasked(argv, folder.c_str(), nullfd, out[1], report[1]);
-        ::sigprocmask(SIG_SETMASK, &before, nullptr);
+    childplan plan;
+    plan.program = words[0];
+    plan.args = words;
+    plan.folder = folder;
+    plan.newsession = true;
+    int out[2] = {-1, -1};
+    plan.input = abovestandard(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+    if (::pipe2(out, O_CLOEXEC) == 0) {
+        out[0] = abovestandard(out[0]);
+        out[1] = abovestandard(out[1]);
     }
-    for (int fd : {nullfd, out[1], report[1]})
+    startedchild child;
+    if (plan.input >= 0 && out[0] >= 0 && out[1] >= 0) {
+        plan.output = plan.errors = out[1];
+        child = startchild(plan);
+    }
+    for (int fd : {plan.input, out[1]})
         if (fd >= 0) ::close(fd);
-    if (pid > 0) {
-        int error = 0;
-        ssize_t n;
-        do n = ::read(report[0], &error, sizeof error);
-        while (n < 0 && errno == EINTR);
-        run.started = n <= 0;
+    if (child.pid > 0) {
+        run.started = child.started;
         long long deadline = nowms() + limitms;
         bool closed = collect(out[0], deadline, maxbytes, run.output);
         int status = 0;
-        bool ended = closed && waituntil(pid, deadline, status);
+        bool ended = closed && waituntil(child.pid, deadline, status);
         if (!ended) {
-            ::kill(-pid, SIGKILL);
-            ::kill(pid, SIGKILL);
-            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            ::kill(-child.pid, SIGKILL);
+            ::kill(child.pid, SIGKILL);
+            while (::waitpid(child.pid, &status, 0) < 0 && errno == EINTR) {
             }
         }
         run.finished = run.started && ended;
         if (run.finished && WIFEXITED(status)) run.status = WEXITSTATUS(status);
     }
-    for (int fd : {out[0], report[0]})
-        if (fd >= 0) ::close(fd);
+    if (out[0] >= 0) ::close(out[0]);
     return run;
 }
 

@@ -17,15 +17,26 @@ int noted = 0;
 sigset_t before;
 int wakefd = -1;  // readable while a held ending is pending
 
+constexpr int endingsignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+
 sigset_t endingset() {
     sigset_t set;
     sigemptyset(&set);
-    sigaddset(&set, SIGTERM);
-    sigaddset(&set, SIGHUP);
+    addendings(set);
     return set;
 }
 
 }  // namespace
+
+bool isending(int sig) {
+    for (int s : endingsignals)
+        if (s == sig) return true;
+    return false;
+}
+
+void addendings(sigset_t& set) {
+    for (int s : endingsignals) sigaddset(&set, s);
+}
 
 holdendings::holdendings() {
     if (depth++ > 0) return;

@@ -1,11 +1,13 @@
-// The signals that end the program from outside (TERM, HUP), held back
-// while a game runs: the run then ends its emulator, packs the stores back
-// and cleans up, and only then does the program end as the signal says.
+// The signals that end the program from outside (TERM, HUP, INT, QUIT),
+// held back while a game runs: the run then ends its emulator, packs the
+// stores back and cleans up, and only then does the program end as the
+// signal says.
 #pragma once
+#include <signal.h>
 
 namespace platform {
 
-// Holds TERM and HUP back from construction to destruction.
+// Holds the ending signals back from construction to destruction.
 class holdendings {
 public:
     holdendings();
@@ -14,11 +16,15 @@ public:
     holdendings& operator=(const holdendings&) = delete;
 };
 
-// Are TERM and HUP held back now?
+// Are the ending signals held back now?
 bool endingsheld();
 // The ending signal that arrived while they were held (it is then taken
 // from the pending ones), or 0.
 int heldending();
+// Is the signal one of those held back?
+bool isending(int sig);
+// Adds the signals held back to the set.
+void addendings(sigset_t& set);
 // While they are held and none has been taken yet: a descriptor that
 // turns readable when one arrives, for a wait to wake on (heldending()
 // then takes it); -1 otherwise.

@@ -1,31 +1,30 @@
 // Programs run directly, as a list of words, never through a shell. The
 // caller ignores the keyboard's interrupt and quit signals while the
-// program runs, as the command interpreter did; the program starts with
-// every signal at its default and none blocked, its standard input the
-// terminal or /dev/null, its output where asked, and no other open file.
+// program runs, as the command interpreter did (unless a run holds them
+// back); the program starts with every signal at its default and none
+// blocked, its standard input the terminal or /dev/null, its output where
+// asked, and no other open file.
 #include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
-#include <time.h>
-
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/childstart.h"
 #include "platform/endings.h"
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/programpath.h"
 #include "platform/signals.h"
 #include "platform/terminal.h"
-#include "platform/writeall.h"
 
 namespace platform {
 
@@ -39,69 +38,24 @@ bool executablefile(const std::string& path) {
 
 bool bareword(std::string_view name) { return name.find_first_of("/\\") == std::string_view::npos; }
 
-// An open file moved above the standard three, closed on exec.
-int highfd(int fd) {
-    if (fd < 0 || fd > 2) return fd;
-    int moved = ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
-    ::close(fd);
-    return moved;
-}
-
-int openhigh(const char* path, int flags) { return highfd(::open(path, flags | O_CLOEXEC, 0666)); }
+int openhigh(const char* path, int flags) { return abovestandard(::open(path, flags | O_CLOEXEC, 0666)); }
 
 void closefd(int& fd) {
     if (fd >= 0) ::close(fd);
     fd = -1;
 }
 
-// What the child needs, made before the fork: after it, only calls that
-// are safe in a copy of a process may be made.
-struct childsetup {
-    std::string program;
-    std::vector<char*> argv;
-    int input = -1;   // -1: keep the terminal
-    int output = -1;  // -1: keep the terminal
-    int errors = -1;  // -1: keep the terminal
-    int report = -1;  // the pipe that tells the parent exec failed
-    bool newsession = false;
-    int maxfd = 1024;
-};
-
-void closeothers(const childsetup& s) {
-    if (s.report > 3) ::close_range(3, static_cast<unsigned>(s.report - 1), 0);
-    if (::close_range(static_cast<unsigned>(s.report + 1), ~0U, 0) == 0) return;
-    for (int fd = 3; fd < s.maxfd; ++fd)
-        if (fd != s.report) ::close(fd);
-}
-
-[[noreturn]] void startchild(const childsetup& s) {
-    const struct sigaction plain = signalaction(SIG_DFL);
-    for (int sig = 1; sig < NSIG; ++sig) ::sigaction(sig, &plain, nullptr);
-    sigset_t none;
-    sigemptyset(&none);
-    ::sigprocmask(SIG_SETMASK, &none, nullptr);
-    if (s.newsession) ::setsid();
-
-    if (s.input >= 0) ::dup2(s.input, 0);
-    if (s.output >= 0) ::dup2(s.output, 1);
-    if (s.errors >= 0) ::dup2(s.errors, 2);
-    closeothers(s);
-    ::execv(s.program.c_str(), s.argv.data());
-    const int error = errno;
-    writeall(s.report, std::string_view(reinterpret_cast<const char*>(&error), sizeof error));
-    ::_exit(127);
-}
-
-// The keyboard's signals ignored and SIGCHLD held back for the run (and at
-// its default, so that the child is not reaped behind the wait); every
-// signal blocked across the fork, so that no handler of this program runs
-// in the child before it has reset them.
+// The keyboard's signals ignored (unless a run holds them back as endings,
+// when ignoring them would lose them) and SIGCHLD held back for the run
+// (and at its default, so that the child is not reaped behind the wait).
 class runningchild {
 public:
     runningchild() {
         const struct sigaction ignore = signalaction(SIG_IGN), plain = signalaction(SIG_DFL);
-        ::sigaction(SIGINT, &ignore, &savedint);
-        ::sigaction(SIGQUIT, &ignore, &savedquit);
+        if (!endingsheld()) {
+            ::sigaction(SIGINT, &ignore, &savedint);
+            ::sigaction(SIGQUIT, &ignore, &savedquit);
+        }
         ::sigaction(SIGCHLD, &plain, &savedchild);
         sigset_t child;
         sigemptyset(&child);
@@ -109,22 +63,15 @@ public:
         ::sigprocmask(SIG_BLOCK, &child, &savedmask);
     }
     ~runningchild() {
-        ::sigaction(SIGINT, &savedint, nullptr);
-        ::sigaction(SIGQUIT, &savedquit, nullptr);
+        if (!endingsheld()) {
+            ::sigaction(SIGINT, &savedint, nullptr);
+            ::sigaction(SIGQUIT, &savedquit, nullptr);
+        }
         ::sigaction(SIGCHLD, &savedchild, nullptr);
         ::sigprocmask(SIG_SETMASK, &savedmask, nullptr);
     }
     runningchild(const runningchild&) = delete;
     runningchild& operator=(const runningchild&) = delete;
-
-    pid_t fork() {
-        sigset_t all, before;
-        sigfillset(&all);
-        ::sigprocmask(SIG_SETMASK, &all, &before);
-        pid_t pid = ::fork();
-        if (pid != 0) ::sigprocmask(SIG_SETMASK, &before, nullptr);
-        return pid;
-    }
 
 private:
     struct sigaction savedint{};
@@ -132,6 +79,43 @@ private:
     struct sigaction savedchild{};
     sigset_t savedmask{};
 };
+
+// The terminal is ours again (a group that is not the foreground one may
+// take it only with SIGTTOU blocked).
+void taketerminal(int tty) {
+    if (tty < 0) return;
+    sigset_t ttou, before;
+    sigemptyset(&ttou);
+    sigaddset(&ttou, SIGTTOU);
+    ::sigprocmask(SIG_BLOCK, &ttou, &before);
+    ::tcsetpgrp(tty, ::getpgrp());
+    ::sigprocmask(SIG_SETMASK, &before, nullptr);
+}
+
+// The terminal handed to a child's group when it reads the terminal and
+// this program is in the foreground; -1 otherwise.
+int terminalfor(const runoptions& options) {
+    if (!options.owngroup || !options.terminalinput || !::isatty(STDIN_FILENO)) return -1;
+    return ::tcgetpgrp(STDIN_FILENO) == ::getpgrp() ? STDIN_FILENO : -1;
+}
+
+long long nowms() {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+// Reaps the child if it has ended: true then, with its status (-1 when
+// there is none to have).
+bool reaped(pid_t pid, int& status) {
+    int got = 0;
+    pid_t r;
+    do r = ::waitpid(pid, &got, WNOHANG);
+    while (r < 0 && errno == EINTR);
+    if (r == 0) return false;
+    status = r < 0 ? -1 : got;
+    return true;
+}
 
 // Waits for the child's end, through interruptions.
 int waitfor(pid_t pid) {
@@ -142,68 +126,100 @@ int waitfor(pid_t pid) {
     return status;
 }
 
-// The child's end, when it has come; 0 while it runs, -1 on an error.
-pid_t ended(pid_t pid, int& status) {
-    pid_t r;
-    do r = ::waitpid(pid, &status, WNOHANG);
-    while (r < 0 && errno == EINTR);
-    return r;
+// Is a member of the group still running? One that has ended but waits to
+// be reaped by another parent (an orphan waits for the system's first
+// process) is not.
+bool grouplives(pid_t group) {
+    if (::kill(-group, 0) != 0 && errno == ESRCH) return false;
+    bool lives = false;
+    eachname("/proc", false, [&](std::string_view name) {
+        if (lives || name.find_first_not_of("0123456789") != std::string_view::npos) return;
+        std::ifstream stat("/proc/" + std::string(name) + "/stat");
+        std::string line;
+        std::getline(stat, line);
+        // After the name in parentheses: state, parent, group.
+        std::size_t close = line.rfind(')');
+        if (close == std::string::npos) return;
+        char state = 0;
+        long parent = 0, pgrp = 0;
+        if (std::sscanf(line.c_str() + close + 1, " %c %ld %ld", &state, &parent, &pgrp) == 3)
+            lives = pgrp == group && state != 'Z' && state != 'X';
+    });
+    return lives;
 }
 
-// A child that may not listen to TERM: KILL follows after the grace time.
-// SIGCHLD is held back for the run, so its arrival is waited for.
-int stopchild(pid_t pid) {
-    constexpr long grace = 2000;   // milliseconds
-    ::kill(pid, SIGTERM);
+// Ends the child and, when it leads a group, every program in the group:
+// TERM (and CONT, for a stopped one), then KILL after the grace time. It
+// is over once the child has ended and its group is empty.
+int stopchild(pid_t pid, bool group) {
+    constexpr long long grace = 2000;  // milliseconds
+    pid_t target = group ? -pid : pid;
+    ::kill(target, SIGTERM);
+    ::kill(target, SIGCONT);
     sigset_t child;
     sigemptyset(&child);
     sigaddset(&child, SIGCHLD);
-    timespec start{};
-    ::clock_gettime(CLOCK_MONOTONIC, &start);
-    int status = 0;
-    while (true) {
-        pid_t r = ended(pid, status);
-        if (r != 0) return r < 0 ? -1 : status;
-        timespec now{};
-        ::clock_gettime(CLOCK_MONOTONIC, &now);
-        long spent = (now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000;
-        if (spent >= grace) break;
-        long left = grace - spent;
-        const timespec wait{left / 1000, (left % 1000) * 1000000};
-        ::sigtimedwait(&child, nullptr, &wait);
+    long long end = nowms() + grace;
+    int status = -1;
+    bool done = false;
+    while (nowms() < end) {
+        done = done || reaped(pid, status);
+        if (done && (!group || !grouplives(pid))) return status;
+        // The child's end wakes the wait; the others', not ours to hear,
+        // are looked for often.
+        const timespec step{0, 20 * 1000 * 1000};
+        ::sigtimedwait(&child, nullptr, &step);
     }
-    ::kill(pid, SIGKILL);
-    return waitfor(pid);
+    ::kill(target, SIGKILL);
+    return done ? status : waitfor(pid);
 }
 
-// Waits for the child's end or for an ending signal held back meanwhile,
-// which ends the child first.
-int waitorstop(pid_t pid) {
+// A stop of the child's group on the terminal stops this program too, so
+// that the shell gets its terminal back; going on again gives the terminal
+// and the go-on to the child.
+void passstop(pid_t pid, int tty) {
+    taketerminal(tty);
+    ::raise(SIGTSTP);
+    ::tcsetpgrp(tty, pid);
+    ::kill(-pid, SIGCONT);
+}
+
+struct waitplan {
+    bool endings = false;  // an ending signal held back ends the child
+    bool group = false;    // the child leads a group of its own
+    int terminal = -1;     // the terminal the child's group holds
+    const std::function<bool()>* stopwhen = nullptr;
+};
+
+// Waits for the child's end; an ending signal held back meanwhile, or the
+// caller's stop, ends the child first.
+int waitorstop(pid_t pid, const waitplan& plan, bool& stopped) {
     sigset_t wanted;
     sigemptyset(&wanted);
     sigaddset(&wanted, SIGCHLD);
-    sigaddset(&wanted, SIGTERM);
-    sigaddset(&wanted, SIGHUP);
-    int status = 0;
+    if (plan.endings) addendings(wanted);
+    int flags = WNOHANG | (plan.terminal >= 0 ? WUNTRACED : 0);
     while (true) {
-        pid_t r = ended(pid, status);
-        if (r != 0) return r < 0 ? -1 : status;
-        int sig = ::sigwaitinfo(&wanted, nullptr);
-        if (sig == SIGTERM || sig == SIGHUP) {
+        int status = 0;
+        pid_t r = ::waitpid(pid, &status, flags);
+        if (r == pid && WIFSTOPPED(status)) {
+            passstop(pid, plan.terminal);
+            continue;
+        }
+        if (r == pid) return status;
+        if (r < 0 && errno != EINTR) return -1;
+        if (plan.stopwhen && (*plan.stopwhen)()) {
+            stopped = true;
+            return stopchild(pid, plan.group);
+        }
+        const timespec step{0, 50 * 1000 * 1000};
+        int sig = plan.stopwhen ? ::sigtimedwait(&wanted, nullptr, &step) : ::sigwaitinfo(&wanted, nullptr);
+        if (sig > 0 && isending(sig)) {
             noteending(sig);
-            return stopchild(pid);
+            stopped = true;
+            return stopchild(pid, plan.group);
         }
     }
-}
-
-// Did exec fail? Its error arrives through the pipe; a pipe closed
-// without a word means the program is running.
-bool execfailed(int report) {
-    int error = 0;
-    ssize_t n;
-    do n = ::read(report, &error, sizeof error);
-    while (n < 0 && errno == EINTR);
-    return n > 0;
 }
 
 std::string programpath(const std::string& word) {
@@ -212,70 +228,67 @@ std::string programpath(const std::string& word) {
     return findprogram(word);
 }
 
+// The descriptors of the child's input, output and errors, opened.
+struct childfiles {
+    int null = -1;
+    int output = -1;
+    ~childfiles() {
+        closefd(null);
+        closefd(output);
+    }
+    bool open(const runoptions& options) {
+        null = openhigh("/dev/null", O_RDWR);
+        if (!options.outputfile.empty()) {
+            std::string out = nativepath(options.outputfile);
+            output = out.empty() ? -1 : openhigh(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC);
+        }
+        return null >= 0 && (options.outputfile.empty() || output >= 0);
+    }
+};
+
 }  // namespace
 
 runresult runprogram(const std::vector<std::string>& words, const runoptions& options) {
     term().flush();  // what was drawn stands while the program runs
     runresult result;
     if (words.empty()) return result;
-    childsetup setup;
-    setup.program = programpath(words[0]);
-    if (setup.program.empty()) return result;
+    bool endings = options.stoppable && endingsheld();
+    if (endings && heldending()) return result;
+    childplan plan;
+    plan.program = programpath(words[0]);
+    if (plan.program.empty()) return result;
+    plan.args = words;
+    if (!bareword(words[0])) plan.args[0] = plan.program;
 
-    std::vector<std::string> args = words;
-    if (!bareword(words[0])) args[0] = setup.program;
-    for (std::string& a : args) setup.argv.push_back(a.data());
-    setup.argv.push_back(nullptr);
-
-    int nullfd = openhigh("/dev/null", O_RDWR);
-    int outfd = -1;
-    if (!options.outputfile.empty()) {
-        std::string out = nativepath(options.outputfile);
-        outfd = out.empty() ? -1 : openhigh(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC);
-    }
-    int pipefd[2] = {-1, -1};
-    bool ready = nullfd >= 0 && (options.outputfile.empty() || outfd >= 0) && ::pipe2(pipefd, O_CLOEXEC) == 0;
-    if (ready) {
-        pipefd[0] = highfd(pipefd[0]);
-        pipefd[1] = highfd(pipefd[1]);
-        ready = pipefd[0] >= 0 && pipefd[1] >= 0;
-    }
-    if (!ready) {
-        closefd(nullfd);
-        closefd(outfd);
-        closefd(pipefd[0]);
-        closefd(pipefd[1]);
-        return result;
-    }
-    setup.input = options.terminalinput ? -1 : nullfd;
-    setup.output = outfd;
-    setup.errors = options.discarderrors ? nullfd : (options.errorstoo ? outfd : -1);
-    setup.report = pipefd[1];
-    setup.newsession = options.noterminal;
-    long limit = ::sysconf(_SC_OPEN_MAX);
-    setup.maxfd = limit > 0 && limit < INT_MAX ? static_cast<int>(limit) : 1024;
+    childfiles files;
+    if (!files.open(options)) return result;
+    plan.input = options.terminalinput ? -1 : files.null;
+    plan.output = files.output;
+    plan.errors = options.discarderrors ? files.null : (options.errorstoo ? files.output : -1);
+    plan.newsession = options.noterminal;
+    plan.newgroup = options.owngroup && !options.noterminal;
+    plan.terminal = plan.newgroup ? terminalfor(options) : -1;
 
     std::fflush(nullptr);  // what was printed before comes before the program's output
-    {
-        runningchild guard;
-        pid_t pid = guard.fork();
-        if (pid == 0) startchild(setup);
-        closefd(pipefd[1]);
-        closefd(nullfd);
-        closefd(outfd);
-        if (pid > 0) {
-            result.started = !execfailed(pipefd[0]);
-            bool stop = options.stoppable && endingsheld();
-            int status = stop ? waitorstop(pid) : waitfor(pid);
-            if (result.started && status != -1) {
-                if (WIFEXITED(status)) {
-                    result.status = WEXITSTATUS(status);
-                } else if (WIFSIGNALED(status)) {
-                    result.signal = WTERMSIG(status);
-                }
-            }
+    runningchild guard;
+    startedchild child = startchild(plan);
+    closefd(files.null);
+    closefd(files.output);
+    if (child.pid <= 0) return result;
+    result.started = child.started;
+    waitplan wait;
+    wait.endings = endings;
+    wait.group = plan.newgroup || plan.newsession;
+    wait.terminal = plan.terminal;
+    wait.stopwhen = options.stopwhen ? &options.stopwhen : nullptr;
+    int status = waitorstop(child.pid, wait, result.stopped);
+    taketerminal(plan.terminal);
+    if (result.started && status != -1) {
+        if (WIFEXITED(status)) {
+            result.status = WEXITSTATUS(status);
+        } else if (WIFSIGNALED(status)) {
+            result.signal = WTERMSIG(status);
         }
-        closefd(pipefd[0]);
     }
     return result;
 }

@@ -265,7 +265,7 @@ private:
         if (inputended) fds[0].fd = -1;
         int n = ::poll(fds, 4, timeout);
         bool redrawn = n > 0 && (fds[2].revents & POLLIN);
-        // TERM or HUP held back by a run: taken now, the wait ends for
+        // An ending signal held back by a run: taken now, the wait ends for
         // the run to see it.
         bool ending = n > 0 && (fds[3].revents & POLLIN) && heldending() != 0;
         wakeups w = n > 0 && (fds[1].revents & POLLIN) ? takewakeups() : wakeups{};

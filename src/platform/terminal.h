@@ -36,7 +36,7 @@ public:
     // Pre: keywaiting() is true. Returns 0 to 255.
     virtual int readkeycode() = 0;
     // Blocks (without using the processor) until a key is waiting, the
-    // display was redrawn after a resize or a stop, TERM or HUP arrived
+    // display was redrawn after a resize or a stop, an ending signal arrived
     // while a run holds them back, or the time has passed (never, for
     // waitforever).
     virtual void waitforinput(int milliseconds) = 0;

@@ -103,13 +103,14 @@ TEST_F(jobcontrol, ContinueRedrawsAndDropsTheKeysTypedWhileStopped) {
     EXPECT_EQ(s.modesafter(), s.modesbefore());
 }
 
-// The program started from a shell with job control; its process id.
-int startinshell(tmuxsession& s) {
-    s.start("/bin/bash", {"--norc", "--noprofile", "-i"}, {"PS1=$ ", "HISTFILE=/dev/null"});
+// The program started from a shell with job control, once it shows the
+// text; its process id.
+int startinshell(tmuxsession& s, const std::string& shown = "Xevious") {
+    s.start("/bin/bash", {"--norc", "--noprofile", "-i"}, {"PS1=$ ", "HISTFILE=/dev/null", "PATH=/usr/bin:/bin"});
     if (!s.waitfor("$")) return -1;
     s.type(std::string("'") + KIRALO_BINARY + "'");
     s.press("Enter");
-    if (!s.waitfor("Xevious")) return -1;
+    if (!s.waitfor(shown)) return -1;
     int shell = s.programpid();
     std::ifstream children("/proc/" + std::to_string(shell) + "/task/" + std::to_string(shell) + "/children");
     int pid = -1;
@@ -161,6 +162,69 @@ TEST_F(jobcontrol, CtrlZSuspendsAndFgComesBackToTheSameScreen) {
     ASSERT_TRUE(s.waitfor("Xevious")) << s.screentext();
     EXPECT_EQ(s.settledscreen(), before);
 
+    s.press("Escape");
+    ASSERT_TRUE(waitforpane(s, "#{alternate_on}", "0")) << s.screentext();
+    s.type("exit");
+    s.press("Enter");
+    EXPECT_TRUE(s.waitforexit().has_value());
+    EXPECT_EQ(s.modesafter(), s.modesbefore());
+}
+
+// A game whose emulator reads a line from the terminal: it runs in a
+// process group of its own, which holds the terminal while it runs.
+class jobcontrolrun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gamedata::gameentry pacman{"pacman", "Pac-Man"};
+        writebytes(s.folder() / "kiralo.ini", gamedata::inifile({pacman}, "0y0n01"));
+        fs::create_directories(s.folder() / "roms");
+        writebytes(s.folder() / "roms/pacman.zip", "");
+        writebytes(s.folder() / "mame", "#!/bin/sh\ncase \"$1\" in -*) exit 0;; esac\n"
+                                        "echo 'emulator asks'\nread answer\necho \"$answer\" > emu.answer\n");
+        fs::permissions(s.folder() / "mame", fs::perms::owner_all);
+    }
+    bool answered(const std::string& answer) {
+        for (int wait = 0; wait < 200; ++wait) {
+            if (readbytes(s.folder() / "emu.answer") == answer + "\n") return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+    tmuxsession s;
+};
+
+TEST_F(jobcontrolrun, TheEmulatorReadsTheTerminal) {
+    s.start(KIRALO_BINARY, {}, {"PATH=/usr/bin:/bin"});
+    ASSERT_TRUE(s.waitfor("Pac-Man")) << s.screentext();
+    s.press("Enter");
+    ASSERT_TRUE(s.waitfor("emulator asks")) << s.screentext();
+    s.type("yes");
+    s.press("Enter");
+    EXPECT_TRUE(answered("yes")) << s.screentext();
+    ASSERT_TRUE(s.waitfor("Pac-Man")) << s.screentext();
+    s.press("Escape");
+    EXPECT_EQ(s.waitforexit(), 0);
+    EXPECT_EQ(s.modesafter(), s.modesbefore());
+}
+
+// Ctrl+Z while the emulator runs stops it and KIRALO: the shell has its
+// terminal; fg gives it back to the emulator, which goes on reading.
+TEST_F(jobcontrolrun, CtrlZStopsTheRunAndFgGoesOnWithTheEmulator) {
+    ASSERT_GT(startinshell(s, "Pac-Man"), 0) << s.screentext();
+    s.press("Enter");
+    ASSERT_TRUE(s.waitfor("emulator asks")) << s.screentext();
+    s.press("C-z");
+    ASSERT_TRUE(s.waitfor("Stopped")) << s.screentext();
+    s.type("echo sh$((6*7))");
+    s.press("Enter");
+    EXPECT_TRUE(s.waitfor("sh42")) << s.screentext();
+    s.type("fg");
+    s.press("Enter");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    s.type("again");
+    s.press("Enter");
+    EXPECT_TRUE(answered("again")) << s.screentext();
+    ASSERT_TRUE(s.waitfor("Pac-Man")) << s.screentext();
     s.press("Escape");
     ASSERT_TRUE(waitforpane(s, "#{alternate_on}", "0")) << s.screentext();
     s.type("exit");

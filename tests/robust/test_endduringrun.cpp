@@ -1,9 +1,11 @@
-// TERM or HUP while a game runs: the emulator is ended too (TERM, then
-// KILL when it does not listen), the new scores go into their store, the
-// working folder goes, and then the program ends as the signal says.
+// TERM, HUP, INT or QUIT while a game runs: the emulator is ended too,
+// with every program it started (TERM, then KILL when they do not listen),
+// the new scores go into their store, the working folder goes, and then
+// the program ends as the signal says.
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,7 +29,18 @@ struct endcase {
 const endcase endcases[] = {
     {SIGTERM, "trap 'echo caught > emu.term' TERM\n", true},
     {SIGHUP, "", false},
+    {SIGINT, "", false},
+    {SIGQUIT, "", false},
 };
+
+const char* signalname(int sig) {
+    switch (sig) {
+    case SIGTERM: return "term";
+    case SIGHUP: return "hup";
+    case SIGINT: return "int";
+    default: return "quit";
+    }
+}
 
 class endduringrun : public launchtest::launchtest, public ::testing::WithParamInterface<endcase> {
 protected:
@@ -54,9 +67,44 @@ protected:
         return true;
     }
 
+    // The run in a process of its own (which leaves no core behind when
+    // QUIT ends it).
+    static pid_t runinchild(int game) {
+        pid_t child = ::fork();
+        if (child == 0) {
+            const rlimit nocore{0, 0};
+            ::setrlimit(RLIMIT_CORE, &nocore);
+            rungame(game);
+            ::_exit(0);
+        }
+        return child;
+    }
+
+    // Has the run's process ended within the time? Its status then.
+    static bool endedwithin(pid_t child, int seconds, int& status) {
+        auto end = clock_type::now() + std::chrono::seconds(seconds);
+        while (::waitpid(child, &status, WNOHANG) != child) {
+            if (clock_type::now() > end) {
+                ::kill(child, SIGKILL);
+                ::waitpid(child, &status, 0);
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
+
+    // The process state letter in /proc (Z when it has ended but is not
+    // yet reaped).
+    static char processstate(pid_t pid) {
+        std::string all = readbytes("/proc/" + std::to_string(pid) + "/stat");
+        std::size_t close = all.rfind(')');
+        return close == std::string::npos || close + 2 >= all.size() ? '?' : all[close + 2];
+    }
+
     static bool gone(pid_t pid, int seconds) {
         auto end = clock_type::now() + std::chrono::seconds(seconds);
-        while (::kill(pid, 0) == 0) {
+        while (::kill(pid, 0) == 0 && processstate(pid) != 'Z') {
             if (clock_type::now() > end) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
@@ -71,11 +119,7 @@ TEST_P(endduringrun, EndsTheEmulatorPacksTheStoresCleansUpAndEnds) {
     makearchive("hi/hi.zip", {{"pacman.hi", "old scores"}, {"galaga.hi", "galaga"}});
     put("emu.hook", std::string("echo 'new scores' > hi/pacman.hi\n") + c.hook +
                         "echo $$ > emu.pid\nwhile :; do sleep 0.05; done\n");
-    pid_t child = ::fork();
-    if (child == 0) {
-        rungame(game);
-        ::_exit(0);
-    }
+    pid_t child = runinchild(game);
     ASSERT_TRUE(waitforfile("emu.pid", 10));
     pid_t emulator = std::stoi(readbytes("emu.pid"));
     auto sent = clock_type::now();
@@ -102,6 +146,33 @@ TEST_P(endduringrun, EndsTheEmulatorPacksTheStoresCleansUpAndEnds) {
               (std::map<std::string, std::string>{{"pacman.hi", "new scores\n"}, {"galaga.hi", "galaga"}}));
     EXPECT_FALSE(fs::exists("hi/pacman.hi"));
     EXPECT_FALSE(fs::exists("pacman"));
+}
+
+// The emulator is a wrapper script whose own child takes no notice of
+// TERM: it is ended with the wrapper, before the stores are packed, and
+// writes nothing after the program has ended.
+class emulatorchild : public endduringrun {};
+
+TEST_F(emulatorchild, EndsWithTheEmulator) {
+    int game = putgame("pacman", 'y');
+    makearchive("roms/pacman.zip", {{"pacman.rom", "rom"}});
+    makearchive("hi/hi.zip", {{"pacman.hi", "old scores"}});
+    put("emu.hook", "sh -c 'trap \"\" TERM; echo $$ > emu.child; echo \"new scores\" > hi/pacman.hi;"
+                    " while :; do sleep 0.05; done; echo late > hi/pacman.hi' &\n"
+                    "echo $$ > emu.pid\nwait\n");
+    pid_t child = runinchild(game);
+    ASSERT_TRUE(waitforfile("emu.child", 10));
+    ASSERT_TRUE(waitforfile("emu.pid", 10));
+    pid_t grandchild = std::stoi(readbytes("emu.child"));
+    ASSERT_EQ(::kill(child, SIGTERM), 0);
+    int status = 0;
+    ASSERT_TRUE(endedwithin(child, 10, status)) << "the program did not end";
+    bool survived = !gone(grandchild, 1);
+    if (survived) ::kill(grandchild, SIGKILL);
+    EXPECT_FALSE(survived) << "the emulator's child still runs";
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+    EXPECT_EQ(members("hi/hi.zip"), (std::map<std::string, std::string>{{"pacman.hi", "new scores\n"}}));
+    EXPECT_FALSE(fs::exists("hi/pacman.hi"));
 }
 
 // The keyboard goes away while the run waits for a key after the
@@ -137,6 +208,6 @@ TEST_F(keyboardgone, DuringTheRunStillPutsEverythingBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(signals, endduringrun, ::testing::ValuesIn(endcases),
-                         [](const auto& info) { return std::string(info.param.sig == SIGTERM ? "term" : "hup"); });
+                         [](const auto& info) { return std::string(signalname(info.param.sig)); });
 
 }  // namespace

@@ -1,0 +1,94 @@
+#include "launch/unpacking.h"
+
+#include <sstream>
+#include <string>
+
+#include "launch/fieldtext.h"
+#include "launch/launch.h"
+#include "main/keyboard.h"
+#include "platform/diskspace.h"
+#include "platform/endings.h"
+#include "platform/files.h"
+#include "platform/process.h"
+#include "platform/terminal.h"
+#include "screen/screen.h"
+
+namespace {
+
+constexpr const char* scratch = "kiralo.unz";
+
+bool alldigits(const std::string& word) {
+    return !word.empty() && word.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// The unpacked size the archive lists, when a program here lists it.
+std::optional<std::uint64_t> archivesize(const std::string& archive, const std::string& mainfolder) {
+    commandwords words = sizelistwords(archive, mainfolder);
+    if (words.empty()) return std::nullopt;
+    platform::runoptions options;
+    options.outputfile = scratch;
+    options.discarderrors = true;
+    options.noterminal = true;
+    platform::runresult result = platform::runprogram(words, options);
+    std::optional<std::string> listing = platform::readfile(scratch);
+    platform::removefile(scratch);
+    if (!result.started || result.signal != 0 || !listing) return std::nullopt;
+    return listedsize(*listing);
+}
+
+bool fits(const std::string& archive, const std::string& mainfolder) {
+    std::optional<std::uint64_t> needed = archivesize(archive, mainfolder);
+    std::optional<std::uint64_t> room = platform::freespace(".");
+    if (!needed || !room || *needed <= *room) return true;
+    constexpr std::uint64_t megabyte = 1024 * 1024;
+    messagescreen({{8, "Not enough disk space to unpack " + shortenedpath(archive, 40) + "!", 6},
+                   {10, "It needs " + std::to_string(*needed / megabyte + 1) + " MB, " +
+                            std::to_string(*room / megabyte) + " MB are free....", 6},
+                   {12, "The game is not run.", 5}});
+    return false;
+}
+
+void showunpacking(const std::string& archive) {
+    clearscreen(schemeattr(5));
+    centretext(8, "Please Wait", schemeattr(5));
+    centretext(10, "Unpacking " + shortenedpath(archive, 60), schemeattr(6));
+    centretext(12, "Press Escape to stop.", schemeattr(6));
+    updatescreen();
+}
+
+// Keys typed meanwhile are read; Escape among them stops the unpacking.
+bool escapetyped() {
+    bool escape = false;
+    while (platform::term().keywaiting()) {
+        keypress k = pollkey();
+        escape = escape || (!k.extended && k.code == 27);
+    }
+    return escape;
+}
+
+}  // namespace
+
+std::optional<std::uint64_t> listedsize(const std::string& listing) {
+    std::istringstream lines(listing);
+    std::string line;
+    std::optional<std::uint64_t> total;
+    while (std::getline(lines, line)) {
+        std::istringstream in(line);
+        std::string count, files, size;
+        in >> count >> files >> size;
+        if (!alldigits(count) || (files != "file," && files != "files," && files != "file" && files != "files"))
+            continue;
+        if (!alldigits(size) || size.size() > 19) continue;
+        total = std::stoull(size);
+    }
+    return total;
+}
+
+unpackend unpackarchive(const std::string& archive, const std::string& mainfolder) {
+    if (!fits(archive, mainfolder)) return unpackend::nospace;
+    showunpacking(archive);
+    platform::runresult result = runarchiver(unpackarchivewords(archive), mainfolder, escapetyped);
+    clearscreen(0x07);
+    updatescreen();
+    return result.stopped || platform::heldending() ? unpackend::stopped : unpackend::done;
+}

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "db/gamedb.h"
-#include "db/inifile.h"
 #include "launch/emulator.h"
 #include "launch/fieldtext.h"
 #include "launch/launch.h"
@@ -137,7 +136,6 @@ void romsmissing(gamerun& run, const std::string& set) {
     platform::removetree(madefolder(run));
     run.madefolder = false;
     checkgame(run.index);
-    saveini();
 }
 
 void unpack(const gamerun& run, const std::string& archive) {
@@ -325,7 +323,9 @@ public:
     unfinishedrun& operator=(const unfinishedrun&) = delete;
 };
 
-void runone(int i) {
+// True when the ROMs were missing: the game's flag changed, and the
+// database is to be saved.
+bool runone(int i) {
     const gamerecord& game = gamedb.records[i];
     gamerun run;
     unfinishedrun guard(run);
@@ -339,12 +339,12 @@ void runone(int i) {
     run.usesbase = !isunset(run.base.c_str());
     run.mainfolder = platform::currentdir();
     clearscreen(0x07);
-    if (refused(run)) return;
+    if (refused(run)) return false;
     std::string program = findemulator(run.exe.c_str());
     if (!program.empty()) run.emulator = &knowemulator(program);
-    if (nodisplay(run)) return;
-    if (run.kind != 'n' && !prepareworkfolder(run)) return;
-    if (run.kind != 'n' && !fillworkfolder(run)) return;
+    if (nodisplay(run)) return false;
+    if (run.kind != 'n' && !prepareworkfolder(run)) return false;
+    if (run.kind != 'n' && !fillworkfolder(run)) return true;
     run.storesout = true;
     unpackstore(run, "hi");
     unpackstore(run, "cfg");
@@ -360,19 +360,22 @@ void runone(int i) {
     if (run.kind != 'n') cleanworkfolder(run);
     run.madefolder = false;
     tellunusedstores(run.unusedstores, run.mainfolder);
+    return false;
 }
 
 }  // namespace
 
 // TERM and HUP wait until the emulator is ended, the stores are packed
 // and the working folder is gone; then they end the program.
-void rungame(int i) {
-    if (gamedb.count <= 0 || i < 0 || i >= gamedb.count || optionsof(i)[availslot] != 'y') return;
+bool rungame(int i) {
+    if (gamedb.count <= 0 || i < 0 || i >= gamedb.count || optionsof(i)[availslot] != 'y') return false;
     int ending = 0;
+    bool changed = false;
     {
         platform::holdendings held;
-        runone(i);
+        changed = runone(i);
         ending = platform::heldending();
     }
     if (ending) platform::endbysignal(ending);
+    return changed;
 }

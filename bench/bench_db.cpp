@@ -28,9 +28,7 @@ public:
     }
     void load() {
         resetgamedb();
-        std::FILE* file = std::fopen("kiralo.ini", "rb");
-        readini(file);
-        std::fclose(file);
+        readini(readbytes("kiralo.ini"));
     }
     tempfolder folder;
     std::vector<gamedata::gameentry> games;

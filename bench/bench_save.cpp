@@ -23,7 +23,7 @@ public:
         gamedata::fillgamedb(gamedata::generategames(fullsize, 42));
         writeini();
         writeini();  // kirini.bak exists too, as after every start
-        startbackup("kiralo.ini", "kirini.bak").finish();
+        backupini(readbytes("kiralo.ini"), "kirini.bak");
     }
     tempfolder folder;
 };
@@ -36,9 +36,9 @@ BENCHMARK(save)->Name("writeini/3000 games")->Unit(benchmark::kMillisecond);
 
 void backup(benchmark::State& state) {
     savedfolder f;
-    for (auto _ : state) startbackup("kiralo.ini", "kirini.bak").finish();
+    for (auto _ : state) backupini(readbytes("kiralo.ini"), "kirini.bak");
 }
-BENCHMARK(backup)->Name("startbackup/3000 games")->Unit(benchmark::kMillisecond);
+BENCHMARK(backup)->Name("backupini/3000 games")->Unit(benchmark::kMillisecond);
 
 // A kiralo.ini with a second hard link elsewhere in the folder: the save
 // keeps the link, so it copies over the file in place.

@@ -1,5 +1,5 @@
 // The database reader on any bytes: it either loads a database that keeps
-// its promises or ends through its prompt, never anything worse.
+// its promises or says why it could not, never anything worse.
 #include <cstring>
 #include <vector>
 
@@ -28,14 +28,10 @@ void checkdatabase() {
     require(gamedb.feoptions.colourscheme <= 2 && gamedb.feoptions.flashing != 'x');
 }
 
-// The reader, taking its bytes from the file itself.
-void readfile(std::FILE* file) { readini(file); }
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzzsupport::terminal();
     resetgamedb();
-    if (fuzzsupport::readwhole(readfile, data, size)) checkdatabase();
+    if (readini(fuzzsupport::bytes(data, size)) == readoutcome::read) checkdatabase();
     return 0;
 }

@@ -4,9 +4,8 @@
 #include "fuzzsupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzzsupport::terminal();
     resetgamedb();
-    if (!fuzzsupport::readwhole(readoldini, data, size)) return 0;
+    if (readoldini(fuzzsupport::bytes(data, size)) != readoutcome::read) return 0;
     fuzzsupport::require(gamedb.count >= 0 && gamedb.count <= maxgames);
     for (int i = 0; i < gamedb.count; ++i)
         for (int slot = 0; slot < optionslots; ++slot)

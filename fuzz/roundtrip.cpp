@@ -34,27 +34,22 @@ const std::filesystem::path& ownfolder() {
 std::string savedbytes() {
     const std::filesystem::path back = std::filesystem::current_path();
     std::filesystem::current_path(ownfolder());
-    fuzzsupport::require(writeini());
+    fuzzsupport::require(static_cast<bool>(writeini()));
     std::ifstream in("kiralo.ini", std::ios::binary);
     std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::filesystem::current_path(back);
     return bytes;
 }
 
-// The reader, taking its bytes from the file itself.
-void readfile(std::FILE* file) { readini(file); }
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzzsupport::terminal();
     resetgamedb();
-    if (!fuzzsupport::readwhole(readfile, data, size)) return 0;
+    if (readini(fuzzsupport::bytes(data, size)) != readoutcome::read) return 0;
     const dbsnapshot::database first = dbsnapshot::take();
     const std::string saved = savedbytes();
     resetgamedb();
-    fuzzsupport::require(fuzzsupport::readwhole(readfile, reinterpret_cast<const std::uint8_t*>(saved.data()),
-                                                saved.size()));
+    fuzzsupport::require(readini(saved) == readoutcome::read);
     fuzzsupport::require(dbsnapshot::take() == first);
     fuzzsupport::require(savedbytes() == saved);
     return 0;

@@ -1,11 +1,9 @@
 // The main screen, the game list and the main loop.
 #pragma once
 #include <cstdint>
-#include <functional>
 
-// The main loop; returns on Escape. onceshown, when given, is done once the
-// first screen has been sent, before the first key is taken.
-void browse(const std::function<void()>& onceshown = {});
+// The main loop; returns on Escape.
+void browse();
 
 void drawmainscreen();
 // The title bar for the selected game: its whole title when the list line

@@ -37,6 +37,10 @@ void searchlist(browserstate& state, unsigned char character);
 // Runs a random available game and selects it; nothing when none is available.
 void runrandomgame(browserstate& state);
 
+// Writes the database to kiralo.ini; when it cannot, says so on a screen of
+// its own and waits for a key. True when it was written; every caller
+// redraws its screen afterwards.
+bool saveini();
 // F10: the notice, the rescan unless it is EXTRA, the save, the redraw.
 void savewithnotice(browserstate& state);
 // End: edits the selected game and carries its stored files to a new name.

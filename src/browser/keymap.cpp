@@ -1,6 +1,4 @@
 #include <cctype>
-#include <functional>
-#include <utility>
 
 #include "browser/browser.h"
 #include "browser/browserstate.h"
@@ -10,11 +8,9 @@
 #include "browser/optionpages.h"
 #include "autoadd/autoadd.h"
 #include "db/gamedb.h"
-#include "db/inifile.h"
 #include "edit/edit.h"
 #include "launch/launch.h"
 #include "main/keyboard.h"
-#include "platform/terminal.h"
 #include "screen/screen.h"
 #include "view/view.h"
 
@@ -65,7 +61,7 @@ void changeandredraw(browserstate& state) {
 
 void runselected(browserstate& state) {
     if (gamedb.count <= 0 || !gameavailable(state.selection())) return;  // the search goes on
-    rungame(state.selection());
+    if (rungame(state.selection())) saveini();
     textmode();
     hidecursor();
     state.clearprefix();
@@ -182,21 +178,16 @@ void redraw(browserstate& state) {
     showoptions(state.selection());
 }
 
-void browse(const std::function<void()>& onceshown) {
+void browse() {
     browserstate state;
     usechosenscheme();
     textmode();
     hidecursor();
     redraw(state);
-    std::function<void()> first = onceshown;
     while (!state.finished) {
         if (gamedb.count <= 0) drawbar(state.row, schemeattr(3));
         drawtitlebar(state.selection());
         drawcounter(state.selection() + 1, gamedb.count, schemeattr(3));
-        if (first) {
-            platform::term().flush();
-            std::exchange(first, nullptr)();
-        }
         keypress key = getkey();
         dispatch(state, key.extended != 0, key.code);
     }

@@ -8,6 +8,7 @@
 #include "launch/fieldtext.h"
 #include "launch/launch.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "screen/box.h"
 #include "screen/screen.h"
 
@@ -22,6 +23,14 @@ void drawsavenotice() {
 }
 
 bool packed(int index) { return optionsof(index)[compressslot] != 'n'; }
+
+// The second line of the failure screen: what stands in the way.
+const char* obstacle(platform::writeproblem problem) {
+    switch (problem) {
+    case platform::writeproblem::readonlyfolder: return "The folder of KIRALO.INI may not be written to!";
+    default: return "Check free disk space and file attributes!";
+    }
+}
 
 // Carries the game's stored settings, high scores and ROM files over to its
 // new name; the stores are opened under the old name first.
@@ -40,6 +49,13 @@ void renamestored(const std::string& oldname, const std::string& newname, int in
 }
 
 }  // namespace
+
+bool saveini() {
+    platform::writeresult result = writeini();
+    if (result) return true;
+    messagescreen({{8, "Failed to write KIRALO.INI file!", 6}, {10, obstacle(result.problem), 6}});
+    return false;
+}
 
 void savewithnotice(browserstate& state) {
     drawsavenotice();

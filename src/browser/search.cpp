@@ -81,7 +81,7 @@ void runrandomgame(browserstate& state) {
     if (!anyavailable()) return;
     int chosen = pickavailable();
     if (chosen < 0) return;
-    rungame(chosen);
+    if (rungame(chosen)) saveini();
     textmode();
     hidecursor();
     drawmainscreen();

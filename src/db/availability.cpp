@@ -2,14 +2,11 @@
 // anything named NAME in the current folder.
 #include <cstring>
 #include <functional>
-#include <future>
-#include <memory>
 #include <string>
 
 #include "db/gamedb.h"
 #include "db/ownfolders.h"
 #include "db/romfinder.h"
-#include "platform/background.h"
 #include "platform/files.h"
 #include "platform/foldcase.h"
 
@@ -108,40 +105,12 @@ bool folderkeys::contains(std::string_view lowerkey) const {
     return false;
 }
 
-namespace {
-
-// The listing of roms begun at start-up, while it is not yet taken.
-std::future<folderkeys> romsahead;
-
-void listroms(folderkeys& keys) {
+romfinder::romfinder(const char* altrom) : altromdir(altrom) {
     // Each folder is named as romexists names it, its text and a backslash:
     // an empty alternative folder is then the root, as in the search.
-    keys.fill("roms\\", false, true);
-}
-
-}  // namespace
-
-void romfinder::listromsahead() {
-    // Without a thread the check lists the folder itself.
-    romsahead = platform::inbackground([] {
-        folderkeys keys;
-        listroms(keys);
-        return keys;
-    });
-}
-
-void romfinder::forgetromsahead() { romsahead = {}; }
-
-romfinder::romfinder(const char* altrom) : altromdir(altrom) {
-    // The other folders first, while a listing begun ahead may still run.
+    roms.fill("roms\\", false, true);
     if (!isunset(altrom)) alternative.fill(altromdir + '\\', false, true);
     here.fill(".", true, false);
-    if (romsahead.valid()) {
-        roms = romsahead.get();
-        romsahead = {};
-    } else {
-        listroms(roms);
-    }
 }
 
 // Such a name is ASCII, the same in the program's code page as in the
@@ -173,21 +142,6 @@ void checkgame(int index) {
     }
     romfinder finder(settings.altromdir);
     for (int i = first; i < last; ++i) checkgamewith(i, finder);
-}
-
-checkinparts::~checkinparts() { romfinder::forgetromsahead(); }
-
-void checkinparts::check(int first, int last) {
-    const feoptions& settings = gamedb.feoptions;
-    first = first < 0 ? 0 : first;
-    last = last > gamedb.count ? gamedb.count : last;
-    if (first >= last || settings.rescanmode == 1) return;
-    if (settings.rescanmode == 0) {
-        setavailable(first, last);
-        return;
-    }
-    if (!finder) finder = std::make_unique<romfinder>(settings.altromdir);
-    for (int i = first; i < last; ++i) checkgamewith(i, *finder);
 }
 
 void checkgamewith(int index, const romfinder& finder) {

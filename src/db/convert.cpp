@@ -4,13 +4,12 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "db/inifile.h"
 #include "db/inifileparts.h"
-#include "main/startup.h"
 #include "platform/files.h"
 #include "platform/foldcase.h"
-#include "platform/terminal.h"
 
 namespace {
 
@@ -24,7 +23,7 @@ constexpr recordformat previousformat = {false, 17, 4};
 // Does the file hold lines of the current format (the lines of markers
 // 128, 129 and 130, which the previous format never has)? Then it is a
 // damaged current file, which the conversion reads only in part.
-bool holdscurrentlines(const std::string& bytes) {
+bool holdscurrentlines(std::string_view bytes) {
     for (std::size_t at = 0; at < bytes.size(); ++at) {
         auto marker = static_cast<unsigned char>(bytes[at]);
         bool linestart = at == 0 || bytes[at - 1] == '\n';
@@ -36,7 +35,7 @@ bool holdscurrentlines(const std::string& bytes) {
 // Where the file as it was is kept: the first of kiralo.001 to kiralo.999
 // that is free or already holds these very bytes (the prompt may offer the
 // conversion again); empty when none is.
-std::string keptname(const std::string& bytes) {
+std::string keptname(std::string_view bytes) {
     for (int n = 1; n <= 999; ++n) {
         char name[16];
         std::snprintf(name, sizeof name, "kiralo.%03d", n);
@@ -48,43 +47,35 @@ std::string keptname(const std::string& bytes) {
 }
 
 // Keeps a damaged current file as it is before the conversion replaces
-// it; gives the name in capitals, or ends the program when it cannot.
-std::string keepdamagedfile(std::FILE* file, const std::string& bytes) {
+// it; gives the name in capitals, or nothing when it cannot.
+std::optional<std::string> keepdamagedfile(std::string_view bytes) {
     std::string name = keptname(bytes);
-    if (name.empty() || (!platform::exists(name) && !platform::replacefile(name, bytes))) {
-        std::fclose(file);
-        endwithmessage("\n\nFailed to keep a copy of KIRALO.INI as it is! Nothing was changed.\n\n", 1);
-    }
+    if (name.empty() || (!platform::exists(name) && !platform::replacefile(name, bytes))) return std::nullopt;
     for (char& c : name) c = platform::upperletter(c);
     return name;
 }
 
-}  // namespace
-
-void readoldini(std::FILE* file) {
-    readrecords(file, previousformat);
+conversionoutcome outcomeofreading(readoutcome read) {
+    switch (read) {
+    case readoutcome::read: return conversionoutcome::converted;
+    case readoutcome::toomany: return conversionoutcome::toomany;
+    case readoutcome::damaged: break;
+    }
+    return conversionoutcome::damaged;
 }
 
-void convertini() {
-    platform::terminal& t = platform::term();
-    t.print("Opening and reading KIRALO.INI\n");
-    std::FILE* file = platform::openfile("kiralo.ini", "rb");
-    if (!file) endwithmessage("\n\nCan't open KIRALO.INI! File is missing or broken....\n", 1);
-    std::optional<std::string> bytes = platform::readfile("kiralo.ini");
-    std::string kept;
-    if (bytes && holdscurrentlines(*bytes)) {
-        kept = keepdamagedfile(file, *bytes);
-        t.print("KIRALO.INI is of the current format but damaged; it is kept as it is in " + kept + "\n");
+}  // namespace
+
+readoutcome readoldini(std::string_view bytes) { return readrecords(bytes, previousformat); }
+
+conversionresult convertini(std::string_view bytes) {
+    conversionresult result{conversionoutcome::converted, ""};
+    if (holdscurrentlines(bytes)) {
+        std::optional<std::string> kept = keepdamagedfile(bytes);
+        if (!kept) return {conversionoutcome::notkept, ""};
+        result.kept = *kept;
     }
-    readoldini(file);
-    std::fclose(file);
-    t.print("KIRALO.INI read okay! Writing updated INI file....\n");
-    if (!writeini()) {
-        endwithmessage("\n\nFailed while writing new KIRALO.INI! Check file permissions/disk space!\n\n", 1);
-    }
-    if (!kept.empty()) {
-        t.print("\nThe new KIRALO.INI lacks every base game, EXE, extra parameter, options 17 to\n"
-                "24 and the folders of the old one: " + kept + " holds them as they were.\n");
-    }
-    endwithmessage("\nFile converted okay! Now re-run KIRALO! :-)\n\n", 0);
+    result.outcome = outcomeofreading(readoldini(bytes));
+    if (result.outcome == conversionoutcome::converted && !writeini()) result.outcome = conversionoutcome::notwritten;
+    return result;
 }

@@ -2,16 +2,14 @@
 // default options and the front-end's settings. The game tables grow with
 // the collection.
 #pragma once
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <new>
 #include <string_view>
 #include <type_traits>
 #include <vector>
-
-#include "platform/tablememory.h"
 
 constexpr int maxgames = 100000;            // the most games the database holds
 constexpr int maxrecords = maxgames + 2;    // games plus the two reserved records
@@ -76,37 +74,22 @@ public:
     const T& operator[](int index) const {
         return blocks[static_cast<std::size_t>(index) / blockentries].get()[index % blockentries];
     }
-    // Room for the blocks of n entries, about to be filled.
-    void reserve(int n) {
-        blocks.reserve((static_cast<std::size_t>(n) + blockentries - 1) / blockentries);
-        expected = static_cast<std::size_t>(n);
-    }
-    void clear() {
-        std::vector<block>().swap(blocks);
-        expected = 0;
-    }
+    // Room for the blocks of n entries.
+    void reserve(int n) { blocks.reserve((static_cast<std::size_t>(n) + blockentries - 1) / blockentries); }
+    void clear() { std::vector<block>().swap(blocks); }
 
 private:
-    static constexpr std::size_t blockbytes = blockentries * sizeof(T);
-    // A block of which this much will be filled at once is worth the
-    // system's large pages.
-    static constexpr std::size_t largeuse = std::size_t{512} << 10;
-
     struct freeblock {
-        bool large = false;
-        void operator()(T* entries) const { platform::freetablememory(entries, blockbytes, large); }
+        void operator()(T* entries) const { std::free(entries); }
     };
     using block = std::unique_ptr<T, freeblock>;
     void addblock() {
-        const std::size_t first = blocks.size() * blockentries;
-        const std::size_t filled = expected > first ? std::min<std::size_t>(expected - first, blockentries) : 0;
-        const bool large = filled * sizeof(T) >= largeuse;
-        T* entries = static_cast<T*>(platform::tablememory(blockbytes, large));
+        // Zeroed memory that the system hands out as it is first written.
+        T* entries = static_cast<T*>(std::calloc(blockentries, sizeof(T)));
         if (!entries) throw std::bad_alloc();
-        blocks.emplace_back(entries, freeblock{large});
+        blocks.emplace_back(entries);
     }
     std::vector<block> blocks;
-    std::size_t expected = 0;  // entries the last reserve made room for
 };
 
 struct gamedatabase {

@@ -1,9 +1,10 @@
 // Pieces of the database file format shared by the reader, the writer and
 // the conversion of files of the previous format.
 #pragma once
-#include <cstdio>
+#include <string_view>
 
 #include "db/gamedb.h"
+#include "db/inifile.h"
 
 // The marker bytes that begin the lines of a record.
 constexpr unsigned char keymarker = '%', titlemarker = '#', samplemarker = '^';
@@ -32,9 +33,9 @@ struct recordformat {
     int settingcodes;   // option codes taken for the settings record
 };
 
-// Reads every record of the file in the format into gamedb and sets count;
-// ends the program on failure.
-void readrecords(std::FILE* file, const recordformat& format);
+// Reads every record of the bytes in the format into gamedb and sets
+// count.
+readoutcome readrecords(std::string_view bytes, const recordformat& format);
 
 // Can the byte stand among the codes of an option line? Not the line ends,
 // the record marker or the end of the codes.

@@ -3,7 +3,6 @@
 // of searching the disk once per name. The answers are those of romexists.
 #pragma once
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,13 +34,6 @@ public:
     explicit romfinder(const char* altromdir);
     bool present(const char* name) const;
 
-    // Begins the listing of roms in the background, for the check that
-    // follows reading kiralo.ini at start-up: the system lists the folder
-    // while the file is read. Only that check takes it (readini); it is
-    // then given up, so any later check lists the folder as it is then.
-    static void listromsahead();
-    static void forgetromsahead();
-
 private:
     std::string altromdir;
     folderkeys roms, alternative, here;
@@ -50,21 +42,3 @@ private:
 // Sets slot 16 of one game as checkgame does, answered from the finder's
 // listings (for callers that check many games).
 void checkgamewith(int index, const romfinder& finder);
-
-// The check that follows reading kiralo.ini, made in parts: each part sets
-// slot 16 of its games as checkgame(-1) would (nothing with rescanning ON),
-// all parts answered from the same listings. The start-up checks the games
-// of its first screen before showing it and the rest once it is sent. The
-// listing of roms begun ahead is given up at the end.
-class checkinparts {
-public:
-    checkinparts() = default;
-    ~checkinparts();
-    checkinparts(const checkinparts&) = delete;
-    checkinparts& operator=(const checkinparts&) = delete;
-    // Games from first to last-1 (kept within the games there are).
-    void check(int first, int last);
-
-private:
-    std::unique_ptr<romfinder> finder;
-};

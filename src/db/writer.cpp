@@ -9,9 +9,7 @@
 #include "db/gamedb.h"
 #include "db/inifile.h"
 #include "db/inifileparts.h"
-#include "main/startup.h"
 #include "platform/files.h"
-#include "screen/screen.h"
 
 namespace {
 
@@ -79,34 +77,13 @@ void addsettings(std::string& out) {
     out += codesend;
 }
 
-// The whole database as the file holds it, put in place of kiralo.ini.
-platform::writeresult writefile() {
+}  // namespace
+
+platform::writeresult writeini() {
     std::string out;
     out.reserve(static_cast<std::size_t>(gamedb.count + 2) * 200);
     for (int i = 0; i < gamedb.count; ++i) addgame(out, gamedb.records[i]);
     adddefaults(out);
     addsettings(out);
-    // The copy of the file as it was at the start is on the disk before
-    // the file is first replaced.
-    finishbackup();
     return platform::replacefile("kiralo.ini", out);
-}
-
-// The second line of the failure screen: what stands in the way.
-const char* obstacle(platform::writeproblem problem) {
-    switch (problem) {
-    case platform::writeproblem::readonlyfolder: return "The folder of KIRALO.INI may not be written to!";
-    default: return "Check free disk space and file attributes!";
-    }
-}
-
-}  // namespace
-
-bool writeini() { return static_cast<bool>(writefile()); }
-
-bool saveini() {
-    platform::writeresult result = writefile();
-    if (result) return true;
-    messagescreen({{8, "Failed to write KIRALO.INI file!", 6}, {10, obstacle(result.problem), 6}});
-    return false;
 }

@@ -136,7 +136,9 @@ bool plainname(std::string_view name);
 // between, such as a rename.
 bool onefilename(std::string_view name);
 
-void rungame(int i);
+// Runs game i. True when the database changed on the way (its ROMs were
+// missing, and it is now marked so) and is to be saved.
+bool rungame(int i);
 // Around a run of today's emulator, in the main folder: the kept scores
 // hi\<game>.hi go to where its high-score plugin reads and writes them,
 // hi\hiscore\<game>.hi (both folders made), and come back afterwards.

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "db/gamedb.h"
-#include "db/inifile.h"
 #include "launch/emulator.h"
 #include "launch/fieldtext.h"
 #include "launch/launch.h"
@@ -52,6 +51,7 @@ struct gamerun {
     platform::folderlock lock; // on the folder made, while the run uses it
     bool madefolder = false;   // the working folder is there
     bool storesout = false;    // the stores' files are unpacked
+    bool romsmissing = false;  // the game was found unavailable: the database changed
 };
 
 [[noreturn]] void failedchangeback() {
@@ -143,7 +143,7 @@ void romsmissing(gamerun& run, const std::string& set) {
     platform::removetree(madefolder(run));
     run.madefolder = false;
     checkgame(run.index);
-    saveini();
+    run.romsmissing = true;
 }
 
 // The run ends here when an archive would not fit on the disk or its
@@ -343,7 +343,9 @@ public:
     unfinishedrun& operator=(const unfinishedrun&) = delete;
 };
 
-void runone(int i) {
+// True when the ROMs were missing: the game's flag changed, and the
+// database is to be saved.
+bool runone(int i) {
     const gamerecord& game = gamedb.records[i];
     gamerun run;
     unfinishedrun guard(run);
@@ -357,13 +359,13 @@ void runone(int i) {
     run.usesbase = !isunset(run.base.c_str());
     run.mainfolder = platform::currentdir();
     clearscreen(0x07);
-    if (refused(run)) return;
+    if (refused(run)) return false;
     run.emulatorpath = findemulator(run.exe.c_str());
     if (!run.emulatorpath.empty()) run.emulator = &knowemulator(run.emulatorpath);
-    if (nodisplay(run)) return;
+    if (nodisplay(run)) return false;
     removeleftruns();
-    if (run.kind != 'n' && !prepareworkfolder(run)) return;
-    if (run.kind != 'n' && !fillworkfolder(run)) return;
+    if (run.kind != 'n' && !prepareworkfolder(run)) return false;
+    if (run.kind != 'n' && !fillworkfolder(run)) return run.romsmissing;
     run.storesout = true;
     unpackstore(run, "hi", ".hi");
     unpackstore(run, "cfg", ".cfg");
@@ -379,19 +381,22 @@ void runone(int i) {
     if (run.kind != 'n') cleanworkfolder(run);
     run.madefolder = false;
     tellunusedstores(run.unusedstores, run.mainfolder);
+    return false;
 }
 
 }  // namespace
 
 // TERM, HUP, INT and QUIT wait until the emulator is ended, the stores are packed
 // and the working folder is gone; then they end the program.
-void rungame(int i) {
-    if (gamedb.count <= 0 || i < 0 || i >= gamedb.count || optionsof(i)[availslot] != 'y') return;
+bool rungame(int i) {
+    if (gamedb.count <= 0 || i < 0 || i >= gamedb.count || optionsof(i)[availslot] != 'y') return false;
     int ending = 0;
+    bool changed = false;
     {
         platform::holdendings held;
-        runone(i);
+        changed = runone(i);
         ending = platform::heldending();
     }
     if (ending) platform::endbysignal(ending);
+    return changed;
 }

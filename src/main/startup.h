@@ -1,9 +1,7 @@
 // Program entry, start-up and shut-down.
 #pragma once
-#include <cstdio>
-#include <future>
-#include <optional>
 #include <string>
+#include <string_view>
 
 // The whole program: start-up, the main loop, shut-down. Never returns.
 [[noreturn]] void kiralomain();
@@ -15,32 +13,30 @@ constexpr int startnormally = -1;
 // status 2); with no arguments it returns startnormally.
 int answercommandline(int argc, const char* const* argv);
 
-// The start-up backup: reads the source's bytes at once and copies them to
-// the destination byte for byte in the background, silently; finish (or
-// the end of the object) waits until the copy is made. No copy when the
-// source could not be read.
-class startbackup {
-public:
-    startbackup(const char* source, const char* destination);
-    ~startbackup();
-    startbackup(const startbackup&) = delete;
-    startbackup& operator=(const startbackup&) = delete;
+// The start-up backup: the bytes of kiralo.ini go to the destination,
+// silently, unless it holds them already. The new copy takes the place of
+// the old one only once it is complete and on the disk.
+void backupini(std::string_view bytes, const char* destination);
 
-    // The source's bytes; kept until the object ends.
-    const std::optional<std::string>& bytes() const { return source; }
-    void finish();
+// The bytes of kiralo.ini; when it cannot be read, the console prompt that
+// offers to create an empty one (or ends the program).
+std::string openini();
 
-private:
-    std::optional<std::string> source;
-    std::future<void> making;
-};
-// Waits for the backup being made, if there is one (every way out of the
-// start-up).
-void finishbackup();
+// Fills gamedb from the bytes of kiralo.ini; a file that cannot be used
+// ends the program, through the read-error prompt when it is damaged.
+void loadini(std::string_view bytes);
 
-// Opens kiralo.ini for reading; when it cannot be opened, the console
-// prompt that offers to create an empty one (or ends the program).
-std::FILE* openini();
+// The console prompt for an unreadable kiralo.ini, which offers the
+// conversion of a file of the previous format; never returns.
+[[noreturn]] void readerror();
+
+// The conversion chosen at the read-error prompt: reads kiralo.ini again,
+// tells its progress and ends the program; returns only when the file
+// cannot be read in the previous format either.
+void runconversion();
+
+// The message for a file of more records than the database holds.
+extern const char* const toomanyentries;
 
 // Ends the program from the console: prints the message, closes the
 // screen and exits with the status.

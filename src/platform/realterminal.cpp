@@ -169,14 +169,13 @@ public:
     void setsparerow(int row) override { display.setsparerow(row); }
     bool leavesrowout() override { return showing && display.leavesrowout(); }
 
-    bool waitforroom() override {
-        if (!showing || finished) return false;
+    void waitforroom() override {
+        if (!showing || finished) return;
         readsize();
-        if (display.fits()) return false;
+        if (display.fits()) return;
         enterfullscreen();
         while (!display.fits()) waitforinput(waitforever);
         leave();
-        return true;
     }
 
 private:

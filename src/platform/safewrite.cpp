@@ -18,7 +18,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -46,30 +45,12 @@ private:
     struct sigaction saved{};
 };
 
-// The file-creation mask, read where the system shows it: setting the mask
-// to learn it would, for a moment, give a file that another thread makes
-// meanwhile no mask at all.
-mode_t currentumask() {
-    int fd = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
-    if (fd >= 0) {
-        char text[4096];
-        ssize_t n = ::read(fd, text, sizeof text - 1);
-        ::close(fd);
-        std::string_view status(text, n > 0 ? static_cast<std::size_t>(n) : 0);
-        std::size_t at = status.find("\nUmask:\t");
-        if (at != std::string_view::npos) {
-            mode_t mask = 0;
-            for (at += 8; at < status.size() && status[at] >= '0' && status[at] <= '7'; ++at)
-                mask = static_cast<mode_t>(mask * 8 + static_cast<mode_t>(status[at] - '0'));
-            return mask & 0777;
-        }
-    }
+// The system gives the mask only by setting it: it is set back at once.
+mode_t newfilemode() {
     mode_t mask = ::umask(0);
     ::umask(mask);
-    return mask;
+    return 0666 & ~mask;
 }
-
-mode_t newfilemode() { return 0666 & ~currentumask(); }
 
 // The file to replace: a symbolic link is followed, so that the link
 // stays and the file it names gets the new contents.
@@ -151,10 +132,6 @@ copied copyinplace(const std::string& target, std::string_view contents) {
 }  // namespace
 
 writeresult replacefile(std::string_view dospath, std::string_view contents) {
-    // One replacement at a time (the start-up backup is made on a thread of
-    // its own): each sets aside the file-size signal for its writes.
-    static std::mutex onebyone;
-    std::lock_guard<std::mutex> hold(onebyone);
     std::string target = nativepath(dospath);
     if (target.empty() || target.back() == '/') return {writeproblem::failed};
     target = targetof(target);

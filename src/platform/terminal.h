@@ -60,8 +60,7 @@ public:
     virtual bool leavesrowout() { return false; }
     // At start-up, while the terminal is smaller than 80x24: shows how big
     // it must be and waits until it is; Escape ends the program there.
-    // True when it had to wait.
-    virtual bool waitforroom() { return false; }
+    virtual void waitforroom() {}
 
     // Undoes every terminal mode; safe to call twice.
     virtual void restore() = 0;

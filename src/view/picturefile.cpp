@@ -1,6 +1,7 @@
 #include "view/picturefile.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/foldcase.h"
 #include "platform/pcxrows.h"
@@ -37,12 +38,7 @@ picturesize fitpicture(int width, int height) {
     if (width >= height) h = w * 3 / 4;
     else w = h * 3 / 4;
     double scale = std::min(mostwidth / w, mostheight / h);
-    // Rounded to the nearest whole pixel, a half upwards (the sides are
-    // never negative; what lies below the whole part is taken exactly).
-    auto side = [](double v, int most) {
-        int whole = static_cast<int>(v);
-        return std::clamp(v - whole >= 0.5 ? whole + 1 : whole, 1, most);
-    };
+    auto side = [](double v, int most) { return std::clamp(static_cast<int>(std::lround(v)), 1, most); };
     return {side(w * scale, mostwidth), side(h * scale, mostheight)};
 }
 

@@ -105,10 +105,7 @@ TEST_F(collection, FortyFiveThousandGamesLoadScrollSearchAndSave) {
     games.back().title = "Zaxxon (Japan, 16-character set names and a title longer than the list)";
     std::string file = gamedata::inifile(games, "0y0n11");
     writebytes("kiralo.ini", file);
-    std::FILE* in = std::fopen("kiralo.ini", "rb");
-    ASSERT_NE(in, nullptr);
-    readini(in);
-    std::fclose(in);
+    ASSERT_EQ(readini(file), readoutcome::read);
     sortgames();
     ASSERT_EQ(gamedb.count, 45000);
 

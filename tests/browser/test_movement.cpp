@@ -72,27 +72,5 @@ TEST_F(browserscreen, TheBarOnAnUnavailableGameAndOffIt) {
     EXPECT_EQ(screen.attr(1, 4), highlight);
 }
 
-// What the start-up leaves until the first screen is sent comes once, with
-// that screen shown and before any key; a game it makes unavailable looks
-// so when the bar reaches it.
-TEST_F(browserscreen, WhatComesOnceTheFirstScreenIsShownComesBeforeAnyKey) {
-    addgame("asteroid", "Asteroids");
-    addgame("galaga", "Galaga");
-    screen.keys({0, down, 0, down, 0, up, platform::key::escape});
-    int calls = 0;
-    std::size_t keysthen = 0;
-    std::string screenthen;
-    browse([&] {
-        ++calls;
-        keysthen = screen.keysleft();
-        for (int row = 0; row < 25; ++row) screenthen += screen.text(row) + "\n";
-        gamedb.options[1][availslot] = 'n';
-    });
-    EXPECT_EQ(calls, 1);
-    EXPECT_EQ(keysthen, 7u);
-    EXPECT_NE(screenthen.find("0001/0002"), std::string::npos) << screenthen;
-    EXPECT_EQ(screen.attr(1, 3), unavailableattr);
-}
-
 }  // namespace
 }  // namespace browsertests

@@ -3,7 +3,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -18,12 +17,9 @@ protected:
     void SetUp() override { resetgamedb(); }
 
     // Writes the bytes as kiralo.ini and reads them with readini.
-    void load(std::string_view bytes) {
+    readoutcome load(std::string_view bytes) {
         writebytes("kiralo.ini", bytes);
-        std::FILE* file = std::fopen("kiralo.ini", "rb");
-        ASSERT_NE(file, nullptr);
-        readini(file);
-        std::fclose(file);
+        return readini(bytes);
     }
 
     // Runs the step, which must end the program; gives the exit status.

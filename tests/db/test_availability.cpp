@@ -2,7 +2,6 @@
 #include <fstream>
 #include <string>
 
-#include "db/romfinder.h"
 #include "dbfixture.h"
 
 namespace {
@@ -116,11 +115,10 @@ TEST_F(availability, TheReaderRefreshesTheFlagsUnlessRescanIsOn) {
     EXPECT_EQ(optionsof(1)[availslot], 'n');
 }
 
-// The listing of roms begun at start-up answers the check after the
-// reading; the next check lists the folder as it is then.
-TEST_F(availability, TheListingBegunAtStartUpAnswersTheFirstCheckOnly) {
+// Each check lists the folders as they are then: the check after the
+// reading, and a later one after sets came and went.
+TEST_F(availability, EachCheckSeesTheFoldersAsTheyAreThen) {
     std::vector<gamedata::gameentry> list = {{"pacman", "Pac-Man"}, {"junior", "Junior"}, {"qix", "Qix"}};
-    romfinder::listromsahead();
     load(gamedata::inifile(list, "0y0n21"));
     EXPECT_EQ(optionsof(0)[availslot], 'y');
     EXPECT_EQ(optionsof(1)[availslot], 'n');
@@ -131,51 +129,6 @@ TEST_F(availability, TheListingBegunAtStartUpAnswersTheFirstCheckOnly) {
     EXPECT_EQ(optionsof(0)[availslot], 'y');
     EXPECT_EQ(optionsof(1)[availslot], 'y');
     EXPECT_EQ(optionsof(2)[availslot], 'n');
-}
-
-// With rescan on the reading takes no listing, and the one begun ahead is
-// given up: a later check sees the folder as it is then.
-TEST_F(availability, AListingBegunAheadIsGivenUpWhenTheReaderChecksNothing) {
-    std::vector<gamedata::gameentry> list = {{"junior", "Junior"}};
-    romfinder::listromsahead();
-    load(gamedata::inifile(list, "0y0n11"));
-    std::ofstream("roms/junior.zip").put('r');
-    checkgame(-1);
-    EXPECT_EQ(optionsof(0)[availslot], 'y');
-}
-
-// The check in parts, as the start-up makes it: the same flags as one
-// check of every game, all parts answered from the listing begun ahead
-// (a set added between the parts is not seen), which is then given up.
-TEST_F(availability, ACheckInPartsAnswersAsOneCheckFromTheSameListings) {
-    for (const expectation& e : games) addgame(e.name, e.base);
-    addgame("junior");
-    romfinder::listromsahead();
-    {
-        checkinparts check;
-        check.check(0, 5);
-        std::ofstream("roms/junior.zip").put('r');
-        EXPECT_EQ(optionsof(5)[availslot], '?');
-        check.check(5, gamedb.count + 10);
-    }
-    for (int i = 0; i < gamedb.count - 1; ++i)
-        EXPECT_EQ(optionsof(i)[availslot], games[i].available ? 'y' : 'n') << gamedb.records[i].name;
-    EXPECT_EQ(optionsof(gamedb.count - 1)[availslot], 'n');
-    checkgame(-1);
-    EXPECT_EQ(optionsof(gamedb.count - 1)[availslot], 'y');
-}
-
-TEST_F(availability, ACheckInPartsFollowsTheRescanMode) {
-    addgame("junior");
-    addgame("pacman");
-    gamedb.feoptions.rescanmode = 1;
-    checkinparts().check(0, 2);
-    EXPECT_EQ(optionsof(0)[availslot], '?');
-    EXPECT_EQ(optionsof(1)[availslot], '?');
-    gamedb.feoptions.rescanmode = 0;
-    checkinparts().check(1, 2);
-    EXPECT_EQ(optionsof(0)[availslot], '?');
-    EXPECT_EQ(optionsof(1)[availslot], 'y');
 }
 
 // Many archives, of names that differ in one letter, in letter case or

@@ -20,12 +20,6 @@ std::vector<gameentry> samplegames() {
     return games;
 }
 
-const char* const readerrorprompt =
-    "\n\nError reading INI file - Aborting....\n"
-    "KIRALO.INI may be corrupted or from a previous version (the file format has\n"
-    "changed a little in version 1.8 - don't panic!)\n\n"
-    "\nOptions :\n  (T)ry updating INI file to new format\n  (E)xit back to DOS\n\n";
-
 TEST_F(dbtest, ReadingAndWritingAgainGivesTheSameBytes) {
     std::string file = gamedata::inifile(samplegames(), rescanon);
     load(file);
@@ -115,9 +109,7 @@ TEST_F(dbtest, ALineLongerThanItsFieldIsCut) {
     EXPECT_EQ(std::string(gamedb.records[0].exe), std::string(79, 'm'));
 }
 
-// A value ends at the first CR of its line, and a NUL byte ends it too;
-// the same whether the reader takes the file itself or the bytes the
-// start-up backup already read from it.
+// A value ends at the first CR of its line, and a NUL byte ends it too.
 TEST_F(dbtest, AValueEndsAtACarriageReturnOrANulByte) {
     const struct {
         std::string line, title;
@@ -132,18 +124,11 @@ TEST_F(dbtest, AValueEndsAtACarriageReturnOrANulByte) {
     for (const auto& c : cases) {
         std::string file = gamedata::inifile({{"pacman", "PLACE"}, {"qix", "Qix"}}, rescanon);
         file.replace(file.find("PLACE"), 5, c.line);
-        for (bool given : {false, true}) {
-            resetgamedb();
-            writebytes("kiralo.ini", given ? "" : file);
-            std::FILE* in = std::fopen("kiralo.ini", "rb");
-            ASSERT_NE(in, nullptr);
-            if (given) readini(in, file);
-            else readini(in);
-            std::fclose(in);
-            ASSERT_EQ(gamedb.count, 2) << c.title;
-            EXPECT_EQ(std::string(gamedb.records[0].title), c.title) << given;
-            EXPECT_STREQ(gamedb.records[1].title, "Qix") << given;
-        }
+        resetgamedb();
+        ASSERT_EQ(load(file), readoutcome::read) << c.title;
+        ASSERT_EQ(gamedb.count, 2) << c.title;
+        EXPECT_EQ(std::string(gamedb.records[0].title), c.title);
+        EXPECT_STREQ(gamedb.records[1].title, "Qix");
     }
 }
 
@@ -252,33 +237,29 @@ std::string records(int games, bool withdefaults, bool withsettings) {
     return file;
 }
 
-const char* const toomany = "\n\nToo many entries in INI file - see documentation\n";
-
 TEST_F(dbtest, ThreeThousandGamesAndTwoReservedRecordsLoad) {
-    load(records(3000, true, true));
+    EXPECT_EQ(load(records(3000, true, true)), readoutcome::read);
     EXPECT_EQ(gamedb.count, 3000);
-    EXPECT_EQ(terminal.printed, "");
 }
 
 TEST_F(dbtest, TheMostGamesAndTwoReservedRecordsLoad) {
-    load(records(maxgames, true, true));
+    EXPECT_EQ(load(records(maxgames, true, true)), readoutcome::read);
     EXPECT_EQ(gamedb.count, maxgames);
     EXPECT_STREQ(gamedb.records[maxgames - 1].name, "g");
     EXPECT_EQ(gamedb.records[maxgames - 1].optindex, maxgames - 1);
-    EXPECT_EQ(terminal.printed, "");
 }
 
 TEST_F(dbtest, MoreRecordsThanTheMostGamesAndTwoAreRefused) {
-    EXPECT_EQ(exitstatus([&] { load(records(maxgames + 1, true, true)); }), 2);
-    EXPECT_EQ(terminal.printed, toomany);
+    EXPECT_EQ(load(records(maxgames + 1, true, true)), readoutcome::toomany);
+    EXPECT_EQ(gamedb.count, 0);
 }
 
 TEST_F(dbtest, MoreThanTheMostGamesAreRefusedToo) {
-    EXPECT_EQ(exitstatus([&] { load(records(maxgames + 1, false, true)); }), 2);
-    EXPECT_EQ(terminal.printed, toomany);
+    EXPECT_EQ(load(records(maxgames + 1, false, true)), readoutcome::toomany);
+    EXPECT_EQ(gamedb.count, 0);
 }
 
-TEST_F(dbtest, AMissingLineEndsInTheReadErrorPrompt) {
+TEST_F(dbtest, AMissingLineMakesTheFileDamaged) {
     std::string file = gamedata::inifile(gamedata::generategames(3, 5), rescanon);
     std::vector<std::string> damaged = {
         file.substr(0, file.rfind('^')) + file.substr(file.find("\r\n", file.rfind('^')) + 2),  // no '^' line
@@ -286,15 +267,11 @@ TEST_F(dbtest, AMissingLineEndsInTheReadErrorPrompt) {
         file.substr(0, file.rfind('@')),                                                          // no '@'
     };
     for (const std::string& bytes : damaged) {
-        terminal.printed.clear();
-        terminal.press(platform::key::up);
-        terminal.press(platform::key::f1);
-        terminal.type("q\r");
-        terminal.type("e");
-        EXPECT_EQ(exitstatus([&] { load(bytes); }), 2);
-        EXPECT_EQ(terminal.printed, std::string(readerrorprompt) + "\n\nOkay, exiting. Please read documentation.\n\n");
-        EXPECT_EQ(terminal.keysleft(), 0u);
+        resetgamedb();
+        EXPECT_EQ(load(bytes), readoutcome::damaged);
+        EXPECT_EQ(gamedb.count, 0);
     }
+    EXPECT_EQ(load(file), readoutcome::read);
 }
 
 }  // namespace

@@ -12,22 +12,10 @@ namespace {
 
 class roundtrip : public dbtest {
 protected:
-    // Loads the bytes; false when the reader refused them (its prompt,
-    // finding no key, ends the loading).
+    // Loads the bytes; false when the reader refused them.
     bool loads(const std::string& bytes) {
         resetgamedb();
-        writebytes("kiralo.ini", bytes);
-        std::FILE* file = std::fopen("kiralo.ini", "rb");
-        if (!file) return false;
-        try {
-            readini(file);
-        } catch (const platform::processexit&) {
-            return false;
-        } catch (const platform::outofkeys&) {
-            return false;
-        }
-        std::fclose(file);
-        return true;
+        return load(bytes) == readoutcome::read;
     }
 
     // Saves what loaded, loads the saved file, and compares.

@@ -1,13 +1,8 @@
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "dbfixture.h"
-#include "screen/screen.h"
-#include "support/otheruser.h"
 
 namespace {
 
@@ -101,80 +96,6 @@ TEST_F(failedsave, AReadOnlyFileIsRefusedAndStaysAsItWas) {
     EXPECT_FALSE(writeini());
     expectuntouched();
 }
-
-TEST_F(failedsave, SaveiniShowsTheFailureScreenAndWaitsForAKey) {
-    initscreen();
-    gamedb.feoptions.colourscheme = 1;
-    terminal.type("k");
-    EXPECT_FALSE(saveini());
-    EXPECT_EQ(terminal.keysleft(), 0u);
-    const std::string first = "Failed to write KIRALO.INI file!";
-    const std::string second = "Check free disk space and file attributes!";
-    std::string row8 = terminal.text(8), row10 = terminal.text(10);
-    std::size_t at8 = row8.find(first), at10 = row10.find(second);
-    ASSERT_NE(at8, std::string::npos);
-    ASSERT_NE(at10, std::string::npos);
-    EXPECT_EQ(at8, (80 - first.size()) / 2);
-    EXPECT_EQ(at10, (80 - second.size()) / 2);
-    EXPECT_EQ(terminal.attr(static_cast<int>(at8), 8), schemeattr(6));
-    EXPECT_EQ(terminal.attr(static_cast<int>(at10), 10), schemeattr(6));
-    EXPECT_EQ(terminal.attr(0, 0), schemeattr(5));
-    EXPECT_EQ(terminal.text(0), std::string(80, ' '));
-    closescreen();
-    expectuntouched();
-}
-
-// What stands in the way of a save, as another user sees it: root's 0644
-// file in a folder everybody may write (a rename would get through, but
-// the file is not this user's to replace), and a file everybody may write
-// in a folder nobody but its owner may. The failure screen tells which,
-// and the file stays as it was, root's.
-struct obstaclecase {
-    const char* label;
-    bool rootsfile;       // root's 0644 file, else one everybody may write
-    bool writablefolder;  // may everybody write the folder?
-    const char* row10;
-};
-
-class saveobstacle : public dbtest, public ::testing::WithParamInterface<obstaclecase> {};
-
-TEST_P(saveobstacle, TheFailureScreenSaysWhatStandsInTheWayAndTheFileStays) {
-    const obstaclecase& c = GetParam();
-    if (c.rootsfile && !otheruser::possible()) GTEST_SKIP() << "needs root, to make a file of another user";
-    writebytes("kiralo.ini", "old");
-    fs::permissions("kiralo.ini", c.rootsfile ? fs::perms::owner_read | fs::perms::owner_write |
-                                                    fs::perms::group_read | fs::perms::others_read
-                                              : fs::perms::all);
-    otheruser::openfolder(c.writablefolder);
-    const std::string second = c.row10;
-    int result = otheruser::run([&second] {
-        platform::faketerminal screen;
-        initscreen();
-        screen.type("k");
-        bool saved = saveini();
-        bool said = screen.text(8).find("Failed to write KIRALO.INI file!") != std::string::npos &&
-                    screen.text(10).find(second) == (80 - second.size()) / 2;
-        closescreen();
-        return saved ? 1 : said ? 0 : 2;
-    });
-    EXPECT_EQ(result, 0) << "1: saved; 2: another screen";
-    EXPECT_EQ(readbytes("kiralo.ini"), "old");
-    EXPECT_EQ(fs::status("kiralo.ini").permissions() & fs::perms::all,
-              c.rootsfile ? fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read
-                          : fs::perms::all);
-    struct stat st{};
-    ASSERT_EQ(::stat("kiralo.ini", &st), 0);
-    EXPECT_EQ(st.st_uid, ::geteuid());
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(".")) names.push_back(e.path().filename().string());
-    EXPECT_EQ(names, std::vector<std::string>{"kiralo.ini"});
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    cases, saveobstacle,
-    ::testing::Values(obstaclecase{"rootsfile", true, true, "Check free disk space and file attributes!"},
-                      obstaclecase{"lockedfolder", false, false, "The folder of KIRALO.INI may not be written to!"}),
-    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(dbtest, AFileNamedInCapitalsIsTheOneReplaced) {
     writebytes("KIRALO.INI", "old");

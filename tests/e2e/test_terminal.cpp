@@ -207,8 +207,7 @@ TEST(terminal, KeysDoNothingWhileTheSizeNoticeStands) {
               gamedata::inifile({{"first", "First Game"}, {"second", "Second Game"}}));
 }
 
-// Availability shows on every page: the first screen's games are checked
-// before it shows, the others before the first key is taken.
+// Availability shows on every page, not only on the first screen.
 TEST(terminal, GamesBeyondTheFirstScreenShowWhetherTheyAreThere) {
     tmuxsession s;
     std::vector<gamedata::gameentry> list;

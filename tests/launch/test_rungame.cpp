@@ -166,19 +166,17 @@ TEST_F(rungametest, WithoutStoreArchivesTheEmulatorsFilesStay) {
     EXPECT_EQ(tree("hi"), (std::vector<std::string>{"pacman.hi"}));
 }
 
-TEST_F(rungametest, AMissingRomArchiveRemovesTheFolderRechecksAndSaves) {
+TEST_F(rungametest, AMissingRomArchiveRemovesTheFolderRechecksAndAsksForASave) {
     int game = putgame("pacman", 'y');
     gamedb.feoptions.rescanmode = 1;
     answerwaits();
-    rungame(game);
+    EXPECT_TRUE(rungame(game));  // the database is to be saved
     ASSERT_EQ(waits.size(), 1u);
     EXPECT_EQ(waitrow(0, 8), "ROM files do not exist!");
     EXPECT_EQ(waitrow(0, 10), "Failed to find pacman.zip in the ROMS directory....");
     EXPECT_FALSE(fs::exists("pacman"));
     EXPECT_FALSE(fs::exists("emu.args"));
     EXPECT_EQ(optionsof(game)[availslot], 'n');
-    EXPECT_TRUE(fs::exists("kiralo.ini"));
-    EXPECT_NE(readbytes("kiralo.ini").find("pacman"), std::string::npos);
 }
 
 TEST_F(rungametest, AMissingBaseArchiveNamesTheBase) {

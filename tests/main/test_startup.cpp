@@ -26,8 +26,7 @@ class startup : public ::testing::Test {
 protected:
     int exitstatus() {
         try {
-            std::FILE* file = openini();
-            if (file) std::fclose(file);
+            openini();
         } catch (const platform::processexit& e) {
             return e.status;
         }
@@ -42,7 +41,7 @@ TEST_F(startup, BackupIsAByteCopy) {
     for (int i = 0; i < 3 * 256; ++i) bytes += static_cast<char>(i);
     writebytes("kiralo.ini", bytes);
     writebytes("kirini.bak", "an older, longer backup that must go entirely");
-    startbackup("kiralo.ini", "kirini.bak").finish();
+    backupini(readbytes("kiralo.ini"), "kirini.bak");
     EXPECT_EQ(readbytes("kirini.bak"), bytes);
     EXPECT_EQ(readbytes("kiralo.ini"), bytes);
 }
@@ -54,45 +53,22 @@ TEST_F(startup, ABackupAlreadyHoldingTheCopyIsLeftAsItIs) {
     writebytes("kirini.bak", "the database");
     const fs::file_time_type old = fs::last_write_time("kirini.bak") - std::chrono::hours(24);
     fs::last_write_time("kirini.bak", old);
-    startbackup("kiralo.ini", "kirini.bak").finish();
+    backupini("the database", "kirini.bak");
     EXPECT_EQ(fs::last_write_time("kirini.bak"), old);
-    writebytes("kiralo.ini", "the databasE");
-    startbackup("kiralo.ini", "kirini.bak").finish();
+    backupini("the databasE", "kirini.bak");
     EXPECT_EQ(readbytes("kirini.bak"), "the databasE");
     EXPECT_NE(fs::last_write_time("kirini.bak"), old);
 }
 
-// The bytes are the reader's at once; the copy is on the disk once the
-// backup is finished, by its own end or by a way out of the start-up.
-TEST_F(startup, TheBackupGivesTheBytesAndIsMadeWhenFinished) {
-    std::string bytes(200000, 'k');
-    bytes[123456] = '\n';
-    writebytes("kiralo.ini", bytes);
-    writebytes("kirini.bak", "older");
-    {
-        startbackup backup("kiralo.ini", "kirini.bak");
-        ASSERT_TRUE(backup.bytes().has_value());
-        EXPECT_EQ(*backup.bytes(), bytes);
-        finishbackup();
-        EXPECT_EQ(readbytes("kirini.bak"), bytes);
-        writebytes("kirini.bak", "older");
-    }
-    EXPECT_EQ(readbytes("kirini.bak"), "older");  // made once only
-    bytes[7] = 'x';
-    writebytes("kiralo.ini", bytes);
-    { startbackup backup("kiralo.ini", "kirini.bak"); }
-    EXPECT_EQ(readbytes("kirini.bak"), bytes);
-}
-
-// A save during the start-up's backup: the backup keeps the file as it
+// A save after the start-up's backup: the backup keeps the file as it
 // was, the file gets the save.
-TEST_F(startup, ASaveWhileTheBackupIsMadeLeavesTheBackupAsTheFileWas) {
+TEST_F(startup, ASaveAfterTheBackupLeavesTheBackupAsTheFileWas) {
     resetgamedb();
     gamedata::fillgamedb(gamedata::generategames(3000, 5));
     ASSERT_TRUE(writeini());
     const std::string before = readbytes("kiralo.ini");
     writebytes("kirini.bak", "older");
-    startbackup backup("kiralo.ini", "kirini.bak");
+    backupini(before, "kirini.bak");
     setfield(gamedb.records[0].title, "Changed");
     ASSERT_TRUE(writeini());
     EXPECT_EQ(readbytes("kirini.bak"), before);
@@ -100,20 +76,9 @@ TEST_F(startup, ASaveWhileTheBackupIsMadeLeavesTheBackupAsTheFileWas) {
     EXPECT_NE(readbytes("kiralo.ini").find("Changed"), std::string::npos);
 }
 
-TEST_F(startup, NoBackupWithoutADatabaseFile) {
-    writebytes("kirini.bak", "older backup");
-    startbackup("kiralo.ini", "kirini.bak").finish();
-    EXPECT_EQ(readbytes("kirini.bak"), "older backup");
-    fs::remove("kirini.bak");
-    startbackup("kiralo.ini", "kirini.bak").finish();
-    EXPECT_FALSE(fs::exists("kirini.bak"));
-}
-
-TEST_F(startup, AnExistingFileIsOpenedWithoutAPrompt) {
-    writebytes("kiralo.ini", "");
-    std::FILE* file = openini();
-    ASSERT_NE(file, nullptr);
-    std::fclose(file);
+TEST_F(startup, AnExistingFileIsReadWithoutAPrompt) {
+    writebytes("kiralo.ini", "the database\r\n");
+    EXPECT_EQ(openini(), "the database\r\n");
     EXPECT_EQ(terminal.printed, "");
 }
 
@@ -121,10 +86,7 @@ TEST_F(startup, CreateMakesAnEmptyFile) {
     terminal.press(platform::key::up);
     terminal.press(platform::key::f2);
     terminal.type("x\rc");
-    std::FILE* file = openini();
-    ASSERT_NE(file, nullptr);
-    EXPECT_EQ(std::fgetc(file), EOF);
-    std::fclose(file);
+    EXPECT_EQ(openini(), "");
     EXPECT_EQ(terminal.printed, missingprompt);
     EXPECT_TRUE(fs::exists("kiralo.ini"));
     EXPECT_EQ(fs::file_size("kiralo.ini"), 0u);

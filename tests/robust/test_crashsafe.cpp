@@ -24,7 +24,7 @@ namespace {
 bool savekilledafter(std::chrono::microseconds wait) {
     pid_t child = fork();
     if (child == 0) {
-        bool ok = writeini();
+        bool ok = static_cast<bool>(writeini());
         _exit(ok ? 0 : 1);
     }
     std::this_thread::sleep_for(wait);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "db/gamedb.h"
+#include "browser/browserstate.h"
 #include "db/inifile.h"
 #include "launch/launch.h"
 #include "launch/launchfixture.h"

@@ -1,5 +1,5 @@
-// The sRGB tables against the curve itself, computed here with the maths
-// library the program does without.
+// The program's sRGB conversions against the curve as the standard writes
+// it, computed here on their own.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -5,8 +5,8 @@
 
 namespace {
 
-// The program carries a C++ library of its own: nothing thrown here may
-// cross into it. Memory for a picture is all that can run out.
+// The table is the plugin's C-like face: nothing thrown here crosses it.
+// Memory for a picture is all that can run out.
 platform::pngheader checkpng(std::FILE* file) {
     try {
         return graphicsplugin::checkpng(file);

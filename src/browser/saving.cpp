@@ -7,6 +7,7 @@
 #include "edit/edit.h"
 #include "launch/fieldtext.h"
 #include "launch/launch.h"
+#include "launch/stores.h"
 #include "platform/clock.h"
 #include "screen/box.h"
 #include "screen/screen.h"

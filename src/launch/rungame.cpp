@@ -7,10 +7,13 @@
 
 #include "db/gamedb.h"
 #include "db/inifile.h"
+#include "launch/archiverrun.h"
+#include "launch/archivers.h"
 #include "launch/emulator.h"
 #include "launch/fieldtext.h"
 #include "launch/launch.h"
 #include "launch/storeentries.h"
+#include "launch/stores.h"
 #include "launch/workfolder.h"
 #include "main/keyboard.h"
 #include "platform/clock.h"

@@ -5,9 +5,11 @@
 
 #include "db/gamedb.h"
 #include "edit/edit.h"
+#include "launch/archivers.h"
 #include "launch/fieldtext.h"
 #include "launch/launch.h"
 #include "launch/storeentries.h"
+#include "launch/stores.h"
 #include "platform/files.h"
 #include "platform/foldcase.h"
 #include "platform/removetree.h"

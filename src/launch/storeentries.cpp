@@ -4,15 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "launch/launch.h"
+#include "launch/archiverrun.h"
+#include "launch/archivers.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/foldcase.h"
 #include "platform/process.h"
 
 namespace {
-
-constexpr const char* scratch = "kiralo.unz";
 
 std::vector<std::string> splitlines(const std::string& text) {
     std::vector<std::string> lines;
@@ -89,12 +88,12 @@ std::optional<std::vector<std::string>> storeentries(const std::string& archive,
     commandwords words = listwords(archive, mainfolder);
     if (words.empty()) return std::nullopt;
     platform::runoptions options;
-    options.outputfile = scratch;
+    options.outputfile = archiveroutput;
     options.discarderrors = true;
     options.noterminal = true;
     platform::runresult result = platform::runprogram(words, options);
-    std::optional<std::string> listing = platform::readfile(scratch);
-    platform::removefile(scratch);
+    std::optional<std::string> listing = platform::readfile(archiveroutput);
+    platform::removefile(archiveroutput);
     // 1 is a warning (an empty archive); more is an archive that cannot be
     // read, whose listing holds only the complaint.
     if (!result.started || result.signal != 0 || result.status > 1 || !listing) return std::nullopt;

@@ -1,9 +1,12 @@
-// The store archives of high scores and configurations, and the rule that
-// finds an archiver in the folder above.
+// The store archives of high scores and configurations.
 #include <set>
 #include <string>
 #include <vector>
 
+#include "launch/stores.h"
+
+#include "launch/archiverrun.h"
+#include "launch/archivers.h"
 #include "launch/launch.h"
 #include "launch/storeentries.h"
 #include "screen/screen.h"
@@ -17,15 +20,6 @@ unsigned char storekind(const char* prefix) {
     for (const auto& k : kinds)
         if (fileexists(p + "hi" + k.ext) || fileexists(p + "cfg" + k.ext)) return k.kind;
     return 'n';
-}
-
-// The tool's DOS name, and the same without ".exe" as programs are named
-// here.
-std::string toolprefix(const std::string& tool) {
-    if (tool.empty()) return "";
-    std::string bare = tool;
-    if (bare.size() > 4 && bare.compare(bare.size() - 4, 4, ".exe") == 0) bare.resize(bare.size() - 4);
-    return fileexists("..\\" + tool) || fileexists("..\\" + bare) ? "..\\" : "";
 }
 
 std::string storearchive(const std::string& dir) {
@@ -92,5 +86,5 @@ void repacksettings(const char* dir, const char* oldname, const char* newname) {
     if (!plainname(oldname) || !plainname(newname) || !findstore(dir, archive)) return;
     deletestoreentries(archive, {std::string(oldname) + ".*"}, false, "");
     runarchiver(movewords(archive, std::string(dir) + "\\" + newname + ".*", false));
-    deletefiles("kiralo.unz");
+    deletefiles(archiveroutput);
 }

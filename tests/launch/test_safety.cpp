@@ -1,5 +1,6 @@
 // Names from the database never change what runs or where files go; the
 // RAR commands as a recording stand-in receives them.
+#include "launch/stores.h"
 #include "launchfixture.h"
 
 namespace launchtest {

@@ -1,5 +1,6 @@
 // Clearing a game's high scores and configuration (F4), and renaming its
 // files with the game.
+#include "launch/stores.h"
 #include "launchfixture.h"
 
 namespace launchtest {

@@ -15,29 +15,27 @@
 namespace {
 
 constexpr unsigned char rescanextra = 2;
-constexpr int compressslot = 3;
 
 void drawsavenotice() {
     drawbox(28, 8, 25, schemeattr(1),
             {topframe(), centred("Saving INI File"), centred("Please Wait"), bottomframe()});
 }
 
-bool packed(int index) { return optionsof(index)[compressslot] != 'n'; }
-
 // Carries the game's stored settings, high scores and ROM files over to its
 // new name; the stores are opened under the old name first.
 void renamestored(const std::string& oldname, const std::string& newname, int index) {
     if (namesshared(oldname.c_str(), newname.c_str(), index)) return;
-    // A store whose entries could not be unpacked keeps them as they are.
-    bool hiout = !packed(index) || unpacksettings("hi", oldname.c_str());
-    bool cfgout = !packed(index) || unpacksettings("cfg", oldname.c_str());
+    // Every run uses the stores, whatever the game's Compress option. A
+    // store whose entries could not be unpacked keeps them as they are.
+    bool hiout = unpacksettings("hi", oldname.c_str());
+    bool cfgout = unpacksettings("cfg", oldname.c_str());
     if (!renamesettings(oldname.c_str(), newname.c_str(), index)) {
         messagescreen({{8, "Failed to rename config, high score and ROM files!", 6},
                        {10, "Check free disk space and file attributes!", 6}});
         return;
     }
-    if (packed(index) && hiout) repacksettings("hi", oldname.c_str(), newname.c_str());
-    if (packed(index) && cfgout) repacksettings("cfg", oldname.c_str(), newname.c_str());
+    if (hiout) repacksettings("hi", oldname.c_str(), newname.c_str());
+    if (cfgout) repacksettings("cfg", oldname.c_str(), newname.c_str());
 }
 
 }  // namespace

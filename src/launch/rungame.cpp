@@ -21,6 +21,7 @@
 #include "platform/cp437.h"
 #include "platform/endings.h"
 #include "platform/files.h"
+#include "platform/links.h"
 #include "platform/process.h"
 #include "platform/removetree.h"
 #include "platform/terminal.h"
@@ -48,6 +49,11 @@ struct gamerun {
     std::string upprefix = "..\\";
     std::vector<std::string> unusedstores;   // why, one line each
     std::vector<std::string> unreadstores;   // "hi", "cfg": not packed again
+    struct notpackedfile {
+        std::string file, archive;
+        packresult why;
+    };
+    std::vector<notpackedfile> notpacked;    // told after the run
     bool madefolder = false;   // the working folder is there
     bool storesout = false;    // the stores' files are unpacked
 };
@@ -143,8 +149,12 @@ void romsmissing(gamerun& run, const std::string& set) {
     saveini();
 }
 
+// In the working folder: the links the archive put there go before the
+// next archiver writes its messages there and before the emulator reads
+// it (the folder is the run's own, so every one can go).
 void unpack(const gamerun& run, const std::string& archive) {
     runarchiver(unpackarchivewords(archive), run.mainfolder);
+    platform::removelinks(".");
 }
 
 void unpacksamples(const gamerun& run) {
@@ -198,12 +208,15 @@ void unpackstore(gamerun& run, const std::string& store) {
     run.unusedstores.push_back("Store " + archive + " is not used: " + run.name + "'s entries cannot be unpacked.");
 }
 
-void packstore(const gamerun& run, const std::string& store, const char* ext) {
+void packstore(gamerun& run, const std::string& store, const char* ext) {
     if (std::find(run.unreadstores.begin(), run.unreadstores.end(), store) != run.unreadstores.end()) return;
     std::string why;
     std::string archive = usablestore(store, run.mainfolder, why);
     if (archive.empty()) return;
-    packstorefile(archive, store, run.name + ext, true, run.mainfolder);
+    std::string name = run.name + ext;
+    packresult packed = packstorefile(archive, store, name, true, run.mainfolder);
+    if (packed == packresult::failed || packed == packresult::link)
+        run.notpacked.push_back({store + "\\" + name, archive, packed});
 }
 
 // Today's emulator reads the working folder through the folder that holds
@@ -363,6 +376,7 @@ void runone(int i) {
     if (run.kind != 'n') cleanworkfolder(run);
     run.madefolder = false;
     tellunusedstores(run.unusedstores, run.mainfolder);
+    for (const auto& n : run.notpacked) tellnotpacked(n.file, n.archive, n.why);
 }
 
 }  // namespace

@@ -39,6 +39,9 @@ void pleasewait() { putrow(13, centred("Please Wait")); }
 // Why a store could not be used by the clearing, one line each, told after
 // the box.
 std::vector<std::string> unusedstores;
+// The store archives whose entries could not be cleared, told after the
+// box.
+std::vector<std::string> uncleared;
 
 // The store archive's clearing command in the store folder.
 void clearstore(const std::string& store, const std::string& game, int mode, const std::string& mainfolder) {
@@ -48,8 +51,16 @@ void clearstore(const std::string& store, const std::string& game, int mode, con
     } else {
         members = {game + ".dsw", game + ".key", game + ".cfg"};
     }
-    deletestoreentries(store + archiveextension(), members, true, mainfolder);
+    std::string archive = store + archiveextension();
+    if (!deletestoreentries(archive, members, true, mainfolder)) uncleared.push_back(store + "\\" + archive);
     deletefiles("kiralo.un?");
+}
+
+void telluncleared(const std::string& game) {
+    for (const std::string& archive : uncleared)
+        messagescreen({{8, "Failed to clear the entries of '" + game + "' in " + archive + "!", 6},
+                       {10, "Check free disk space and file attributes!", 6}});
+    uncleared.clear();
 }
 
 // The rename never replaces a file of the new name, unless it is the same
@@ -64,20 +75,22 @@ void clearsettings(int i) {
     if (gamedb.count <= 0 || i < 0 || i >= gamedb.count) return;
     const gamerecord& game = gamedb.records[i];
     std::string name = fieldtext(game.name);
-    bool stored = optionsof(i)[3] != 'n';
     drawclearbox(fieldtext(game.title));
+    // Every run uses the stores, whatever the game's Compress option: its
+    // entries there are cleared with its loose files.
     if (askyesno()) {
         pleasewait();
-        clearfiles(name.c_str(), stored ? 1 : 0);
+        clearfiles(name.c_str(), 1);
     }
     putrow(10, centred("Do you want to clear the Configuration for"));
     putrow(13, centred("Press (Y/N)"));
     if (askyesno()) {
         pleasewait();
-        clearfiles(name.c_str(), stored ? 3 : 2);
+        clearfiles(name.c_str(), 3);
     }
     tellunusedstores(unusedstores, platform::currentdir());
     unusedstores.clear();
+    telluncleared(name);
 }
 
 void clearfiles(const char* game, int mode) {
@@ -101,7 +114,10 @@ void clearfiles(const char* game, int mode) {
     if (usestore && kind != 'n') {
         setarchivecmds(kind);
         clearstore(store, g, mode, mainfolder);
-    } else if (mode <= 1) {
+    }
+    // The loose files go as well: a run that could not pack them left them,
+    // and the next run would take them up again.
+    if (mode <= 1) {
         deletefiles((g + ".hi").c_str());
     } else {
         for (const char* ext : {".dsw", ".cfg", ".key"}) deletefiles((g + ext).c_str());

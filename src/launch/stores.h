@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "launch/storeentries.h"
+
 // The kind of the store archive under the prefix ("hi\", "cfg\", ".\"),
 // 'n' when there is none.
 unsigned char storekind(const char* prefix);
@@ -23,3 +25,6 @@ void tellunusedstores(const std::vector<std::string>& lines, const std::string& 
 // then keep the old name (repacksettings is not to run for dir).
 bool unpacksettings(const char* dir, const char* game);
 void repacksettings(const char* dir, const char* oldname, const char* newname);
+// The screen that says a file was not packed into its store (failed or a
+// link), what failed and where the file is; nothing for the other ends.
+void tellnotpacked(const std::string& file, const std::string& archive, packresult why);

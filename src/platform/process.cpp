@@ -231,7 +231,7 @@ runresult runprogram(const std::vector<std::string>& words, const runoptions& op
     int outfd = -1;
     if (!options.outputfile.empty()) {
         std::string out = nativepath(options.outputfile);
-        outfd = out.empty() ? -1 : openhigh(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC);
+        outfd = out.empty() ? -1 : openhigh(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
     }
     int pipefd[2] = {-1, -1};
     bool ready = nullfd >= 0 && (options.outputfile.empty() || outfd >= 0) && ::pipe2(pipefd, O_CLOEXEC) == 0;

@@ -70,6 +70,9 @@ std::vector<std::string> listsubdirs();
 void clearsettings(int i);
 void clearfiles(const char* game, int mode);
 bool renamesettings(const char* oldname, const char* newname, int n);
+// The game's stored settings, high scores and ROM files, loose and in the
+// stores, carried over to its new name (after the database is saved).
+void renamegamefiles(const std::string& oldname, const std::string& newname, int n);
 // When another game than n has the old or the new name (in any letter
 // case), the files of that name are its files too: they are not moved,
 // and the screen says so. True then.

@@ -172,3 +172,18 @@ bool renamesettings(const char* oldname, const char* newname, int n) {
     }
     return renameone("roms\\" + o + ext, "roms\\" + w + ext);
 }
+
+void renamegamefiles(const std::string& oldname, const std::string& newname, int n) {
+    if (namesshared(oldname.c_str(), newname.c_str(), n)) return;
+    // Every run uses the stores, whatever the game's Compress option. A
+    // store whose entries could not be unpacked keeps them as they are.
+    bool hiout = unpacksettings("hi", oldname.c_str());
+    bool cfgout = unpacksettings("cfg", oldname.c_str());
+    if (!renamesettings(oldname.c_str(), newname.c_str(), n)) {
+        messagescreen({{8, "Failed to rename config, high score and ROM files!", 6},
+                       {10, "Check free disk space and file attributes!", 6}});
+        return;
+    }
+    if (hiout) repacksettings("hi", oldname.c_str(), newname.c_str());
+    if (cfgout) repacksettings("cfg", oldname.c_str(), newname.c_str());
+}

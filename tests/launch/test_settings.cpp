@@ -203,6 +203,27 @@ TEST_F(settingstest, UnpackAndRepackMoveTheStoredFilesToTheNewName) {
     EXPECT_FALSE(fs::exists("kiralo.unz"));
 }
 
+// Every run uses the stores, whatever the Compress option: the rename
+// takes the stored entries and the loose files to the new name for every
+// code, and nothing stays under the old one.
+class renamestored : public settingstest, public ::testing::WithParamInterface<unsigned char> {};
+
+TEST_P(renamestored, TheStoredEntriesAndTheLooseFilesTakeTheNewName) {
+    makearchive("hi/hi.zip", {{"pacman.hi", "stored"}, {"galaga.hi", "b"}});
+    makearchive("cfg/cfg.zip", {{"pacman.cfg", "stored cfg"}, {"galaga.cfg", "e"}});
+    fs::remove("cfg/pacman.cfg");
+    int game = putgame("puckman", GetParam());
+    renamegamefiles("pacman", "puckman", game);
+    EXPECT_EQ(members("hi/hi.zip"), (std::map<std::string, std::string>{{"galaga.hi", "b"}, {"puckman.hi", "stored"}}));
+    EXPECT_EQ(members("cfg/cfg.zip"),
+              (std::map<std::string, std::string>{{"galaga.cfg", "e"}, {"puckman.cfg", "stored cfg"}}));
+    expectpresent({"hi/pacman.hi", "hi/puckman.hi", "cfg/pacman.cfg", "cfg/puckman.cfg", "kiralo.unz"}, false);
+    expectpresent(others(), true);
+}
+
+INSTANTIATE_TEST_SUITE_P(compress, renamestored, ::testing::Values('n', 'y'),
+                         [](const auto& info) { return std::string(1, static_cast<char>(info.param)); });
+
 TEST_F(settingstest, UnpackAndRepackDoNothingWithoutAStore) {
     std::vector<std::string> before = tree();
     unpacksettings("hi", "pacman");

@@ -15,14 +15,11 @@
 namespace {
 
 constexpr unsigned char rescanextra = 2;
-constexpr int compressslot = 3;
 
 void drawsavenotice() {
     drawbox(28, 8, 25, schemeattr(1),
             {topframe(), centred("Saving INI File"), centred("Please Wait"), bottomframe()});
 }
-
-bool packed(int index) { return optionsof(index)[compressslot] != 'n'; }
 
 // The second line of the failure screen: what stands in the way.
 const char* obstacle(platform::writeproblem problem) {
@@ -30,22 +27,6 @@ const char* obstacle(platform::writeproblem problem) {
     case platform::writeproblem::readonlyfolder: return "The folder of KIRALO.INI may not be written to!";
     default: return "Check free disk space and file attributes!";
     }
-}
-
-// Carries the game's stored settings, high scores and ROM files over to its
-// new name; the stores are opened under the old name first.
-void renamestored(const std::string& oldname, const std::string& newname, int index) {
-    if (namesshared(oldname.c_str(), newname.c_str(), index)) return;
-    // A store whose entries could not be unpacked keeps them as they are.
-    bool hiout = !packed(index) || unpacksettings("hi", oldname.c_str());
-    bool cfgout = !packed(index) || unpacksettings("cfg", oldname.c_str());
-    if (!renamesettings(oldname.c_str(), newname.c_str(), index)) {
-        messagescreen({{8, "Failed to rename config, high score and ROM files!", 6},
-                       {10, "Check free disk space and file attributes!", 6}});
-        return;
-    }
-    if (packed(index) && hiout) repacksettings("hi", oldname.c_str(), newname.c_str());
-    if (packed(index) && cfgout) repacksettings("cfg", oldname.c_str(), newname.c_str());
 }
 
 }  // namespace
@@ -71,7 +52,7 @@ void editselected(browserstate& state) {
     int edited = editgame(selection);
     if (edited >= 0 && edited < maxgames && edited < gamedb.count) {
         std::string newname = fieldtext(gamedb.records[edited].name);
-        if (saveini()) renamestored(oldname, newname, edited);
+        if (saveini()) renamegamefiles(oldname, newname, edited);
         selectgame(state.top, state.row, edited);
     }
     redraw(state);

@@ -1,11 +1,14 @@
 // Running an archiver command given in its DOS form: which program runs
 // it, and the words that program is given here. Info-ZIP's zip and unzip
 // stand in for PKZIP and PKUNZIP where those are not installed.
+#include "launch/archiverrun.h"
+
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "launch/archivers.h"
 #include "launch/launch.h"
 #include "platform/files.h"
 #include "platform/foldcase.h"
@@ -209,7 +212,7 @@ platform::runresult runarchiver(const commandwords& doswords, const std::string&
     commandwords words = archiverprogramwords(doswords, mainfolder);
     if (words.empty()) return {};
     platform::runoptions options;
-    options.outputfile = "kiralo.unz";
+    options.outputfile = archiveroutput;
     options.errorstoo = true;
     options.terminalinput = false;
     options.noterminal = true;

@@ -1,5 +1,8 @@
-// The three archivers' command sets and the word lists of the commands
-// built from the selected set.
+// The three archivers' command sets, the rule that finds an archiver in
+// the folder above, and the word lists of the commands built from the
+// selected set.
+#include "launch/archivers.h"
+
 #include <string>
 #include <vector>
 
@@ -39,6 +42,15 @@ commandwords commandtext(const std::string& text, const std::string& prefix) {
 }
 
 }  // namespace
+
+// The tool's DOS name, and the same without ".exe" as programs are named
+// here.
+std::string toolprefix(const std::string& tool) {
+    if (tool.empty()) return "";
+    std::string bare = tool;
+    if (bare.size() > 4 && bare.compare(bare.size() - 4, 4, ".exe") == 0) bare.resize(bare.size() - 4);
+    return fileexists("..\\" + tool) || fileexists("..\\" + bare) ? "..\\" : "";
+}
 
 void setarchivecmds(unsigned char kind) {
     for (const archiverset& set : archiversets)

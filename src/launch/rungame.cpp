@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "db/gamedb.h"
+#include "launch/archiverrun.h"
+#include "launch/archivers.h"
 #include "launch/emulator.h"
 #include "launch/fieldtext.h"
 #include "launch/launch.h"
 #include "launch/leftovers.h"
 #include "launch/storeentries.h"
 #include "launch/unpacking.h"
+#include "launch/stores.h"
 #include "launch/workfolder.h"
 #include "main/keyboard.h"
 #include "platform/clock.h"
@@ -20,6 +23,7 @@
 #include "platform/endings.h"
 #include "platform/files.h"
 #include "platform/folderlock.h"
+#include "platform/links.h"
 #include "platform/process.h"
 #include "platform/removetree.h"
 #include "platform/terminal.h"
@@ -49,6 +53,11 @@ struct gamerun {
     std::vector<std::string> unusedstores;   // why, one line each
     std::vector<std::string> unreadstores;   // "hi", "cfg": not packed again
     platform::folderlock lock; // on the folder made, while the run uses it
+    struct notpackedfile {
+        std::string file, archive;
+        packresult why;
+    };
+    std::vector<notpackedfile> notpacked;    // told after the run
     bool madefolder = false;   // the working folder is there
     bool storesout = false;    // the stores' files are unpacked
     bool romsmissing = false;  // the game was found unavailable: the database changed
@@ -147,9 +156,15 @@ void romsmissing(gamerun& run, const std::string& set) {
 }
 
 // The run ends here when an archive would not fit on the disk or its
-// unpacking was stopped: the working folder goes.
+// unpacking was stopped: the working folder goes. In the working folder,
+// the links an archive put there go before the next archiver writes its
+// messages there and before the emulator reads it (the folder is the
+// run's own, so every one can go).
 bool unpack(gamerun& run, const std::string& archive) {
-    if (unpackarchive(archive, run.mainfolder) == unpackend::done) return true;
+    if (unpackarchive(archive, run.mainfolder) == unpackend::done) {
+        platform::removelinks(".");
+        return true;
+    }
     leaveworkfolder(run);
     platform::removetree(madefolder(run));
     run.madefolder = false;
@@ -213,12 +228,15 @@ void unpackstore(gamerun& run, const std::string& store, const char* ext) {
     run.unusedstores.push_back("Store " + archive + " is not used: " + run.name + "'s entries cannot be unpacked.");
 }
 
-void packstore(const gamerun& run, const std::string& store, const char* ext) {
+void packstore(gamerun& run, const std::string& store, const char* ext) {
     if (std::find(run.unreadstores.begin(), run.unreadstores.end(), store) != run.unreadstores.end()) return;
     std::string why;
     std::string archive = usablestore(store, run.mainfolder, why);
     if (archive.empty()) return;
-    packstorefile(archive, store, run.name + ext, true, run.mainfolder);
+    std::string name = run.name + ext;
+    packresult packed = packstorefile(archive, store, name, true, run.mainfolder);
+    if (packed == packresult::failed || packed == packresult::link)
+        run.notpacked.push_back({store + "\\" + name, archive, packed});
 }
 
 // Today's emulator reads the working folder through the folder that holds
@@ -381,6 +399,7 @@ bool runone(int i) {
     if (run.kind != 'n') cleanworkfolder(run);
     run.madefolder = false;
     tellunusedstores(run.unusedstores, run.mainfolder);
+    for (const auto& n : run.notpacked) tellnotpacked(n.file, n.archive, n.why);
     return false;
 }
 

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "db/gamedb.h"
+#include "launch/archivers.h"
 #include "launch/fieldtext.h"
 #include "launch/launch.h"
 #include "launch/storeentries.h"
+#include "launch/stores.h"
 #include "platform/files.h"
 #include "platform/foldcase.h"
 #include "platform/removetree.h"
@@ -36,6 +38,9 @@ void pleasewait() { putrow(13, centred("Please Wait")); }
 // Why a store could not be used by the clearing, one line each, told after
 // the box.
 std::vector<std::string> unusedstores;
+// The store archives whose entries could not be cleared, told after the
+// box.
+std::vector<std::string> uncleared;
 
 // The store archive's clearing command in the store folder.
 void clearstore(const std::string& store, const std::string& game, int mode, const std::string& mainfolder) {
@@ -45,8 +50,16 @@ void clearstore(const std::string& store, const std::string& game, int mode, con
     } else {
         members = {game + ".dsw", game + ".key", game + ".cfg"};
     }
-    deletestoreentries(store + archiveextension(), members, true, mainfolder);
+    std::string archive = store + archiveextension();
+    if (!deletestoreentries(archive, members, true, mainfolder)) uncleared.push_back(store + "\\" + archive);
     deletefiles("kiralo.un?");
+}
+
+void telluncleared(const std::string& game) {
+    for (const std::string& archive : uncleared)
+        messagescreen({{8, "Failed to clear the entries of '" + game + "' in " + archive + "!", 6},
+                       {10, "Check free disk space and file attributes!", 6}});
+    uncleared.clear();
 }
 
 // The rename never replaces a file of the new name, unless it is the same
@@ -61,20 +74,22 @@ void clearsettings(int i) {
     if (gamedb.count <= 0 || i < 0 || i >= gamedb.count) return;
     const gamerecord& game = gamedb.records[i];
     std::string name = fieldtext(game.name);
-    bool stored = optionsof(i)[3] != 'n';
     drawclearbox(fieldtext(game.title));
+    // Every run uses the stores, whatever the game's Compress option: its
+    // entries there are cleared with its loose files.
     if (askyesno()) {
         pleasewait();
-        clearfiles(name.c_str(), stored ? 1 : 0);
+        clearfiles(name.c_str(), 1);
     }
     putrow(10, centred("Do you want to clear the Configuration for"));
     putrow(13, centred("Press (Y/N)"));
     if (askyesno()) {
         pleasewait();
-        clearfiles(name.c_str(), stored ? 3 : 2);
+        clearfiles(name.c_str(), 3);
     }
     tellunusedstores(unusedstores, platform::currentdir());
     unusedstores.clear();
+    telluncleared(name);
 }
 
 void clearfiles(const char* game, int mode) {
@@ -98,7 +113,10 @@ void clearfiles(const char* game, int mode) {
     if (usestore && kind != 'n') {
         setarchivecmds(kind);
         clearstore(store, g, mode, mainfolder);
-    } else if (mode <= 1) {
+    }
+    // The loose files go as well: a run that could not pack them left them,
+    // and the next run would take them up again.
+    if (mode <= 1) {
         deletefiles((g + ".hi").c_str());
     } else {
         for (const char* ext : {".dsw", ".cfg", ".key"}) deletefiles((g + ext).c_str());
@@ -152,4 +170,19 @@ bool renamesettings(const char* oldname, const char* newname, int n) {
         ext = archiveextension();
     }
     return renameone("roms\\" + o + ext, "roms\\" + w + ext);
+}
+
+void renamegamefiles(const std::string& oldname, const std::string& newname, int n) {
+    if (namesshared(oldname.c_str(), newname.c_str(), n)) return;
+    // Every run uses the stores, whatever the game's Compress option. A
+    // store whose entries could not be unpacked keeps them as they are.
+    bool hiout = unpacksettings("hi", oldname.c_str());
+    bool cfgout = unpacksettings("cfg", oldname.c_str());
+    if (!renamesettings(oldname.c_str(), newname.c_str(), n)) {
+        messagescreen({{8, "Failed to rename config, high score and ROM files!", 6},
+                       {10, "Check free disk space and file attributes!", 6}});
+        return;
+    }
+    if (hiout) repacksettings("hi", oldname.c_str(), newname.c_str());
+    if (cfgout) repacksettings("cfg", oldname.c_str(), newname.c_str());
 }

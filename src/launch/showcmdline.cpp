@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "db/gamedb.h"
+#include "launch/archivers.h"
 #include "launch/emulator.h"
 #include "launch/fieldtext.h"
 #include "launch/launch.h"

@@ -1,18 +1,20 @@
 #include "launch/storeentries.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "launch/launch.h"
+#include "launch/archiverrun.h"
+#include "launch/archivers.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/foldcase.h"
+#include "platform/links.h"
 #include "platform/process.h"
+#include "platform/removetree.h"
 
 namespace {
-
-constexpr const char* scratch = "kiralo.unz";
 
 std::vector<std::string> splitlines(const std::string& text) {
     std::vector<std::string> lines;
@@ -81,6 +83,37 @@ void lowercase(const std::string& folder, const std::string& name) {
     platform::renamefile(from, to);
 }
 
+// A stored entry that is a link is never left as one: the emulator would
+// write through it, and packing it again would store what it points at.
+void droplinks(const std::string& folder, const std::string& pattern) {
+    for (const platform::direntry& e : platform::findfiles(folder + "\\" + pattern, true)) {
+        std::string path = folder + "\\" + platform::utf8tocp437(e.name);
+        if (platform::islink(path)) platform::removefile(path);
+    }
+}
+
+std::string folderof(const std::string& archive) {
+    std::size_t slash = archive.find_last_of("\\/");
+    return slash == std::string::npos ? "." : archive.substr(0, slash);
+}
+
+// Runs a command that rewrites the archive; what it made beside the
+// archive and left there (a temporary copy, when it failed) is removed.
+platform::runresult rewritearchive(const commandwords& words, const std::string& archive,
+                                   const std::string& mainfolder) {
+    std::string folder = folderof(archive);
+    std::vector<std::string> before = platform::listnames(folder, true);
+    std::sort(before.begin(), before.end());
+    platform::runresult result = runarchiver(words, mainfolder);
+    for (const std::string& name : platform::listnames(folder, true))
+        if (!std::binary_search(before.begin(), before.end(), name))
+            platform::removetree(folder + "\\" + platform::utf8tocp437(name));
+    return result;
+}
+
+// Ended by itself with success or a warning.
+bool ended(const platform::runresult& r) { return r.started && r.signal == 0 && (r.status == 0 || r.status == 1); }
+
 }  // namespace
 
 std::optional<std::vector<std::string>> storeentries(const std::string& archive,
@@ -89,12 +122,12 @@ std::optional<std::vector<std::string>> storeentries(const std::string& archive,
     commandwords words = listwords(archive, mainfolder);
     if (words.empty()) return std::nullopt;
     platform::runoptions options;
-    options.outputfile = scratch;
+    options.outputfile = archiveroutput;
     options.discarderrors = true;
     options.noterminal = true;
     platform::runresult result = platform::runprogram(words, options);
-    std::optional<std::string> listing = platform::readfile(scratch);
-    platform::removefile(scratch);
+    std::optional<std::string> listing = platform::readfile(archiveroutput);
+    platform::removefile(archiveroutput);
     // 1 is a warning (an empty archive); more is an archive that cannot be
     // read, whose listing holds only the complaint.
     if (!result.started || result.signal != 0 || result.status > 1 || !listing) return std::nullopt;
@@ -116,6 +149,7 @@ bool unpackstoreentries(const std::string& archive, const std::string& folder, c
         // cannot be read.
         platform::runresult r =
             runarchiver(unpackmemberswords(archive, folder, platform::cp437toutf8(game) + ".*", withprefix), mainfolder);
+        droplinks(folder, game + ".*");
         return r.started && r.signal == 0 && (r.status <= 1 || r.status == 10 || r.status == 11);
     }
     // A listed entry asked for by its own name comes out without a warning,
@@ -124,27 +158,36 @@ bool unpackstoreentries(const std::string& archive, const std::string& folder, c
     for (const std::string& entry : *entries) {
         platform::runresult r = runarchiver(unpackmemberswords(archive, folder, entry, withprefix), mainfolder);
         all = all && r.started && r.signal == 0 && r.status == 0;
+        droplinks(folder, basename(entry));
         lowercase(folder, basename(entry));
     }
     return all;
 }
 
-void deletestoreentries(const std::string& archive, const std::vector<std::string>& patterns, bool withprefix,
+bool deletestoreentries(const std::string& archive, const std::vector<std::string>& patterns, bool withprefix,
                         const std::string& mainfolder) {
     std::optional<std::vector<std::string>> entries = storeentries(archive, patterns, mainfolder);
-    if (entries && entries->empty()) return;
-    runarchiver(deletewords(archive, entries ? *entries : systemnames(patterns), withprefix), mainfolder);
+    if (entries && entries->empty()) return true;
+    platform::runresult r =
+        rewritearchive(deletewords(archive, entries ? *entries : systemnames(patterns), withprefix), archive, mainfolder);
+    // Unlisted, the names may match nothing: Info-ZIP's "nothing to do".
+    return ended(r) || (!entries && r.started && r.signal == 0 && r.status == 12);
 }
 
-void packstorefile(const std::string& archive, const std::string& folder, const std::string& name,
-                   bool withprefix, const std::string& mainfolder) {
+packresult packstorefile(const std::string& archive, const std::string& folder, const std::string& name,
+                         bool withprefix, const std::string& mainfolder) {
+    std::string file = folder + "\\" + name;
+    if (platform::islink(file)) return packresult::link;
+    if (!platform::exists(file)) return packresult::nofile;
     std::string system = platform::cp437toutf8(name);
     if (hasexactly(folder, system)) {
         std::vector<std::string> others;
         if (std::optional<std::vector<std::string>> entries = storeentries(archive, {name}, mainfolder))
             for (const std::string& entry : *entries)
                 if (entry != system) others.push_back(entry);
-        if (!others.empty()) runarchiver(deletewords(archive, others, withprefix), mainfolder);
+        if (!others.empty() && !ended(rewritearchive(deletewords(archive, others, withprefix), archive, mainfolder)))
+            return packresult::failed;
     }
-    runarchiver(movewords(archive, folder + "\\" + name, withprefix), mainfolder);
+    platform::runresult r = rewritearchive(movewords(archive, file, withprefix), archive, mainfolder);
+    return ended(r) && !platform::exists(file) ? packresult::packed : packresult::failed;
 }

@@ -1,11 +1,16 @@
-// The store archives of high scores and configurations, and the rule that
-// finds an archiver in the folder above.
+// The store archives of high scores and configurations.
 #include <set>
 #include <string>
 #include <vector>
 
+#include "launch/stores.h"
+
+#include "launch/archiverrun.h"
+#include "launch/archivers.h"
 #include "launch/launch.h"
 #include "launch/storeentries.h"
+#include "platform/cp437.h"
+#include "platform/files.h"
 #include "screen/screen.h"
 
 unsigned char storekind(const char* prefix) {
@@ -17,15 +22,6 @@ unsigned char storekind(const char* prefix) {
     for (const auto& k : kinds)
         if (fileexists(p + "hi" + k.ext) || fileexists(p + "cfg" + k.ext)) return k.kind;
     return 'n';
-}
-
-// The tool's DOS name, and the same without ".exe" as programs are named
-// here.
-std::string toolprefix(const std::string& tool) {
-    if (tool.empty()) return "";
-    std::string bare = tool;
-    if (bare.size() > 4 && bare.compare(bare.size() - 4, 4, ".exe") == 0) bare.resize(bare.size() - 4);
-    return fileexists("..\\" + tool) || fileexists("..\\" + bare) ? "..\\" : "";
 }
 
 std::string storearchive(const std::string& dir) {
@@ -87,10 +83,30 @@ bool unpacksettings(const char* dir, const char* game) {
     return false;
 }
 
+void tellnotpacked(const std::string& file, const std::string& archive, packresult why) {
+    if (why == packresult::failed) {
+        messagescreen({{8, "Failed to pack " + file + " into " + archive + "!", 6},
+                       {10, "Check free disk space: the file stays as " + file + "....", 6}});
+    } else if (why == packresult::link) {
+        messagescreen({{8, "File " + file + " is a link and is not packed into " + archive + "!", 6},
+                       {10, "A link is never packed: it stays as it is....", 6}});
+    }
+}
+
 void repacksettings(const char* dir, const char* oldname, const char* newname) {
     std::string archive;
     if (!plainname(oldname) || !plainname(newname) || !findstore(dir, archive)) return;
-    deletestoreentries(archive, {std::string(oldname) + ".*"}, false, "");
-    runarchiver(movewords(archive, std::string(dir) + "\\" + newname + ".*", false));
-    deletefiles("kiralo.unz");
+    std::string folder = dir;
+    if (!deletestoreentries(archive, {std::string(oldname) + ".*"}, false, "")) {
+        messagescreen({{8, "The stored entries of '" + std::string(oldname) + "' in " + archive + " keep their name!", 6},
+                       {10, "Check free disk space and file attributes!", 6}});
+    } else {
+        // One file at a time, so that a link among them is left out.
+        for (const platform::direntry& e : platform::findfiles(folder + "\\" + newname + ".*")) {
+            if (e.directory) continue;
+            std::string name = platform::utf8tocp437(e.name);
+            tellnotpacked(folder + "\\" + name, archive, packstorefile(archive, folder, name, false, ""));
+        }
+    }
+    deletefiles(archiveroutput);
 }

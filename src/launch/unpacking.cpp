@@ -3,6 +3,8 @@
 #include <sstream>
 #include <string>
 
+#include "launch/archiverrun.h"
+#include "launch/archivers.h"
 #include "launch/fieldtext.h"
 #include "launch/launch.h"
 #include "main/keyboard.h"

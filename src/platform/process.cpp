@@ -240,7 +240,7 @@ struct childfiles {
         null = openhigh("/dev/null", O_RDWR);
         if (!options.outputfile.empty()) {
             std::string out = nativepath(options.outputfile);
-            output = out.empty() ? -1 : openhigh(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC);
+            output = out.empty() ? -1 : openhigh(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
         }
         return null >= 0 && (options.outputfile.empty() || output >= 0);
     }

@@ -9,8 +9,9 @@
 namespace platform {
 
 struct runoptions {
-    // A DOS path in the current folder that receives the output; empty
-    // leaves the output on the terminal.
+    // A DOS path in the current folder that receives the output, never
+    // through a link (the program does not start); empty leaves the
+    // output on the terminal.
     std::string outputfile;
     bool errorstoo = true;        // standard error into the same file
     bool discarderrors = false;   // standard error to /dev/null instead

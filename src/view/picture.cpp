@@ -4,6 +4,8 @@
 #include <string>
 
 #include "db/gamedb.h"
+#include "launch/archiverrun.h"
+#include "launch/archivers.h"
 #include "launch/fieldtext.h"
 #include "launch/launch.h"
 #include "platform/files.h"

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "db/gamedb.h"
+#include "launch/archiverrun.h"
+#include "launch/archivers.h"
 #include "launch/launch.h"
-#include "platform/newfolder.h"
 #include "platform/files.h"
+#include "platform/newfolder.h"
 #include "platform/removetree.h"
 #include "view/emulatorsetting.h"
 

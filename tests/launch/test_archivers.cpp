@@ -1,5 +1,8 @@
 // The archiver command sets, the stores, the tool prefix, and the words
 // every command of the tables is built from and run with.
+#include "launch/archiverrun.h"
+#include "launch/archivers.h"
+#include "launch/stores.h"
 #include "launchfixture.h"
 #include "platform/programpath.h"
 

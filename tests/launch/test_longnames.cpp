@@ -2,6 +2,7 @@
 // uses a name: the working folder, the ROM archives, the stores, the
 // emulator's argument, the rename and the clearing; a program named by its
 // path; a whole title in the clearing box and the messages of a run.
+#include "launch/stores.h"
 #include "launchfixture.h"
 
 namespace launchtest {

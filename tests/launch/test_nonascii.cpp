@@ -3,6 +3,7 @@
 // becomes a file name or a pattern.
 #include "launchfixture.h"
 #include "db/inifile.h"
+#include "launch/stores.h"
 
 namespace launchtest {
 namespace {

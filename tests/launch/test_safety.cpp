@@ -1,5 +1,6 @@
 // Names from the database never change what runs or where files go; the
 // RAR commands as a recording stand-in receives them.
+#include "launch/stores.h"
 #include "launchfixture.h"
 
 namespace launchtest {
@@ -98,11 +99,12 @@ protected:
         launchtest::SetUp();
         systempath();
         makeemulator();
-        // Records its arguments, and lists the stores as holding pacman's
-        // entries, one in upper case.
+        // Records its arguments, lists the stores as holding pacman's
+        // entries, one in upper case, and moves files as rar m does.
         makeprogram("bin/rar", "#!/bin/sh\necho \"$*\" >> '" + fs::absolute("rar.log").string() +
                                    "'\nif [ \"$1\" = lb ]; then case \"$2\" in *hi.rar) echo PACMAN.HI;;"
-                                   " *cfg.rar) echo pacman.cfg; echo pacman.key;; esac; fi\n");
+                                   " *cfg.rar) echo pacman.cfg; echo pacman.key;; esac; fi\n"
+                                   "if [ \"$1\" = m ]; then shift 6; rm -f \"$@\"; fi\n");
         prependpath("bin");
     }
 };
@@ -136,6 +138,7 @@ TEST_F(rartest, ClearingAndRenamingGiveRarTheirCommands) {
     screen.type("yy");
     clearsettings(game);
     unpacksettings("hi", "pacman");
+    put("hi/puckman.hi", "scores");
     repacksettings("hi", "pacman", "puckman");
     EXPECT_EQ(lines("rar.log"), (std::vector<std::string>{
                                     "lb hi.rar",
@@ -146,7 +149,8 @@ TEST_F(rartest, ClearingAndRenamingGiveRarTheirCommands) {
                                     "e -o+ hi/hi.rar PACMAN.HI hi/",
                                     "lb hi/hi.rar",
                                     "d -std hi/hi.rar PACMAN.HI",
-                                    "m -o+ -m5 -std -ep hi/hi.rar hi/puckman.*",
+                                    "lb hi/hi.rar",
+                                    "m -o+ -m5 -std -ep hi/hi.rar hi/puckman.hi",
                                 }));
 }
 

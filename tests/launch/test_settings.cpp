@@ -1,5 +1,6 @@
 // Clearing a game's high scores and configuration (F4), and renaming its
 // files with the game.
+#include "launch/stores.h"
 #include "launchfixture.h"
 
 namespace launchtest {
@@ -62,10 +63,11 @@ INSTANTIATE_TEST_SUITE_P(answers, clearplain,
                                                             "cfg/pacman.key"}, {}}),
                          [](const auto& info) { return std::string(info.param.answers); });
 
-// Any Compress code but None clears through the store archive.
+// Every run uses the stores whatever the Compress option, and a run that
+// could not pack leaves loose files: F4 clears both, for every code.
 class clearstored : public settingstest, public ::testing::WithParamInterface<unsigned char> {};
 
-TEST_P(clearstored, WithAStoreArchiveTheEntriesGoAndThePlainFileStays) {
+TEST_P(clearstored, WithAStoreArchiveTheEntriesAndTheLooseFilesGo) {
     int game = putgame("pacman", GetParam());
     makearchive("hi/hi.zip", {{"pacman.hi", "a"}, {"galaga.hi", "b"}});
     makearchive("cfg/cfg.zip", {{"pacman.cfg", "c"}, {"pacman.key", "d"}, {"galaga.cfg", "e"}});
@@ -73,12 +75,25 @@ TEST_P(clearstored, WithAStoreArchiveTheEntriesGoAndThePlainFileStays) {
     clearsettings(game);
     EXPECT_EQ(members("hi/hi.zip"), (std::map<std::string, std::string>{{"galaga.hi", "b"}}));
     EXPECT_EQ(members("cfg/cfg.zip"), (std::map<std::string, std::string>{{"galaga.cfg", "e"}}));
-    expectpresent({"hi/pacman.hi", "cfg/pacman.cfg"}, true);
+    expectpresent({"hi/pacman.hi", "cfg/pacman.cfg", "cfg/pacman.dsw", "cfg/pacman.key"}, false);
+    expectpresent(others(), true);
     expectpresent({"hi/kiralo.unz", "cfg/kiralo.unz", "kiralo.unz"}, false);
 }
 
-INSTANTIATE_TEST_SUITE_P(compress, clearstored, ::testing::Values('y', 'x'),
+INSTANTIATE_TEST_SUITE_P(compress, clearstored, ::testing::Values('n', 'y', 'x'),
                          [](const auto& info) { return std::string(1, static_cast<char>(info.param)); });
+
+TEST_F(settingstest, ClearingOnlyTheHighScoresLeavesTheConfigurationStore) {
+    int game = putgame("pacman", 'n');
+    makearchive("hi/hi.zip", {{"pacman.hi", "a"}, {"galaga.hi", "b"}});
+    makearchive("cfg/cfg.zip", {{"pacman.cfg", "c"}});
+    screen.type("yn");
+    clearsettings(game);
+    EXPECT_FALSE(fs::exists("hi/pacman.hi"));
+    EXPECT_EQ(members("hi/hi.zip"), (std::map<std::string, std::string>{{"galaga.hi", "b"}}));
+    EXPECT_EQ(members("cfg/cfg.zip"), (std::map<std::string, std::string>{{"pacman.cfg", "c"}}));
+    expectpresent({"cfg/pacman.cfg", "cfg/pacman.dsw", "cfg/pacman.key"}, true);
+}
 
 TEST_F(settingstest, AWildCardInTheNameClearsNoOtherGamesFiles) {
     for (const char* name : {"pac*", "pacman?"}) {
@@ -88,15 +103,6 @@ TEST_F(settingstest, AWildCardInTheNameClearsNoOtherGamesFiles) {
         clearsettings(game);
         EXPECT_EQ(tree(), before) << name;
     }
-}
-
-TEST_F(settingstest, CompressNoneClearsThePlainFilesEvenBesideAStore) {
-    int game = putgame("pacman", 'n');
-    makearchive("hi/hi.zip", {{"pacman.hi", "a"}});
-    screen.type("yn");
-    clearsettings(game);
-    EXPECT_FALSE(fs::exists("hi/pacman.hi"));
-    EXPECT_EQ(members("hi/hi.zip"), (std::map<std::string, std::string>{{"pacman.hi", "a"}}));
 }
 
 TEST_F(settingstest, PkzipWithoutAStoreClearsThePlainFile) {
@@ -196,6 +202,27 @@ TEST_F(settingstest, UnpackAndRepackMoveTheStoredFilesToTheNewName) {
     EXPECT_FALSE(fs::exists("hi/puckman.hi"));
     EXPECT_FALSE(fs::exists("kiralo.unz"));
 }
+
+// Every run uses the stores, whatever the Compress option: the rename
+// takes the stored entries and the loose files to the new name for every
+// code, and nothing stays under the old one.
+class renamestored : public settingstest, public ::testing::WithParamInterface<unsigned char> {};
+
+TEST_P(renamestored, TheStoredEntriesAndTheLooseFilesTakeTheNewName) {
+    makearchive("hi/hi.zip", {{"pacman.hi", "stored"}, {"galaga.hi", "b"}});
+    makearchive("cfg/cfg.zip", {{"pacman.cfg", "stored cfg"}, {"galaga.cfg", "e"}});
+    fs::remove("cfg/pacman.cfg");
+    int game = putgame("puckman", GetParam());
+    renamegamefiles("pacman", "puckman", game);
+    EXPECT_EQ(members("hi/hi.zip"), (std::map<std::string, std::string>{{"galaga.hi", "b"}, {"puckman.hi", "stored"}}));
+    EXPECT_EQ(members("cfg/cfg.zip"),
+              (std::map<std::string, std::string>{{"galaga.cfg", "e"}, {"puckman.cfg", "stored cfg"}}));
+    expectpresent({"hi/pacman.hi", "hi/puckman.hi", "cfg/pacman.cfg", "cfg/puckman.cfg", "kiralo.unz"}, false);
+    expectpresent(others(), true);
+}
+
+INSTANTIATE_TEST_SUITE_P(compress, renamestored, ::testing::Values('n', 'y'),
+                         [](const auto& info) { return std::string(1, static_cast<char>(info.param)); });
 
 TEST_F(settingstest, UnpackAndRepackDoNothingWithoutAStore) {
     std::vector<std::string> before = tree();

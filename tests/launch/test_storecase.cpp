@@ -2,6 +2,7 @@
 // a game's entries are found in any letter case when they are unpacked,
 // packed, cleared and renamed, and come out under the lower-case names the
 // emulator reads.
+#include "launch/stores.h"
 #include "launchfixture.h"
 
 namespace launchtest {

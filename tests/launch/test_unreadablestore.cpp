@@ -1,6 +1,7 @@
 // A store whose entry of the game cannot be unpacked (encrypted, or the
 // archive damaged): the emulator's new file stays beside it instead of
 // replacing the entry it never read, and the user is told once.
+#include "launch/stores.h"
 #include "launchfixture.h"
 
 namespace launchtest {

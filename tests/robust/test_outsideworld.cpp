@@ -198,10 +198,13 @@ TEST_P(archiverfault, ClearingTheStoredScoresEndsInTheMainFolderWithoutScratchFi
         EXPECT_TRUE(members("hi/hi.zip").empty());
     else
         EXPECT_EQ(readbytes("hi/hi.zip"), hizip);
-    // Without the archivers the store is not used, and the clearing says so.
+    // Without the archivers the store is not used, and the clearing says so;
+    // an archiver that fails is named with the store it could not clear.
     if (std::string(GetParam().name) == "missing")
         EXPECT_EQ(waitrows(),
                   (std::vector<std::string>{"Store hi\\hi.zip is not used: without unzip it could not be unpacked."}));
+    else if (std::string(GetParam().name) == "failing")
+        EXPECT_EQ(waitrows(), (std::vector<std::string>{"Failed to clear the entries of 'pacman' in hi\\hi.zip!"}));
     else
         EXPECT_TRUE(waits.empty());
 }

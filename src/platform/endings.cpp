@@ -20,8 +20,7 @@ int wakefd = -1;  // readable while a held ending is pending
 sigset_t endingset() {
     sigset_t set;
     sigemptyset(&set);
-    sigaddset(&set, SIGTERM);
-    sigaddset(&set, SIGHUP);
+    for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) sigaddset(&set, sig);
     return set;
 }
 

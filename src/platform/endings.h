@@ -1,11 +1,12 @@
-// The signals that end the program from outside (TERM, HUP), held back
-// while a game runs: the run then ends its emulator, packs the stores back
-// and cleans up, and only then does the program end as the signal says.
+// The signals that end the program from outside (TERM, HUP, INT, QUIT),
+// held back while a game runs or the emulator lists its games: the run
+// then ends its emulator, packs the stores back and cleans up, and only
+// then does the program end as the signal says.
 #pragma once
 
 namespace platform {
 
-// Holds TERM and HUP back from construction to destruction.
+// Holds them back from construction to destruction.
 class holdendings {
 public:
     holdendings();
@@ -14,7 +15,7 @@ public:
     holdendings& operator=(const holdendings&) = delete;
 };
 
-// Are TERM and HUP held back now?
+// Are they held back now?
 bool endingsheld();
 // The ending signal that arrived while they were held (it is then taken
 // from the pending ones), or 0.

@@ -49,6 +49,14 @@ int highfd(int fd) {
 
 int openhigh(const char* path, int flags) { return highfd(::open(path, flags | O_CLOEXEC, 0666)); }
 
+// The output is a file of our own, made anew: whatever stood under its
+// name (a link, or another name of someone's file) is removed, never
+// written through. A folder of that name stays and the creation fails.
+int openoutput(const std::string& path) {
+    ::unlink(path.c_str());
+    return openhigh(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+}
+
 void closefd(int& fd) {
     if (fd >= 0) ::close(fd);
     fd = -1;
@@ -182,14 +190,13 @@ int waitorstop(pid_t pid) {
     sigset_t wanted;
     sigemptyset(&wanted);
     sigaddset(&wanted, SIGCHLD);
-    sigaddset(&wanted, SIGTERM);
-    sigaddset(&wanted, SIGHUP);
+    for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) sigaddset(&wanted, sig);
     int status = 0;
     while (true) {
         pid_t r = ended(pid, status);
         if (r != 0) return r < 0 ? -1 : status;
         int sig = ::sigwaitinfo(&wanted, nullptr);
-        if (sig == SIGTERM || sig == SIGHUP) {
+        if (sig > 0 && sig != SIGCHLD) {
             noteending(sig);
             return stopchild(pid);
         }
@@ -231,7 +238,7 @@ runresult runprogram(const std::vector<std::string>& words, const runoptions& op
     int outfd = -1;
     if (!options.outputfile.empty()) {
         std::string out = nativepath(options.outputfile);
-        outfd = out.empty() ? -1 : openhigh(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC);
+        outfd = out.empty() ? -1 : openoutput(out);
     }
     int pipefd[2] = {-1, -1};
     bool ready = nullfd >= 0 && (options.outputfile.empty() || outfd >= 0) && ::pipe2(pipefd, O_CLOEXEC) == 0;

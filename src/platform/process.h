@@ -8,7 +8,8 @@
 namespace platform {
 
 struct runoptions {
-    // A DOS path in the current folder that receives the output; empty
+    // A DOS path in the current folder that receives the output, made
+    // anew (what stood there is removed, a link never followed); empty
     // leaves the output on the terminal.
     std::string outputfile;
     bool errorstoo = true;        // standard error into the same file
@@ -17,8 +18,8 @@ struct runoptions {
     // A session of its own, without a controlling terminal: a program that
     // would ask on /dev/tty (a password) fails instead of waiting.
     bool noterminal = false;
-    // Ended (TERM, then KILL two seconds later) when TERM or HUP arrives
-    // while they are held back (platform/endings.h).
+    // Ended (TERM, then KILL two seconds later) when an ending signal
+    // arrives while they are held back (platform/endings.h).
     bool stoppable = false;
 };
 

@@ -5,6 +5,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "autoadd/autoadd.h"
@@ -13,6 +14,7 @@
 #include "edit/edit.h"
 #include "launch/emulator.h"
 #include "launch/launch.h"
+#include "platform/endings.h"
 #include "platform/files.h"
 #include "platform/process.h"
 #include "screen/screen.h"
@@ -29,13 +31,16 @@ struct fileclose {
 using openedfile = std::unique_ptr<std::FILE, fileclose>;
 
 // Runs the emulator with the words after its name, its output into the
-// scratch file; its messages are not wanted.
+// scratch file; its messages are not wanted. An ending signal held back
+// meanwhile ends it.
 void runlist(const std::string& program, std::vector<std::string> words, const char* output) {
     words.insert(words.begin(), program);
     platform::runoptions options;
     options.outputfile = output;
     options.errorstoo = false;
     options.discarderrors = true;
+    options.stoppable = true;
+    options.owngroup = true;  // the listing's own children end with it
     platform::runprogram(words, options);
 }
 
@@ -52,8 +57,7 @@ std::optional<clonetable> loadclonelist() {
 }
 
 // Today's emulator's runnable sets; none known when it gives no such list.
-std::optional<runnablesets> loadrunnable(const std::string& program) {
-    runlist(program, {"-listbrothers"}, runnablefile);
+std::optional<runnablesets> loadrunnable() {
     try {
         std::optional<std::string> text = platform::readfile(runnablefile);
         if (!text) return std::nullopt;
@@ -61,6 +65,39 @@ std::optional<runnablesets> loadrunnable(const std::string& program) {
     } catch (const std::bad_alloc&) {
         return std::nullopt;
     }
+}
+
+// What the emulator's lists gave, where it gave such lists.
+struct emulatorlists {
+    std::optional<clonetable> clones;
+    std::optional<runnablesets> runnable;
+};
+
+// Asks the emulator for its lists with the ending signals held back. One
+// that comes meanwhile ends the listing program, no other list is asked
+// for, and the scratch files made so far are removed; it is returned (0
+// when none came).
+int asklists(const std::string& program, const autoaddsettings& settings, bool todays,
+             const listfilters& filters, emulatorlists& lists) {
+    platform::holdendings held;
+    std::vector<const char*> made;
+    auto ask = [&](std::vector<std::string> words, const char* output) {
+        if (platform::heldending()) return;
+        made.push_back(output);
+        runlist(program, std::move(words), output);
+    };
+    if (settings.listclones || filters.leaveoutclones) ask({"-listclones"}, clonefile);
+    lists.clones = loadclonelist();
+    if (settings.addclones || todays) ask({"-listfull"}, listfile);
+    else ask({"-listfull", "-noclones"}, listfile);
+    if (todays) {
+        ask({"-listbrothers"}, runnablefile);
+        lists.runnable = loadrunnable();
+    }
+    int ending = platform::heldending();
+    if (ending)
+        for (const char* file : made) platform::removefile(file);
+    return ending;
 }
 
 void showerror(std::string_view first, std::string_view last) {
@@ -113,18 +150,15 @@ bool autoadd() {
     bool todays = knowemulator(program).current;
     listfilters filters;
     filters.leaveoutclones = todays && !settings.addclones;
-    if (settings.listclones || filters.leaveoutclones) runlist(program, {"-listclones"}, clonefile);
-    std::optional<clonetable> clones = loadclonelist();
-    if (settings.addclones || todays) runlist(program, {"-listfull"}, listfile);
-    else runlist(program, {"-listfull", "-noclones"}, listfile);
-    std::optional<runnablesets> runnable = todays ? loadrunnable(program) : std::nullopt;
-    filters.runnable = runnable ? &*runnable : nullptr;
+    emulatorlists lists;
+    if (int ending = asklists(program, settings, todays, filters, lists)) platform::endbysignal(ending);
+    filters.runnable = lists.runnable ? &*lists.runnable : nullptr;
 
     openedfile list = openlist();
     if (!list) return false;
-    walkend end = walklist(list.get(), settings, clones ? &*clones : nullptr, filters);
+    walkend end = walklist(list.get(), settings, lists.clones ? &*lists.clones : nullptr, filters);
     list.reset();
-    clones.reset();
+    lists = {};
     if (end == walkend::full) {
         showerror("WARNING! KIRALO has reached the MAXIMUM number of allowed entries!",
                   "No more games can be added! Sorry!",

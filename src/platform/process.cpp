@@ -40,6 +40,14 @@ bool bareword(std::string_view name) { return name.find_first_of("/\\") == std::
 
 int openhigh(const char* path, int flags) { return abovestandard(::open(path, flags | O_CLOEXEC, 0666)); }
 
+// The output is a file of our own, made anew: whatever stood under its
+// name (a link, or another name of someone's file) is removed, never
+// written through. A folder of that name stays and the creation fails.
+int openoutput(const std::string& path) {
+    ::unlink(path.c_str());
+    return openhigh(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+}
+
 void closefd(int& fd) {
     if (fd >= 0) ::close(fd);
     fd = -1;
@@ -240,7 +248,7 @@ struct childfiles {
         null = openhigh("/dev/null", O_RDWR);
         if (!options.outputfile.empty()) {
             std::string out = nativepath(options.outputfile);
-            output = out.empty() ? -1 : openhigh(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+            output = out.empty() ? -1 : openoutput(out);
         }
         return null >= 0 && (options.outputfile.empty() || output >= 0);
     }

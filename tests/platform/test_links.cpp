@@ -1,34 +1,17 @@
-// Links that an archive may bring: the output of a program never goes
-// through one, and a folder's links are removed without reaching what
-// they point at.
+// Links that an archive may bring: a folder's links are removed without
+// reaching what they point at. (A program's output never goes through one:
+// see the process tests.)
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
 #include "platform/links.h"
-#include "platform/process.h"
 #include "support/tempfolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-TEST(outputlink, AProgramsOutputIsNeverWrittenThroughALink) {
-    tempfolder folder;
-    writebytes("victim", "keep me");
-    for (const char* target : {"victim", "missing"}) {
-        fs::remove("kiralo.unz");
-        fs::create_symlink(target, "kiralo.unz");
-        platform::runoptions options;
-        options.outputfile = "kiralo.unz";
-        platform::runresult result = platform::runprogram({"/bin/echo", "overwritten"}, options);
-        EXPECT_FALSE(result.started) << target;
-        EXPECT_EQ(readbytes("victim"), "keep me") << target;
-        EXPECT_FALSE(fs::exists("missing")) << target;
-        EXPECT_TRUE(fs::is_symlink("kiralo.unz")) << target;
-    }
-}
 
 TEST(removelinks, EveryLinkGoesAtEveryDepthAndNothingItPointsAt) {
     tempfolder folder;

@@ -110,6 +110,35 @@ TEST_F(process, outputgoesintothefile) {
     EXPECT_FALSE(platform::runprogram({"./talk"}, nofolder).started);
 }
 
+// The output file is one of our own, made anew: a link planted under its
+// name, or a second name of someone's file, is replaced and never written
+// through.
+TEST_F(process, outputisneverwrittenthroughanothername) {
+    struct namecase {
+        const char* label;
+        void (*plant)();
+    };
+    const namecase cases[] = {
+        {"link", [] { fs::create_symlink("victim.txt", "out.txt"); }},
+        {"dangling link", [] { fs::create_symlink("planted.txt", "out.txt"); }},
+        {"hard link", [] { fs::create_hard_link("victim.txt", "out.txt"); }},
+    };
+    script("talk", "echo out");
+    platform::runoptions options;
+    options.outputfile = "out.txt";
+    for (const namecase& c : cases) {
+        writebytes("victim.txt", "the user's own");
+        c.plant();
+        EXPECT_TRUE(platform::runprogram({"./talk"}, options).started) << c.label;
+        EXPECT_EQ(readbytes("victim.txt"), "the user's own") << c.label;
+        EXPECT_FALSE(fs::exists("planted.txt")) << c.label;
+        EXPECT_EQ(fs::symlink_status("out.txt").type(), fs::file_type::regular) << c.label;
+        EXPECT_EQ(fs::hard_link_count("out.txt"), 1u) << c.label;
+        EXPECT_EQ(readbytes("out.txt"), "out\n") << c.label;
+        fs::remove("out.txt");
+    }
+}
+
 TEST_F(process, inputisnullunlesstheterminalisasked) {
     script("input", "readlink /proc/self/fd/0 > in.txt");
     EXPECT_TRUE(platform::runprogram({"./input"}, {}).started);

@@ -2,8 +2,10 @@
 // it misbehaves: an emulator that leaves the terminal raw or coloured, that
 // crashes, that floods the terminal, a terminal resized while a game runs,
 // a settings folder gone when clearing, and the program itself ended by a
-// signal while a dialog is open.
+// signal while a dialog is open or while the emulator lists its games.
 #include <gtest/gtest.h>
+
+#include <signal.h>
 
 #include <algorithm>
 #include <chrono>
@@ -221,6 +223,38 @@ TEST_P(clearingwithout, AStoreFolderShowsTheErrorThenEndsAbnormally) {
 INSTANTIATE_TEST_SUITE_P(folders, clearingwithout,
                          ::testing::Values(missingfolder{"hi", "y"}, missingfolder{"cfg", "ny"}),
                          [](const auto& info) { return std::string(info.param.folder); });
+
+// TERM while the emulator lists its games for auto-add: the listing is
+// ended, the lists made so far are removed, and the terminal is as it was.
+TEST_F(terminalfaults, TermWhileTheEmulatorListsItsGamesLeavesNothingBehind) {
+    emulator("case \"$1\" in\n"
+             "-listclones) echo 'Name: Clone of:' ;;\n"
+             "-listfull) echo 'Name: Description:'; echo $$ > list.pid; while :; do sleep 0.05; done ;;\n"
+             "esac\n");
+    startandremember();
+    s.press("F2");
+    ASSERT_TRUE(s.waitfor("PRESS ESCAPE TO CONTINUE")) << s.screentext();
+    s.press("Escape");
+    ASSERT_TRUE(s.waitfor("Sure you want to do it?")) << s.screentext();
+    s.type("y");
+    fs::path pidfile = s.folder() / "list.pid";
+    ASSERT_TRUE(waituntil([&] { return fs::exists(pidfile) && fs::file_size(pidfile) > 0; }, 10000))
+        << s.screentext();
+    pid_t listing = std::stoi(readbytes(pidfile));
+    int pid = s.programpid();
+    ASSERT_GT(pid, 0);
+    ::kill(pid, SIGTERM);
+    EXPECT_EQ(s.waitforexit(), 128 + SIGTERM);
+    bool listinggone = waituntil([&] { return ::kill(listing, 0) != 0; }, 3000);
+    if (!listinggone) ::kill(listing, SIGKILL);
+    EXPECT_TRUE(listinggone) << "the listing program still runs";
+    EXPECT_EQ(s.pane("#{alternate_on}"), "0");
+    EXPECT_EQ(s.modesafter(), s.modesbefore());
+    std::vector<std::string> entries;
+    for (const auto& e : fs::directory_iterator(s.folder())) entries.push_back(e.path().filename().string());
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, (std::vector<std::string>{"kiralo.ini", "kirini.bak", "list.pid", "mame"}));
+}
 
 struct opendialog {
     const char* name;

@@ -12,7 +12,7 @@
 #include "browser/optionpages.h"
 #include "db/gamedb.h"
 #include "platform/display.h"
-#include "platform/fakes.h"
+#include "support/fakes.h"
 #include "screen/screen.h"
 #include "support/gamedata.h"
 

@@ -21,7 +21,7 @@
 #include "platform/colours.h"
 #include "platform/cp437.h"
 #include "platform/display.h"
-#include "platform/fakes.h"
+#include "support/fakes.h"
 #include "screen/screen.h"
 
 namespace {

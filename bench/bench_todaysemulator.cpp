@@ -19,7 +19,7 @@
 #include "launch/emulator.h"
 #include "launch/launch.h"
 #include "platform/clock.h"
-#include "platform/fakes.h"
+#include "support/fakes.h"
 #include "platform/process.h"
 #include "screen/screen.h"
 #include "support/gamedata.h"

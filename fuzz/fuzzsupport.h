@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/fakes.h"
+#include "support/fakes.h"
 
 namespace fuzzsupport {
 

@@ -7,7 +7,7 @@
 
 #include "autoadd/autoadd.h"
 #include "db/gamedb.h"
-#include "platform/fakes.h"
+#include "support/fakes.h"
 #include "screen/screen.h"
 #include "support/screentest.h"
 

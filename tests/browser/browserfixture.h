@@ -11,7 +11,7 @@
 #include "browser/browser.h"
 #include "browser/optionpages.h"
 #include "db/gamedb.h"
-#include "platform/fakes.h"
+#include "support/fakes.h"
 #include "screen/screen.h"
 #include "support/gamedata.h"
 #include "support/screentest.h"

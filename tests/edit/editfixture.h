@@ -9,7 +9,7 @@
 #include <string>
 
 #include "db/gamedb.h"
-#include "platform/fakes.h"
+#include "support/fakes.h"
 #include "screen/screen.h"
 #include "support/gamedata.h"
 #include "support/screentest.h"

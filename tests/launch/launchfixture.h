@@ -16,7 +16,7 @@
 #include "db/gamedb.h"
 #include "launch/emulator.h"
 #include "launch/launch.h"
-#include "platform/fakes.h"
+#include "support/fakes.h"
 #include "screen/screen.h"
 #include "support/gamedata.h"
 #include "support/screentest.h"

@@ -8,7 +8,7 @@
 #include "db/gamedb.h"
 #include "db/inifile.h"
 #include "main/startup.h"
-#include "platform/fakes.h"
+#include "support/fakes.h"
 #include "support/gamedata.h"
 #include "support/otheruser.h"
 #include "support/tempfolder.h"

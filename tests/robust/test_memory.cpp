@@ -20,7 +20,7 @@
 #include "browser/optionpages.h"
 #include "db/gamedb.h"
 #include "db/inifile.h"
-#include "platform/fakes.h"
+#include "support/fakes.h"
 #include "screen/screen.h"
 #include "support/gamedata.h"
 #include "support/tempfolder.h"

@@ -19,7 +19,7 @@
 #include "db/inifile.h"
 #include "launch/launch.h"
 #include "launch/launchfixture.h"
-#include "platform/fakes.h"
+#include "support/fakes.h"
 #include "screen/screen.h"
 #include "support/gamedata.h"
 #include "support/tempfolder.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "db/gamedb.h"
-#include "platform/fakes.h"
+#include "support/fakes.h"
 #include "main/keyboard.h"
 #include "platform/clock.h"
 #include "screen/screen.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "db/gamedb.h"
-#include "platform/fakes.h"
+#include "support/fakes.h"
 #include "screen/screen.h"
 
 class screentest : public ::testing::Test {

@@ -12,7 +12,7 @@
 
 #include "db/gamedb.h"
 #include "launch/emulator.h"
-#include "platform/fakes.h"
+#include "support/fakes.h"
 #include "platform/graphics.h"
 #include "platform/terminal.h"
 #include "screen/screen.h"

@@ -8,7 +8,7 @@
 
 #include "db/gamedb.h"
 #include "launch/emulator.h"
-#include "platform/fakes.h"
+#include "support/fakes.h"
 #include "screen/screen.h"
 #include "support/screentest.h"
 #include "support/tempfolder.h"

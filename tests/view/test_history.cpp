@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "db/gamedb.h"
-#include "platform/fakes.h"
+#include "support/fakes.h"
 #include "screen/screen.h"
 #include "launch/emulator.h"
 #include "support/gamedata.h"

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "main/keyboard.h"
+#include "platform/keyboard.h"
 #include "screen/box.h"
 #include "screen/screen.h"
 
@@ -82,9 +82,9 @@ void showhelp() {
     drawlines(heading);
     drawlines(firstpage);
     drawlines(footer);
-    waitkey();
+    platform::waitkey();
     clearinside(5, 23);
     drawlines(secondpage);
     drawlines(footer);
-    waitkey();
+    platform::waitkey();
 }

@@ -12,12 +12,12 @@
 #include "launch/launch.h"
 #include "launch/storeentries.h"
 #include "launch/workfolder.h"
-#include "main/keyboard.h"
 #include "platform/clock.h"
-#include "platform/newfolder.h"
 #include "platform/cp437.h"
 #include "platform/endings.h"
 #include "platform/files.h"
+#include "platform/keyboard.h"
+#include "platform/newfolder.h"
 #include "platform/process.h"
 #include "platform/removetree.h"
 #include "platform/terminal.h"
@@ -249,7 +249,7 @@ void runemulator(const gamerun& run) {
     bool error = result.started && (result.signal != 0 || (low != 0 && low != 255));
     if (error && !platform::heldending()) {
         platform::term().print(failedrunline(result));
-        waitkey();
+        platform::waitkey();
     }
     platform::term().resume();
     if (!result.started) cannotstart(program);
@@ -352,7 +352,7 @@ void runone(int i) {
     runemulator(run);
     hidecursor();
     platform::delay(800);
-    discardkeys();
+    platform::discardkeys();
     if (todays(run)) taketodaysscores(run.name);
     packstore(run, "cfg", ".cfg");
     packstore(run, "hi", ".hi");

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(lists, bothlayouts,
 
 TEST_F(autoaddrun, MissingSetsTooWhenAsked) {
     gamedb.feoptions.rescanmode = 1;
-    choose({0, down, 0, down, 0, left});  // Add games you don't have: YES
+    choose({down, down, left});  // Add games you don't have: YES
     ASSERT_TRUE(autoadd());
     const gamerecord* missing = find("noise1x");
     ASSERT_NE(missing, nullptr);
@@ -88,7 +88,7 @@ TEST_F(autoaddrun, MissingSetsTooWhenAsked) {
 
 TEST_F(autoaddrun, RescanOffMarksEveryGameAvailable) {
     gamedb.feoptions.rescanmode = 0;
-    choose({0, down, 0, down, 0, left});
+    choose({down, down, left});
     ASSERT_TRUE(autoadd());
     for (const char* name : {"noise1x", "galaga", "pacman"}) {
         const gamerecord* game = find(name);
@@ -112,13 +112,13 @@ TEST_F(autoaddrun, GamesAlreadyInTheDatabaseStay) {
 }
 
 TEST_F(autoaddrun, PrefixLetterInEitherCase) {
-    choose({0, down, 0, down, 0, down, 0, down, 0, down, 'p'});
+    choose({down, down, down, down, down, 'p'});
     ASSERT_TRUE(autoadd());
     EXPECT_EQ(names(), (std::vector<std::string>{"pacmanjpm", "pacman", "puckman"}));
 }
 
 TEST_F(autoaddrun, ConfirmationAnswers) {
-    choose({0, left});  // Confirm every game found: YES
+    choose({left});  // Confirm every game found: YES
     screen.type("YN\x1b");  // pacman yes, puckman no, quit at galaga
     ASSERT_TRUE(autoadd());
     EXPECT_EQ(names(), std::vector<std::string>{"pacman"});
@@ -142,7 +142,7 @@ TEST_F(autoaddrun, ConfirmationAnswers) {
 }
 
 TEST_F(autoaddrun, EditEachGameJustAdded) {
-    choose({0, down, 0, left, 0, down, 0, down, 0, down, 0, down, 'p'});  // Edit each: YES; prefix P
+    choose({down, left, down, down, down, down, 'p'});  // Edit each: YES; prefix P
     screen.keys({13, 13, 13, 13, '!', 13});  // pacman: a "!" after its title
     screen.type("\x1b\x1b");                 // puckman, pacmanjpm: Escape keeps them as added
     ASSERT_TRUE(autoadd());
@@ -154,7 +154,7 @@ TEST_F(autoaddrun, EditEachGameJustAdded) {
 }
 
 TEST_F(autoaddrun, NoClonesAsksWithoutThem) {
-    choose({0, down, 0, down, 0, down, 0, right});  // Add clones: NO
+    choose({down, down, down, right});  // Add clones: NO
     ASSERT_TRUE(autoadd());
     EXPECT_EQ(calls(), "-listclones\n-listfull -noclones\n");
     EXPECT_EQ(names(), std::vector<std::string>{"mspacman"});
@@ -162,14 +162,14 @@ TEST_F(autoaddrun, NoClonesAsksWithoutThem) {
 
 TEST_F(autoaddrun, WithoutListclonesAnOldCloneListStillGivesBases) {
     writebytes("clones.kir", currentclones);
-    choose({0, down, 0, down, 0, down, 0, down, 0, right});  // Call -listclones: NO
+    choose({down, down, down, down, right});  // Call -listclones: NO
     ASSERT_TRUE(autoadd());
     EXPECT_EQ(calls(), "-listfull\n");
     EXPECT_STREQ(find("puckman")->base, "pacman");
 }
 
 TEST_F(autoaddrun, WithoutAnyCloneListNoBases) {
-    choose({0, down, 0, down, 0, down, 0, down, 0, right});
+    choose({down, down, down, down, right});
     ASSERT_TRUE(autoadd());
     EXPECT_STREQ(find("puckman")->base, "!none");
     EXPECT_STREQ(find("galaga")->base, "!none");
@@ -235,7 +235,7 @@ TEST_F(autoaddrun, DatabaseFillingUpDuringTheWalk) {
 
 struct errorcase {
     const char* label;
-    std::vector<int> dialogkeys;
+    platform::keyscript dialogkeys;
     const char* fulllist;   // null: the usual one
     const char* after;      // shell text the emulator runs after its list
     std::vector<const char*> lines;
@@ -247,7 +247,7 @@ TEST_P(errorscreens, ShowTheProblemAndAddNothing) {
     const errorcase& c = GetParam();
     if (c.fulllist) writelists(c.fulllist, currentclones);
     if (c.after) afterlist(c.after);
-    for (int code : c.dialogkeys) screen.keys({code});
+    screen.keys(c.dialogkeys);
     screen.type("\x1bY ");
     EXPECT_FALSE(autoadd());
     EXPECT_EQ(gamedb.count, 0);
@@ -267,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
     cases, errorscreens,
     ::testing::Values(
         errorcase{"programmissing",
-                  {0, down, 0, down, 0, down, 0, down, 0, down, 0, down, 8, 8, 8, 8, 'N', 'O', 'E', 'M', 'U'},
+                  {down, down, down, down, down, down, 8, 8, 8, 8, 'N', 'O', 'E', 'M', 'U'},
                   nullptr, nullptr, {"Specified EXE file does not exist!", "Operation aborted!"}},
         errorcase{"nolist", {}, nullptr, "[ \"$1\" = -listfull ] && rm -f mamelist.kir\n",
                   {"Failed to grab list of supported games from MAME.EXE!",

@@ -6,6 +6,7 @@ namespace browsertests {
 namespace {
 
 using namespace platform::key;
+using enum platform::scan;
 
 // End on a game whose new name belongs to another game's files: the
 // database takes the new name, the files keep the old one.
@@ -14,7 +15,7 @@ TEST_F(browserscreen, EndWithAFailedRenameSaysSoAndKeepsTheFiles) {
     std::ofstream("hi/pacman.hi") << "pacman";
     std::ofstream("hi/galaga.hi") << "galaga";
     addgame("pacman", "Pac-Man");
-    std::vector<int> keys = {0, end};
+    platform::keyscript keys = {end};
     for (int k = 0; k < 6; ++k) keys.push_back(backspace);
     for (char c : std::string("galaga")) keys.push_back(c);
     for (int k = 0; k < 5; ++k) keys.push_back(enter);

@@ -5,6 +5,7 @@ namespace browsertests {
 namespace {
 
 using namespace platform::key;
+using enum platform::scan;
 
 class helpscreen : public browserscreen {
 protected:
@@ -19,7 +20,7 @@ protected:
 };
 
 TEST_F(helpscreen, TwoPagesEachWaitingForAKey) {
-    waitsnapshots::install(screen, {{0, down}, {'x'}});
+    waitsnapshots::install(screen, {{down}, {'x'}});
     showhelp();
     ASSERT_EQ(waitsnapshots::screens.size(), 2u);
     EXPECT_EQ(screen.keysleft(), 0u);  // the arrow turned the page once
@@ -68,7 +69,7 @@ TEST_F(browserscreen, F1RestoresTheMainScreen) {
     addgame("asteroid", "Asteroids");
     browsewith({});
     auto before = screen.cells();
-    browsewith({0, f1, 'a', 'b'});
+    browsewith({f1, 'a', 'b'});
     EXPECT_EQ(screen.cells(), before);
 }
 
@@ -81,7 +82,7 @@ TEST_F(helpscreen, InTwentyFourRowsTheEmptyLastRowOfTheBoxIsLeftOut) {
 
 TEST_F(browserscreen, AfterTheHelpTheTitleBarRowIsLeftOutAgain) {
     addgame("asteroid", "Asteroids");
-    browsewith({0, f1, 'a', 'b'});
+    browsewith({f1, 'a', 'b'});
     EXPECT_EQ(screen.sparerow, 0);
 }
 

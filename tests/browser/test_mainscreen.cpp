@@ -5,6 +5,7 @@ namespace browsertests {
 namespace {
 
 using namespace platform::key;
+using enum platform::scan;
 
 const char* const expectedtext[25] = {
     "                  KIRALO v2.02 - an arcade emulator front-end                   ",

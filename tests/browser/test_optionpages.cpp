@@ -4,6 +4,7 @@ namespace browsertests {
 namespace {
 
 using namespace platform::key;
+using enum platform::scan;
 
 struct cellsshown {
     int row, column;
@@ -58,7 +59,7 @@ TEST_F(optionvalues, FirstPage) {
 
 TEST_F(optionvalues, SecondPage) {
     addsample();
-    browsewith({0, right});
+    browsewith({right});
     expectcells({
         {5, 62, "YES", lit}, {5, 69, "NO", unlit},
         {6, 58, "OFF", unlit}, {6, 63, "RL", lit}, {6, 67, "RR", unlit},
@@ -95,7 +96,7 @@ TEST_F(optionvalues, CodesOutsideTheirListsLeaveNothingOfTheGameBefore) {
     gameoptions& o = optionsof(i);
     o[4] = 'v', o[9] = 'z', o[15] = 'q', o[11] = 'q', o[7] = 'm', o[1] = 'c', o[3] = 'q';
     o[14] = 'Z', o[2] = '9';
-    browsewith({0, down});
+    browsewith({down});
     expectcells({
         {6, 58, "   Vesa (auto)   ", lit},
         {7, 58, " Invalid/Unknown ", unlit},
@@ -126,7 +127,7 @@ TEST_F(optionvalues, SampleRatesAndBeamEnds) {
     optionsof(i)[20] = 'P';
     optionsof(i)[21] = '0';
     optionsof(i)[18] = 250;
-    browsewith({0, right});
+    browsewith({right});
     EXPECT_EQ(screen.text(14, 64, 5), "16.00");
     EXPECT_EQ(screen.text(13, 65, 4), "100%");
 }

@@ -48,7 +48,7 @@ TEST_F(dbtest, APreviousFormatFileBecomesACurrentOne) {
 
 TEST_F(dbtest, TheReadErrorPromptOffersTheConversion) {
     writebytes("kiralo.ini", oldfile);
-    terminal.press(platform::key::down);
+    terminal.press(platform::scan::down);
     terminal.type("t");
     EXPECT_EQ(exitstatus([&] { load(oldfile); }), 0);
     EXPECT_NE(terminal.printed.find("(T)ry updating INI file to new format"), std::string::npos);

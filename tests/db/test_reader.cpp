@@ -287,8 +287,8 @@ TEST_F(dbtest, AMissingLineEndsInTheReadErrorPrompt) {
     };
     for (const std::string& bytes : damaged) {
         terminal.printed.clear();
-        terminal.press(platform::key::up);
-        terminal.press(platform::key::f1);
+        terminal.press(platform::scan::up);
+        terminal.press(platform::scan::f1);
         terminal.type("q\r");
         terminal.type("e");
         EXPECT_EQ(exitstatus([&] { load(bytes); }), 2);

@@ -10,6 +10,7 @@ namespace {
 
 using namespace edittest;
 namespace key = platform::key;
+using platform::scan;
 
 constexpr int page1rows[] = {5, 6, 7, 8, 9, 11, 12, 14, 16, 18, 19, 20, 21};
 constexpr int page2rows[] = {5, 6, 7, 8, 9, 11, 12, 13, 14, 16};
@@ -123,7 +124,7 @@ TEST_F(defaultstest, QuestionsOfPageOneAreMarkedAndAnsweredInColumn43) {
         EXPECT_EQ(t.ch(37, 16), 0xD9);
         EXPECT_EQ(t.attr(20, 10), schemeattr(5));
         // Return, space and arrows leave a question open.
-        t.keys({key::enter, ' ', 0, key::down, 'y', key::enter, 'N'});
+        t.keys({key::enter, ' ', scan::down, 'y', key::enter, 'N'});
         pause::check = [](platform::faketerminal& t) {
             EXPECT_EQ(t.ch(43, 5), 'Y');
             EXPECT_EQ(t.ch(43, 6), 'N');

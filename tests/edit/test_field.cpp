@@ -11,6 +11,7 @@ namespace {
 
 using namespace edittest;
 namespace key = platform::key;
+using platform::scan;
 
 class fieldeditor : public dialogtest {
 protected:
@@ -33,7 +34,7 @@ TEST_F(fieldeditor, EmptyTextPutsTheCursorOnTheFirstCellAndBackspaceDoesNothing)
         EXPECT_EQ(t.ch(15, 5), '#');          // nothing beyond them
         t.keys({enter});
     };
-    EXPECT_EQ(edit("", 4), 80);
+    EXPECT_EQ(edit("", 4), fieldend::down);
     EXPECT_STREQ(text, "");
     EXPECT_EQ(screen.attr(10, 5), 0x0F);  // the cursor is gone
 }
@@ -46,7 +47,7 @@ TEST_F(fieldeditor, FullTextIgnoresFurtherKeysAndTheCursorStandsBehindIt) {
         EXPECT_EQ(t.attr(13, 5), schemeattr(0));
         t.keys({enter});
     };
-    EXPECT_EQ(edit("abc", 3), 80);
+    EXPECT_EQ(edit("abc", 3), fieldend::down);
     EXPECT_STREQ(text, "abc");
 }
 
@@ -55,40 +56,40 @@ TEST_F(fieldeditor, EscapeWritesTheTypedTextBack) {
     press({backspace, backspace});
     screen.type("x");
     press({escape});
-    EXPECT_EQ(edit("ab", 8), 27);
+    EXPECT_EQ(edit("ab", 8), fieldend::escape);
     EXPECT_STREQ(text, "ax");
     EXPECT_EQ(screen.text(5, 10, 3), "ax ");
 }
 
 struct endingcase {
-    std::vector<int> keys;
+    platform::keyscript keys;
     std::uint8_t code;
 };
 
 class fieldending : public fieldeditor, public ::testing::WithParamInterface<endingcase> {};
 
 TEST_P(fieldending, EndsWithTheKeysCode) {
-    for (int c : GetParam().keys) screen.keys({c});
+    screen.keys(GetParam().keys);
     EXPECT_EQ(edit("ab", 8), GetParam().code);
     EXPECT_STREQ(text, "ab");
     EXPECT_EQ(screen.keysleft(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(keys, fieldending,
-                         ::testing::Values(endingcase{{key::enter}, 80},
-                                           endingcase{{0, key::down}, 80},
-                                           endingcase{{0, key::up}, 72},
-                                           endingcase{{key::escape}, 27},
+                         ::testing::Values(endingcase{{key::enter}, fieldend::down},
+                                           endingcase{{scan::down}, fieldend::down},
+                                           endingcase{{scan::up}, fieldend::up},
+                                           endingcase{{key::escape}, fieldend::escape},
                                            // Tab, Ctrl+letters and other extended keys do nothing
-                                           endingcase{{key::tab, 1, 0, key::left, 0, key::right,
-                                                       0, key::home, 0, key::end, 0, key::del,
-                                                       0, key::insert, 0, key::pgup, 0, key::f1,
+                                           endingcase{{key::tab, 1, scan::left, scan::right,
+                                                       scan::home, scan::end, scan::del,
+                                                       scan::insert, scan::pgup, scan::f1,
                                                        key::enter},
-                                                      80}));
+                                                      fieldend::down}));
 
 TEST_F(fieldeditor, CodePageCharactersAndDeleteAreStoredLikeLetters) {
     press({127, 0x80, 0xE1, 0xFF, enter});
-    EXPECT_EQ(edit("", 8), 80);
+    EXPECT_EQ(edit("", 8), fieldend::down);
     EXPECT_STREQ(text, "\x7F\x80\xE1\xFF");
     EXPECT_EQ(screen.ch(11, 5), 0x80);
 }
@@ -100,11 +101,11 @@ TEST_F(fieldeditor, LongerTextIsKeptWholeAndTakesNoCharacterUntilBelowTheMaximum
         EXPECT_EQ(t.attr(20, 5), schemeattr(0));
         t.keys({enter});
     };
-    EXPECT_EQ(edit("ABCDEFGHIJ", 6), 80);
+    EXPECT_EQ(edit("ABCDEFGHIJ", 6), fieldend::down);
     EXPECT_STREQ(text, "ABCDEFGHIJ");
 
     press({backspace, backspace, backspace, backspace, 'Z', backspace, 'Y', 'Z', enter});
-    EXPECT_EQ(edit("ABCDEFGHIJ", 6), 80);
+    EXPECT_EQ(edit("ABCDEFGHIJ", 6), fieldend::down);
     EXPECT_STREQ(text, "ABCDEY");
 }
 
@@ -119,7 +120,7 @@ TEST_F(fieldeditor, DirectoryAsLongAsItsFieldStaysOnItsRowAndInsideTheArray) {
     for (int x = 0; x < 80; ++x) putcell(static_cast<u8>(x), 15, '#', 0x07);
     screen.type("e");
     press({enter});
-    EXPECT_EQ(editfield(2, 14, 0x0F, field.directory, 75), 80);
+    EXPECT_EQ(editfield(2, 14, 0x0F, field.directory, 75), fieldend::down);
     EXPECT_EQ(std::string(field.directory), longest);
     EXPECT_STREQ(field.after, "GUARDED");
     EXPECT_EQ(screen.text(14, 2, 78), std::string(78, 'd'));

@@ -12,6 +12,7 @@ namespace {
 
 using namespace edittest;
 namespace key = platform::key;
+using platform::scan;
 
 class gamedialogs : public dialogtest {
 protected:
@@ -124,7 +125,7 @@ TEST_F(gamedialogs, EmptyNameOrTitleIsEnteredAgainWithoutLookingAtItsKey) {
     press({enter, escape});
     field("dk");
     fields({"", "", ""});
-    press({enter, 0, key::up});
+    press({enter, scan::up});
     field("Donkey Kong");
     EXPECT_EQ(addgame(), 0);
     EXPECT_STREQ(game(0).name, "dk");
@@ -278,7 +279,7 @@ TEST_F(deleting, EveryGameInTurnLeavesTheOthersTheirOptions) {
 }
 
 TEST_F(deleting, QuestionWaitsForYOrNAndNKeepsTheGame) {
-    press({escape, enter, 0, key::up, 'x', 'n'});
+    press({escape, enter, scan::up, 'x', 'n'});
     EXPECT_EQ(deletegame(2), 0);
     EXPECT_EQ(gamedb.count, 4);
     EXPECT_EQ(screen.keysleft(), 0u);

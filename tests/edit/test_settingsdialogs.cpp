@@ -13,29 +13,19 @@ namespace key = platform::key;
 
 class settingsdialogs : public dialogtest {
 protected:
-    // Types the codes; 1000 and up stand for extended keys.
-    void type(const std::vector<int>& codes) {
-        for (int c : codes) {
-            if (c >= 1000)
-                screen.press(c - 1000);
-            else
-                screen.keys({c});
-        }
-    }
+    void type(const platform::keyscript& script) { screen.keys(script); }
     // Moves then Escape.
-    void keys(const std::vector<int>& codes) {
-        type(codes);
+    void keys(const platform::keyscript& script) {
+        type(script);
         screen.keys({escape});
     }
     feoptions& fe = gamedb.feoptions;
 };
 
-// An extended key in a script.
-constexpr int up = 1000 + key::up, down = 1000 + key::down, left = 1000 + key::left,
-              right = 1000 + key::right;
+using enum platform::scan;
 
 struct choicecase {
-    std::vector<int> keys;
+    platform::keyscript keys;
     int scheme, flashing, unsafe, rescan;
 };
 
@@ -110,7 +100,7 @@ struct directorycase {
     const char* rom;
     const char* sample;
     const char* pcx;
-    std::vector<int> keys;
+    platform::keyscript keys;
     const char* romafter;
     const char* sampleafter;
     const char* pcxafter;
@@ -139,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "!none", "!none", "!none"},
         // Typing into each field in turn; Escape keeps what was typed.
         directorycase{"!none", "!none", "!none",
-                      {down, down, down, down, 'r', enter, 's', 1000 + key::down, 'p', escape},
+                      {down, down, down, down, 'r', enter, 's', down, 'p', escape},
                       "r", "s", "p"},
         // Return and Down stay on the last field; Up goes back one.
         directorycase{"!none", "!none", "!none",
@@ -156,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct switchcase {
     unsigned char logdebug;
-    std::vector<int> keys;
+    platform::keyscript keys;
     int cheats;
     unsigned char after;
 };

@@ -117,8 +117,8 @@ TEST_F(startup, AnExistingFileIsOpenedWithoutAPrompt) {
 }
 
 TEST_F(startup, CreateMakesAnEmptyFile) {
-    terminal.press(platform::key::up);
-    terminal.press(platform::key::f2);
+    terminal.press(platform::scan::up);
+    terminal.press(platform::scan::f2);
     terminal.type("x\rc");
     std::FILE* file = openini();
     ASSERT_NE(file, nullptr);
@@ -133,7 +133,7 @@ TEST_F(startup, CreateMakesAnEmptyFile) {
 TEST_F(startup, ExitEndsWithStatus1) {
     for (const char* key : {"e", "E"}) {
         terminal.printed.clear();
-        terminal.press(platform::key::down);
+        terminal.press(platform::scan::down);
         terminal.type(key);
         EXPECT_EQ(exitstatus(), 1);
         EXPECT_EQ(terminal.printed, std::string(missingprompt) + "\n\nOkay, exiting. Please read documentation.\n\n");

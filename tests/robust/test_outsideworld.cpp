@@ -19,8 +19,8 @@
 #include "db/inifile.h"
 #include "launch/launch.h"
 #include "launch/launchfixture.h"
-#include "support/fakes.h"
 #include "screen/screen.h"
+#include "support/fakes.h"
 #include "support/gamedata.h"
 #include "support/tempfolder.h"
 

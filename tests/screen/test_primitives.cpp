@@ -3,10 +3,10 @@
 #include <string>
 
 #include "db/gamedb.h"
-#include "support/fakes.h"
-#include "main/keyboard.h"
 #include "platform/clock.h"
+#include "platform/keyboard.h"
 #include "screen/screen.h"
+#include "support/fakes.h"
 #include "support/screentest.h"
 
 namespace {
@@ -205,19 +205,17 @@ TEST(keywait, KeysPressedBeforeTheWaitAreNotTheAnswer) {
     platform::faketerminal screen;
     screen.typeahead("ab");  // pressed before the wait
     screen.type("c");
-    waitkey();
+    platform::waitkey();
     EXPECT_EQ(screen.keysleft(), 0u);
     EXPECT_EQ(platform::delayedtotal() > 0, true);
 }
 
 TEST(keywait, AnExtendedKeyIsConsumedWhole) {
     platform::faketerminal screen;
-    screen.press(72);
+    screen.press(platform::scan::up);
     screen.type("q");
-    waitkey();
-    keypress k = getkey();
-    EXPECT_EQ(k.extended, 0);
-    EXPECT_EQ(k.code, 'q');
+    platform::waitkey();
+    EXPECT_EQ(platform::getkey(), platform::keypress::character('q'));
 }
 
 }  // namespace

@@ -12,10 +12,10 @@
 
 #include "db/gamedb.h"
 #include "launch/emulator.h"
-#include "support/fakes.h"
 #include "platform/graphics.h"
 #include "platform/terminal.h"
 #include "screen/screen.h"
+#include "support/fakes.h"
 #include "support/gamedata.h"
 #include "support/pcxwriter.h"
 #include "support/screentest.h"

@@ -8,8 +8,8 @@
 
 #include "db/gamedb.h"
 #include "launch/emulator.h"
-#include "support/fakes.h"
 #include "screen/screen.h"
+#include "support/fakes.h"
 #include "support/screentest.h"
 #include "support/tempfolder.h"
 #include "view/view.h"

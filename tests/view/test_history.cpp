@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "db/gamedb.h"
-#include "support/fakes.h"
-#include "screen/screen.h"
 #include "launch/emulator.h"
+#include "screen/screen.h"
+#include "support/fakes.h"
 #include "support/gamedata.h"
 #include "support/screentest.h"
 #include "support/tempfolder.h"

@@ -128,13 +128,13 @@ TEST_F(autoaddrun, ConfirmationAnswers) {
     u8 box = schemeattr(5);
     EXPECT_EQ(screen.ch(12, 6), 0xDA);
     EXPECT_EQ(screen.ch(67, 16), 0xD9);
-    EXPECT_EQ(screen.text(7, 13, 54), std::string(22, ' ') + "Auto-Add!" + std::string(23, ' '));
-    EXPECT_EQ(screen.text(10, 19, 42), "The following game has been found which is");
-    EXPECT_EQ(screen.text(11, 21, 37), "not in your current KIRALO.INI file :");
+    EXPECT_EQ(screen.text(13, 7, 54), std::string(22, ' ') + "Auto-Add!" + std::string(23, ' '));
+    EXPECT_EQ(screen.text(19, 10, 42), "The following game has been found which is");
+    EXPECT_EQ(screen.text(21, 11, 37), "not in your current KIRALO.INI file :");
     std::string found = "Galaga (Namco rev. B) with a long description (galaga)";
-    EXPECT_EQ(screen.text(12, (80 - static_cast<int>(found.size())) / 2, static_cast<int>(found.size())), found);
-    EXPECT_EQ(screen.text(14, 26, 28), "Do you want to add it? (Y/N)");
-    EXPECT_EQ(screen.text(15, 19, 42), "(ESCAPE to quit AUTO-ADD mode immediately)");
+    EXPECT_EQ(screen.text((80 - static_cast<int>(found.size())) / 2, 12, static_cast<int>(found.size())), found);
+    EXPECT_EQ(screen.text(26, 14, 28), "Do you want to add it? (Y/N)");
+    EXPECT_EQ(screen.text(19, 15, 42), "(ESCAPE to quit AUTO-ADD mode immediately)");
     for (int row = 6; row <= 16; ++row) {
         EXPECT_EQ(screen.attr(12, row), box) << row;
         EXPECT_EQ(screen.attr(67, row), box) << row;
@@ -149,7 +149,7 @@ TEST_F(autoaddrun, EditEachGameJustAdded) {
     ASSERT_EQ(names(), (std::vector<std::string>{"pacmanjpm", "pacman", "puckman"}));
     EXPECT_STREQ(find("pacman")->title, "Pac-Man (Midway)!");
     EXPECT_STREQ(find("puckman")->title, "Puckman (Japan set 1)");
-    EXPECT_EQ(screen.text(7, 13, 54).find("Edit Game"), 22u);
+    EXPECT_EQ(screen.text(13, 7, 54).find("Edit Game"), 22u);
     EXPECT_EQ(screen.keysleft(), 0u);
 }
 
@@ -202,10 +202,10 @@ TEST_F(autoaddrun, NoToTheQuestionRunsNothing) {
     EXPECT_EQ(gamedb.count, 0);
     EXPECT_EQ(screen.ch(12, 6), 0xDA);
     EXPECT_EQ(screen.attr(12, 6), schemeattr(5));
-    EXPECT_EQ(screen.text(10, 19, 42), "This function will automatically add games");
-    EXPECT_EQ(screen.text(11, 22, 36), "to KIRALO.INI based on the output of");
-    EXPECT_EQ(screen.text(12, 25, 29), "MAME.EXE's -listfull command!");
-    EXPECT_EQ(screen.text(14, 25, 30), "Sure you want to do it?  (Y/N)");
+    EXPECT_EQ(screen.text(19, 10, 42), "This function will automatically add games");
+    EXPECT_EQ(screen.text(22, 11, 36), "to KIRALO.INI based on the output of");
+    EXPECT_EQ(screen.text(25, 12, 29), "MAME.EXE's -listfull command!");
+    EXPECT_EQ(screen.text(25, 14, 30), "Sure you want to do it?  (Y/N)");
 }
 
 TEST_F(autoaddrun, AFullDatabaseShowsNothing) {
@@ -224,11 +224,11 @@ TEST_F(autoaddrun, DatabaseFillingUpDuringTheWalk) {
     ASSERT_EQ(gamedb.count, maxgames);
     const char* added[5] = {"pacman", "puckman", "galaga", "mspacman", "pacmanjpm"};  // as found, unsorted
     for (int i = 0; i < 5; ++i) EXPECT_STREQ(gamedb.records[maxgames - 5 + i].name, added[i]);
-    EXPECT_EQ(screen.text(8, 7, 66), "WARNING! KIRALO has reached the MAXIMUM number of allowed entries!");
+    EXPECT_EQ(screen.text(7, 8, 66), "WARNING! KIRALO has reached the MAXIMUM number of allowed entries!");
     EXPECT_EQ(screen.attr(7, 8), schemeattr(6));
-    EXPECT_EQ(screen.text(10, 23, 34), "No more games can be added! Sorry!");
+    EXPECT_EQ(screen.text(23, 10, 34), "No more games can be added! Sorry!");
     EXPECT_EQ(screen.attr(23, 10), schemeattr(6));
-    EXPECT_EQ(screen.text(12, 5, 70), "Operation aborted - INI file will not be updated unless you press F10!");
+    EXPECT_EQ(screen.text(5, 12, 70), "Operation aborted - INI file will not be updated unless you press F10!");
     EXPECT_EQ(screen.attr(5, 12), schemeattr(5));
     EXPECT_EQ(kirfiles(), (std::vector<std::string>{"clones.kir", "mamelist.kir"}));
 }
@@ -256,7 +256,7 @@ TEST_P(errorscreens, ShowTheProblemAndAddNothing) {
     for (std::size_t i = 0; i < c.lines.size(); ++i) {
         std::string line = c.lines[i];
         int column = (80 - static_cast<int>(line.size())) / 2;
-        EXPECT_EQ(screen.text(rows[i], column, static_cast<int>(line.size())), line);
+        EXPECT_EQ(screen.text(column, rows[i], static_cast<int>(line.size())), line);
         u8 colour = i + 1 == c.lines.size() ? schemeattr(5) : schemeattr(6);
         EXPECT_EQ(screen.attr(column, rows[i]), colour) << line;
         EXPECT_EQ(screen.attr(0, rows[i]), schemeattr(5));

@@ -38,20 +38,20 @@ TEST_F(optionsdialog, BoxAndStartingValues) {
         EXPECT_EQ(screen.ch(12, row), 0xB3) << row;
         EXPECT_EQ(screen.ch(67, row), 0xB3) << row;
     }
-    EXPECT_EQ(screen.text(5, 12, 56), "\xB3" + std::string(22, ' ') + "Auto-Add!" + std::string(23, ' ') + "\xB3");
+    EXPECT_EQ(screen.text(12, 5, 56), "\xB3" + std::string(22, ' ') + "Auto-Add!" + std::string(23, ' ') + "\xB3");
     const char* labels[5] = {"Confirm every game found", "Edit each game straight away",
                              "Add games you don't have", "Add clones", "Call -listclones for Base"};
     for (int i = 0; i < 5; ++i) {
-        std::string row = screen.text(8 + i, 13, 54);
+        std::string row = screen.text(13, 8 + i, 54);
         EXPECT_EQ(row.substr(1, std::strlen(labels[i])), labels[i]);
         EXPECT_EQ(row.substr(31), ":      YES    NO       ") << i;
     }
-    EXPECT_EQ(screen.text(7, 13, 54), std::string(54, ' '));
+    EXPECT_EQ(screen.text(13, 7, 54), std::string(54, ' '));
     EXPECT_EQ(screen.text(14, 14, 31), "Add only games beginning with :");
-    EXPECT_EQ(screen.text(15, 14, 31), "EXE file to interrogate       :");
-    EXPECT_EQ(screen.text(18, 13, 54), std::string(15, ' ') + "PRESS ESCAPE TO CONTINUE" + std::string(15, ' '));
+    EXPECT_EQ(screen.text(14, 15, 31), "EXE file to interrogate       :");
+    EXPECT_EQ(screen.text(13, 18, 54), std::string(15, ' ') + "PRESS ESCAPE TO CONTINUE" + std::string(15, ' '));
     EXPECT_EQ(screen.attr(30, 18), box);
-    EXPECT_EQ(screen.text(17, 13, 54), std::string(17, ' ') + "LEFT/RIGHT TO CHANGE" + std::string(17, ' '));
+    EXPECT_EQ(screen.text(13, 17, 54), std::string(17, ' ') + "LEFT/RIGHT TO CHANGE" + std::string(17, ' '));
 
     // Item 0 in the marker colour; the other choices in attribute 4 / 1.
     EXPECT_EQ(screen.attr(58, 8), schemeattr(8));
@@ -62,7 +62,7 @@ TEST_F(optionsdialog, BoxAndStartingValues) {
     EXPECT_EQ(screen.attr(58, 11), box);
     EXPECT_EQ(screen.attr(47, 14), 0);
     EXPECT_EQ(screen.attr(48, 14), 0);
-    EXPECT_EQ(screen.text(15, 47, 9), "MAME     ");
+    EXPECT_EQ(screen.text(47, 15, 9), "MAME     ");
     EXPECT_EQ(screen.attr(47, 15), 15);
     EXPECT_EQ(screen.attr(55, 15), 0);
 }

@@ -64,12 +64,12 @@ protected:
     }
     // The title on a list line, without the centring blanks.
     std::string listline(int row) const {
-        std::string text = screen.text(row, 1, 38);
+        std::string text = screen.text(1, row, 38);
         std::size_t first = text.find_first_not_of(' ');
         if (first == std::string::npos) return "";
         return text.substr(first, text.find_last_not_of(' ') - first + 1);
     }
-    std::string counter() const { return screen.text(23, 29, 9); }
+    std::string counter() const { return screen.text(29, 23, 9); }
 
     tempfolder folder;
 };
@@ -98,7 +98,7 @@ struct waitsnapshots {
     static unsigned char attr(std::size_t shot, int col, int row) {
         return screens.at(shot)[(row * 80 + col) * 2 + 1];
     }
-    static std::string text(std::size_t shot, int row, int col, int count) {
+    static std::string text(std::size_t shot, int col, int row, int count) {
         std::string out;
         for (int i = 0; i < count; ++i) out += static_cast<char>(screens.at(shot)[(row * 80 + col + i) * 2]);
         return out;

@@ -28,7 +28,7 @@ protected:
             addgame(name, title);
         }
     }
-    std::string bottomedge(int from, int count) const { return screen.text(23, from, count); }
+    std::string bottomedge(int from, int count) const { return screen.text(from, 23, count); }
 };
 
 struct countercase {
@@ -85,7 +85,7 @@ TEST_F(collection, TheTitleBarShowsTheWholeTitleOfAGameTheListCuts) {
     for (const titlecase& c : cases) {
         browsewith(c.keys);
         SCOPED_TRACE(c.line);
-        EXPECT_EQ(screen.text(0, 0, 80), c.bar);
+        EXPECT_EQ(screen.row(0), c.bar);
         EXPECT_EQ(screen.attr(5, 0), schemeattr(1));
         EXPECT_EQ(listline(barrow()), c.line);
     }
@@ -126,7 +126,7 @@ TEST_F(collection, FortyFiveThousandGamesLoadScrollSearchAndSave) {
     browsewith({'z', 'a', 'x'});
     EXPECT_EQ(barrow(), 22);
     EXPECT_EQ(bottomedge(27, 11), "45000/45000");
-    EXPECT_EQ(screen.text(0, 4, 71), games.back().title);
+    EXPECT_EQ(screen.text(4, 0, 71), games.back().title);
 
     ASSERT_TRUE(writeini());
     EXPECT_EQ(readbytes("kiralo.ini"), file);

@@ -24,10 +24,8 @@ TEST_F(browserscreen, EndWithAFailedRenameSaysSoAndKeepsTheFiles) {
     ASSERT_GE(waitsnapshots::screens.size(), 2u);
     const std::string first = "Failed to rename config, high score and ROM files!";
     const std::string second = "Check free disk space and file attributes!";
-    EXPECT_EQ(waitsnapshots::text(1, 8, (80 - static_cast<int>(first.size())) / 2,
-                                  static_cast<int>(first.size())), first);
-    EXPECT_EQ(waitsnapshots::text(1, 10, (80 - static_cast<int>(second.size())) / 2,
-                                  static_cast<int>(second.size())), second);
+    EXPECT_EQ(waitsnapshots::text(1, (80 - static_cast<int>(first.size())) / 2, 8, static_cast<int>(first.size())), first);
+    EXPECT_EQ(waitsnapshots::text(1, (80 - static_cast<int>(second.size())) / 2, 10, static_cast<int>(second.size())), second);
     EXPECT_EQ(waitsnapshots::attr(1, 0, 0), colourschemes[0][5]);
     EXPECT_EQ(waitsnapshots::attr(1, 40, 8), colourschemes[0][6]);
     EXPECT_STREQ(gamedb.records[0].name, "galaga");

@@ -81,8 +81,8 @@ TEST_F(browserscreen, LeftAndRightShowTheirPage) {
     for (const auto& c : cases) {
         optionpage = 1;
         browsewith(c.keys);
-        EXPECT_EQ(screen.text(2, 47, 26), c.header);
-        EXPECT_EQ(screen.text(5, 45, 11), c.label);
+        EXPECT_EQ(screen.text(47, 2, 26), c.header);
+        EXPECT_EQ(screen.text(45, 5, 11), c.label);
         EXPECT_EQ(screen.attr(62, 5), c.label[0] == 'S' ? highlight : normalattr);  // YES of 'y' / 'n'
     }
 }
@@ -139,8 +139,8 @@ TEST_F(browserscreen, TabWithoutChangeStillWritesTheDatabase) {
     browsewith({tab, escape});
     EXPECT_TRUE(std::filesystem::exists("kiralo.ini"));
     // The redraw replaced the editor's banner and help line.
-    EXPECT_EQ(screen.text(2, 47, 26), "Current Game Options (1/2)");
-    EXPECT_EQ(screen.text(24, 1, 17), "RETURN - Run Game");
+    EXPECT_EQ(screen.text(47, 2, 26), "Current Game Options (1/2)");
+    EXPECT_EQ(screen.text(1, 24, 17), "RETURN - Run Game");
 }
 
 TEST_F(browserscreen, GameKeysOnAnEmptyTableShowNothing) {

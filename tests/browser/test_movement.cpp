@@ -86,7 +86,7 @@ TEST_F(browserscreen, WhatComesOnceTheFirstScreenIsShownComesBeforeAnyKey) {
     browse([&] {
         ++calls;
         keysthen = screen.keysleft();
-        for (int row = 0; row < 25; ++row) screenthen += screen.text(row) + "\n";
+        for (int row = 0; row < 25; ++row) screenthen += screen.row(row) + "\n";
         gamedb.options[1][availslot] = 'n';
     });
     EXPECT_EQ(calls, 1);

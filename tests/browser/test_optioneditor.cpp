@@ -117,7 +117,7 @@ TEST_P(stepping, LeftAndRightStepTheCode) {
     }
     // The page follows the marker.
     EXPECT_EQ(optionpage, c.item >= 13 ? 2 : 1);
-    EXPECT_EQ(screen.text(5, 45, 11), c.item >= 13 ? "No Rotate :" : "Scanlines :");
+    EXPECT_EQ(screen.text(45, 5, 11), c.item >= 13 ? "No Rotate :" : "Scanlines :");
 }
 
 INSTANTIATE_TEST_SUITE_P(table, stepping, ::testing::ValuesIn(stepcases));
@@ -179,12 +179,12 @@ TEST_F(optioneditor, BannerHelpLineAndMarker) {
     EXPECT_EQ(editoptions(game), 1);
     ASSERT_EQ(waitsnapshots::screens.size(), 3u);
     // Item 0: the banner, the help line, YES in the blinking marker.
-    EXPECT_EQ(waitsnapshots::text(0, 2, 46, 28), "Editing - TAB/ESC to finish!");
+    EXPECT_EQ(waitsnapshots::text(0, 46, 2, 28), "Editing - TAB/ESC to finish!");
     EXPECT_EQ(waitsnapshots::attr(0, 46, 2), colourschemes[0][7]);
     std::string help = "Do you want visible scanlines? YES to turn them on.";
     int column = (80 - static_cast<int>(help.size())) / 2;
-    EXPECT_EQ(waitsnapshots::text(0, 24, column, static_cast<int>(help.size())), help);
-    EXPECT_EQ(waitsnapshots::text(0, 24, 0, column), std::string(column, ' '));
+    EXPECT_EQ(waitsnapshots::text(0, column, 24, static_cast<int>(help.size())), help);
+    EXPECT_EQ(waitsnapshots::text(0, 0, 24, column), std::string(column, ' '));
     EXPECT_EQ(waitsnapshots::attr(0, 0, 24), colourschemes[0][1]);
     EXPECT_EQ(waitsnapshots::attr(0, 62, 5), colourschemes[0][8]);
     // Item 1: the marker moved to the video text; Scanlines is back to normal.
@@ -193,7 +193,7 @@ TEST_F(optioneditor, BannerHelpLineAndMarker) {
     EXPECT_EQ(waitsnapshots::attr(1, 74, 6), colourschemes[0][8]);
     // Video 'v' to '2' at once shows the Vesa Size unlit.
     EXPECT_EQ(waitsnapshots::attr(2, 58, 7), normalattr);
-    EXPECT_EQ(waitsnapshots::text(2, 6, 58, 17), "  VGA (224x288)  ");
+    EXPECT_EQ(waitsnapshots::text(2, 58, 6, 17), "  VGA (224x288)  ");
 }
 
 TEST_F(optioneditor, MarkerWithoutFlashing) {
@@ -211,11 +211,11 @@ TEST_F(optioneditor, ExtraOptHelpLineShowsTheParametersOnceSet) {
     for (int k = 0; k < 9; ++k) down9.insert(down9.end(), {down});
     waitsnapshots::install(screen, {down9, {escape}});
     editoptions(game);
-    EXPECT_EQ(waitsnapshots::text(1, 24, 33, 13), "-nosound -ror");
+    EXPECT_EQ(waitsnapshots::text(1, 33, 24, 13), "-nosound -ror");
     options()[19] = 'n';
     waitsnapshots::install(screen, {down9, {escape}});
     editoptions(game);
-    EXPECT_EQ(waitsnapshots::text(1, 24, 3, 73).substr(0, 15), "Extra options. ");
+    EXPECT_EQ(waitsnapshots::text(1, 3, 24, 73).substr(0, 15), "Extra options. ");
 }
 
 class extraparameters : public optioneditor {
@@ -233,15 +233,15 @@ TEST_F(extraparameters, LeftOpensTheDialogAndReturnStoresTheText) {
     EXPECT_STREQ(extra(), "-ror");
     EXPECT_EQ(options()[19], 'y');
     // The dialog over the full width, the field on row 13.
-    EXPECT_EQ(waitsnapshots::text(1, 9, 0, 80),
+    EXPECT_EQ(waitsnapshots::text(1, 0, 9, 80),
               "\xB3                             Edit Extra Parameters                            \xB3");
-    EXPECT_EQ(waitsnapshots::text(1, 12, 0, 20), "\xB3 Extra Parameters :");
-    EXPECT_EQ(waitsnapshots::text(1, 8, 0, 2), "\xDA\xC4");
-    EXPECT_EQ(waitsnapshots::text(1, 15, 78, 2), "\xC4\xD9");
+    EXPECT_EQ(waitsnapshots::text(1, 0, 12, 20), "\xB3 Extra Parameters :");
+    EXPECT_EQ(waitsnapshots::text(1, 0, 8, 2), "\xDA\xC4");
+    EXPECT_EQ(waitsnapshots::text(1, 78, 15, 2), "\xC4\xD9");
     EXPECT_EQ(waitsnapshots::attr(1, 0, 9), colourschemes[0][1]);
     // Back in the editor the dialog is gone and the help line shows the text.
-    EXPECT_EQ(waitsnapshots::text(2, 9, 45, 11), "VgaFreq   :");
-    EXPECT_EQ(waitsnapshots::text(2, 24, 38, 4), "-ror");
+    EXPECT_EQ(waitsnapshots::text(2, 45, 9, 11), "VgaFreq   :");
+    EXPECT_EQ(waitsnapshots::text(2, 38, 24, 4), "-ror");
 }
 
 TEST_F(extraparameters, EscapeKeepsTheOldTextButTurnsExtraOptOn) {

@@ -17,7 +17,7 @@ protected:
     void expectcells(const std::vector<cellsshown>& cells) {
         for (const cellsshown& c : cells) {
             std::string text = c.text;
-            EXPECT_EQ(screen.text(c.row, c.column, static_cast<int>(text.size())), text)
+            EXPECT_EQ(screen.text(c.column, c.row, static_cast<int>(text.size())), text)
                 << "row " << c.row << " column " << c.column;
             for (int k = 0; k < static_cast<int>(text.size()); ++k)
                 EXPECT_EQ(screen.attr(c.column + k, c.row), c.attribute)
@@ -81,11 +81,11 @@ TEST_F(optionvalues, VesaSizeIsUnlitWhenTheVideoModeIgnoresIt) {
         optionsof(i)[4] = video;
         optionsof(i)[9] = '6';
         browsewith({});
-        EXPECT_EQ(screen.text(7, 58, 17), "    1280x1024    ");
+        EXPECT_EQ(screen.text(58, 7, 17), "    1280x1024    ");
         bool used = video == 'v' || video == 'q';
         EXPECT_EQ(screen.attr(58, 7), used ? lit : unlit) << video;
         if (video == 'q') {
-            EXPECT_EQ(screen.text(6, 58, 17), " Invalid/Unknown ");
+            EXPECT_EQ(screen.text(58, 6, 17), " Invalid/Unknown ");
         }
     }
 }
@@ -120,7 +120,7 @@ TEST_F(optionvalues, SampleRatesAndBeamEnds) {
         optionpage = 1;
         optionsof(addgame("g", "Game"))[14] = r.rate;
         browsewith({});
-        EXPECT_EQ(screen.text(18, 58, 17), r.text);
+        EXPECT_EQ(screen.text(58, 18, 17), r.text);
     }
     resetgamedb();
     int i = addgame("g", "Game");
@@ -128,8 +128,8 @@ TEST_F(optionvalues, SampleRatesAndBeamEnds) {
     optionsof(i)[21] = '0';
     optionsof(i)[18] = 250;
     browsewith({right});
-    EXPECT_EQ(screen.text(14, 64, 5), "16.00");
-    EXPECT_EQ(screen.text(13, 65, 4), "100%");
+    EXPECT_EQ(screen.text(64, 14, 5), "16.00");
+    EXPECT_EQ(screen.text(65, 13, 4), "100%");
 }
 
 }  // namespace

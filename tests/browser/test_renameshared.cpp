@@ -34,7 +34,7 @@ protected:
         return keys;
     }
     std::string row(std::size_t shot, int r) {
-        std::string text = waitsnapshots::text(shot, r, 0, 80);
+        std::string text = waitsnapshots::text(shot, 0, r, 80);
         std::size_t first = text.find_first_not_of(' ');
         return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
     }

@@ -29,7 +29,7 @@ TEST_F(browserscreen, ARenameLeavesAStoredEntryItCannotUnpack) {
     waitsnapshots::install(screen, {rename, {'x'}, {escape}});
     browse();
     ASSERT_GE(waitsnapshots::screens.size(), 2u);
-    EXPECT_NE(waitsnapshots::text(1, 8, 0, 80).find("The stored entries of 'pacman' in hi\\hi.zip keep their name!"),
+    EXPECT_NE(waitsnapshots::text(1, 0, 8, 80).find("The stored entries of 'pacman' in hi\\hi.zip keep their name!"),
               std::string::npos);
     EXPECT_STREQ(gamedb.records[0].name, "puckman");
     EXPECT_EQ(readbytes("hi/hi.zip"), stored);

@@ -29,7 +29,7 @@ TEST_F(fieldeditor, EmptyTextPutsTheCursorOnTheFirstCellAndBackspaceDoesNothing)
     pause::check = [](platform::faketerminal& t) {
         EXPECT_EQ(t.attr(10, 5), schemeattr(0));
         EXPECT_EQ(t.ch(10, 5), ' ');
-        EXPECT_EQ(t.text(5, 11, 4), "    ");  // the rest of the 5 cells blanked
+        EXPECT_EQ(t.text(11, 5, 4), "    ");  // the rest of the 5 cells blanked
         EXPECT_EQ(t.attr(11, 5), 0x0F);
         EXPECT_EQ(t.ch(15, 5), '#');          // nothing beyond them
         t.keys({enter});
@@ -42,7 +42,7 @@ TEST_F(fieldeditor, EmptyTextPutsTheCursorOnTheFirstCellAndBackspaceDoesNothing)
 TEST_F(fieldeditor, FullTextIgnoresFurtherKeysAndTheCursorStandsBehindIt) {
     screen.type("d");
     pause::check = [](platform::faketerminal& t) {
-        EXPECT_EQ(t.text(5, 10, 4), "abc ");
+        EXPECT_EQ(t.text(10, 5, 4), "abc ");
         EXPECT_EQ(t.attr(12, 5), 0x0F);
         EXPECT_EQ(t.attr(13, 5), schemeattr(0));
         t.keys({enter});
@@ -58,7 +58,7 @@ TEST_F(fieldeditor, EscapeWritesTheTypedTextBack) {
     press({escape});
     EXPECT_EQ(edit("ab", 8), fieldend::escape);
     EXPECT_STREQ(text, "ax");
-    EXPECT_EQ(screen.text(5, 10, 3), "ax ");
+    EXPECT_EQ(screen.text(10, 5, 3), "ax ");
 }
 
 struct endingcase {
@@ -97,7 +97,7 @@ TEST_F(fieldeditor, CodePageCharactersAndDeleteAreStoredLikeLetters) {
 TEST_F(fieldeditor, LongerTextIsKeptWholeAndTakesNoCharacterUntilBelowTheMaximum) {
     screen.type("Z");
     pause::check = [](platform::faketerminal& t) {
-        EXPECT_EQ(t.text(5, 10, 10), "ABCDEFGHIJ");
+        EXPECT_EQ(t.text(10, 5, 10), "ABCDEFGHIJ");
         EXPECT_EQ(t.attr(20, 5), schemeattr(0));
         t.keys({enter});
     };
@@ -123,8 +123,8 @@ TEST_F(fieldeditor, DirectoryAsLongAsItsFieldStaysOnItsRowAndInsideTheArray) {
     EXPECT_EQ(editfield(2, 14, 0x0F, field.directory, 75), fieldend::down);
     EXPECT_EQ(std::string(field.directory), longest);
     EXPECT_STREQ(field.after, "GUARDED");
-    EXPECT_EQ(screen.text(14, 2, 78), std::string(78, 'd'));
-    EXPECT_EQ(screen.text(15, 0, 80), std::string(80, '#'));
+    EXPECT_EQ(screen.text(2, 14, 78), std::string(78, 'd'));
+    EXPECT_EQ(screen.row(15), std::string(80, '#'));
 }
 
 }  // namespace

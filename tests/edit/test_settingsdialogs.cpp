@@ -66,12 +66,12 @@ TEST_F(settingsdialogs, FrontEndBoxShowsEveryLineAndTheChoicesLit) {
     keys({});
     editfeoptions();
     u8 box = schemeattr(1);
-    EXPECT_EQ(screen.text(4, 33, 14), "KIRALO OPTIONS");
-    EXPECT_EQ(screen.text(7, 2, 33), "Colour Scheme    :    1    2    3");
-    EXPECT_EQ(screen.text(11, 2, 35), "Rescan Mode      :   OFF  ON  EXTRA");
-    EXPECT_EQ(screen.text(17, 2, 18), "Alt. PCX Dir.    :");
-    EXPECT_EQ(screen.text(21, 32, 16), "ESCAPE TO FINISH");
-    EXPECT_EQ(screen.text(20, 30, 20), "LEFT/RIGHT TO CHANGE");  // on an empty row, nothing moved
+    EXPECT_EQ(screen.text(33, 4, 14), "KIRALO OPTIONS");
+    EXPECT_EQ(screen.text(2, 7, 33), "Colour Scheme    :    1    2    3");
+    EXPECT_EQ(screen.text(2, 11, 35), "Rescan Mode      :   OFF  ON  EXTRA");
+    EXPECT_EQ(screen.text(2, 17, 18), "Alt. PCX Dir.    :");
+    EXPECT_EQ(screen.text(32, 21, 16), "ESCAPE TO FINISH");
+    EXPECT_EQ(screen.text(30, 20, 20), "LEFT/RIGHT TO CHANGE");  // on an empty row, nothing moved
     EXPECT_EQ(screen.ch(0, 3), 0xDA);
     EXPECT_EQ(screen.ch(79, 22), 0xD9);
     EXPECT_EQ(screen.ch(0, 5), 0xC3);
@@ -79,7 +79,7 @@ TEST_F(settingsdialogs, FrontEndBoxShowsEveryLineAndTheChoicesLit) {
     EXPECT_EQ(screen.attr(24, 7), box);
     EXPECT_EQ(screen.attr(32, 11), schemeattr(4));  // EXTRA
     EXPECT_EQ(screen.attr(23, 11), box);
-    EXPECT_EQ(screen.text(14, 2, 8), "C:\\ROMS ");
+    EXPECT_EQ(screen.text(2, 14, 8), "C:\\ROMS ");
     EXPECT_EQ(screen.attr(2, 14), 0x0F);
     EXPECT_EQ(screen.attr(77, 14), 0);
 }
@@ -181,11 +181,11 @@ TEST_F(settingsdialogs, MameBoxShowsTheSwitches) {
     fe.flashing = 'y';
     keys({});
     editmameoptions();
-    EXPECT_EQ(screen.text(7, 34, 12), "MAME OPTIONS");
-    EXPECT_EQ(screen.text(10, 26, 25), "Cheats     :    ON    OFF");
-    EXPECT_EQ(screen.text(13, 26, 25), "Debugging  :    ON    OFF");
-    EXPECT_EQ(screen.text(16, 32, 16), "ESCAPE TO FINISH");
-    EXPECT_EQ(screen.text(15, 30, 20), "LEFT/RIGHT TO CHANGE");
+    EXPECT_EQ(screen.text(34, 7, 12), "MAME OPTIONS");
+    EXPECT_EQ(screen.text(26, 10, 25), "Cheats     :    ON    OFF");
+    EXPECT_EQ(screen.text(26, 13, 25), "Debugging  :    ON    OFF");
+    EXPECT_EQ(screen.text(32, 16, 16), "ESCAPE TO FINISH");
+    EXPECT_EQ(screen.text(30, 15, 20), "LEFT/RIGHT TO CHANGE");
     EXPECT_EQ(screen.ch(24, 6), 0xDA);
     EXPECT_EQ(screen.ch(55, 17), 0xD9);
     EXPECT_EQ(screen.attr(42, 10), schemeattr(8));  // Cheats ON, the current line

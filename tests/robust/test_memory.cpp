@@ -209,8 +209,8 @@ long residentkib() {
 // with every game; then the next round, or Escape.
 bool nextround(platform::faketerminal& terminal) {
     session& s = *current;
-    if (terminal.text(24).find("RETURN - Run Game") == std::string::npos || gamedb.count != s.games)
-        s.problems.push_back("round " + std::to_string(s.rounds) + ": row 24 '" + terminal.text(24) + "', " +
+    if (terminal.row(24).find("RETURN - Run Game") == std::string::npos || gamedb.count != s.games)
+        s.problems.push_back("round " + std::to_string(s.rounds) + ": row 24 '" + terminal.row(24) + "', " +
                              std::to_string(gamedb.count) + " games");
     s.blocks.push_back(liveblocks);
     s.bytes.push_back(livebytes);

@@ -103,7 +103,7 @@ void faketerminal::typeahead(std::string_view text) {
 unsigned char faketerminal::ch(int col, int row) const { return shown[(row * screencols + col) * 2]; }
 unsigned char faketerminal::attr(int col, int row) const { return shown[(row * screencols + col) * 2 + 1]; }
 
-std::string faketerminal::text(int row, int col, int count) const {
+std::string faketerminal::text(int col, int row, int count) const {
     std::string out;
     for (int i = 0; i < count && col + i < screencols; ++i) out.push_back(static_cast<char>(ch(col + i, row)));
     return out;

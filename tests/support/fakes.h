@@ -74,10 +74,12 @@ public:
     void typeahead(std::string_view text);
     std::size_t keysleft() const { return pending.size() + arrived.size(); }
 
-    // Reading back what was last shown.
+    // Reading back what was last shown, column first.
     unsigned char ch(int col, int row) const;
     unsigned char attr(int col, int row) const;
-    std::string text(int row, int col = 0, int count = 80) const;
+    // The characters of count cells from (col, row), stopping at the row's end.
+    std::string text(int col, int row, int count) const;
+    std::string row(int row) const { return text(0, row, screencols); }
     const std::array<unsigned char, screenbytes>& cells() const { return shown; }
 
     std::string printed;    // everything printed on the console, but during a run

@@ -13,9 +13,9 @@
 #include "autoadd/autoadd.h"
 #include "db/gamedb.h"
 #include "launch/emulator.h"
-#include "platform/fakes.h"
 #include "platform/process.h"
 #include "screen/screen.h"
+#include "support/fakes.h"
 #include "support/tempfolder.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "browser/optionpages.h"
 #include "db/gamedb.h"
 #include "platform/display.h"
-#include "platform/fakes.h"
 #include "screen/screen.h"
+#include "support/fakes.h"
 #include "support/gamedata.h"
 
 namespace {

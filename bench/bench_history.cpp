@@ -9,8 +9,8 @@
 
 #include "db/gamedb.h"
 #include "launch/emulator.h"
-#include "platform/fakes.h"
 #include "screen/screen.h"
+#include "support/fakes.h"
 #include "support/gamedata.h"
 #include "support/tempfolder.h"
 #include "view/docindex.h"

@@ -17,12 +17,11 @@
 #include "browser/browserstate.h"
 #include "browser/optionpages.h"
 #include "db/gamedb.h"
-#include "main/keyboard.h"
 #include "platform/colours.h"
 #include "platform/cp437.h"
 #include "platform/display.h"
-#include "platform/fakes.h"
 #include "screen/screen.h"
+#include "support/fakes.h"
 
 namespace {
 
@@ -100,8 +99,8 @@ public:
         screen.writes = 0;
     }
     // One key as the main loop takes it, up to the next wait.
-    void key(bool extended, unsigned char code) {
-        dispatch(state, extended, code);
+    void key(platform::keypress pressed) {
+        dispatch(state, pressed);
         beforewait();
     }
     waitingterminal screen;
@@ -117,8 +116,7 @@ private:
 
 struct keystep {
     int top, row;
-    bool extended;
-    unsigned char code;
+    platform::keypress key;
 };
 
 // The argument is the terminal's colours: 16, or 24-bit colour.
@@ -129,7 +127,7 @@ void measure(benchmark::State& bench, keystep step) {
         bench.PauseTiming();
         m.placeat(step.top, step.row);
         bench.ResumeTiming();
-        m.key(step.extended, step.code);
+        m.key(step.key);
     }
     bench.counters["bytes"] = static_cast<double>(m.screen.bytes);
     bench.counters["minimum"] = static_cast<double>(m.screen.minimum);
@@ -137,12 +135,13 @@ void measure(benchmark::State& bench, keystep step) {
     bench.counters["writes"] = m.screen.writes;
 }
 
-void keydown(benchmark::State& b) { measure(b, {1000, 12, true, scan::down}); }
-void keydownscrolling(benchmark::State& b) { measure(b, {1000, 22, true, scan::down}); }
-void keypagedown(benchmark::State& b) { measure(b, {1000, 2, true, scan::pgdn}); }
+using platform::scan;
+void keydown(benchmark::State& b) { measure(b, {1000, 12, scan::down}); }
+void keydownscrolling(benchmark::State& b) { measure(b, {1000, 22, scan::down}); }
+void keypagedown(benchmark::State& b) { measure(b, {1000, 2, scan::pgdn}); }
 // The last page with the bar on the last game: nothing changes.
-void keypagedownattheend(benchmark::State& b) { measure(b, {-1, 22, true, scan::pgdn}); }
-void keytypeahead(benchmark::State& b) { measure(b, {0, 2, false, 'T'}); }
+void keypagedownattheend(benchmark::State& b) { measure(b, {-1, 22, scan::pgdn}); }
+void keytypeahead(benchmark::State& b) { measure(b, {0, 2, platform::keypress::character('T')}); }
 
 BENCHMARK(keydown)->Arg(16)->Arg(platform::truecolours)->Unit(benchmark::kMicrosecond);
 BENCHMARK(keydownscrolling)->Arg(16)->Arg(platform::truecolours)->Unit(benchmark::kMicrosecond);

@@ -19,9 +19,9 @@
 #include "launch/emulator.h"
 #include "launch/launch.h"
 #include "platform/clock.h"
-#include "platform/fakes.h"
 #include "platform/process.h"
 #include "screen/screen.h"
+#include "support/fakes.h"
 #include "support/gamedata.h"
 #include "support/tempfolder.h"
 

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "support/fakes.h"
+
 namespace fuzzsupport {
 
 // The bytes as a file open for reading; nullptr when there is none to have.

@@ -8,16 +8,11 @@
 
 namespace {
 
-bool knownscancode(int code) { return (code >= 59 && code <= 68) || (code >= 71 && code <= 83 && code != 74 && code != 76 && code != 78); }
-
 void drain(platform::keydecoder& decoder) {
     while (decoder.haskey()) {
-        int code = decoder.takecode();
-        fuzzsupport::require(code >= 0 && code <= 255);
-        if (code == 0) {
-            fuzzsupport::require(decoder.haskey());
-            fuzzsupport::require(knownscancode(decoder.takecode()));
-        }
+        platform::keypress k = decoder.takekey();
+        fuzzsupport::require(!k.none());
+        if (k.extended) fuzzsupport::require(platform::findextended(k.code) != nullptr);
     }
 }
 

@@ -1,14 +1,14 @@
 #include "autoadd/autoadd.h"
-#include "main/keyboard.h"
+#include "platform/keyboard.h"
 
 yesnoquit askyesnoquit() {
     for (;;) {
-        keypress k = getkey();
-        if (k.extended || !k.code) continue;
+        platform::keypress k = platform::getkey();
+        if (k.extended || k.none()) continue;
         switch (k.code) {
             case 'y': case 'Y': return yesnoquit::yes;
             case 'n': case 'N': return yesnoquit::no;
-            case 27: return yesnoquit::quit;
+            case platform::key::escape: return yesnoquit::quit;
             default: break;
         }
     }

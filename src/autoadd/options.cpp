@@ -7,8 +7,8 @@
 #include "db/gamedb.h"
 #include "edit/dialogbox.h"
 #include "edit/edit.h"
-#include "main/keyboard.h"
 #include "platform/foldcase.h"
+#include "platform/keyboard.h"
 #include "screen/screen.h"
 
 namespace {
@@ -76,14 +76,14 @@ int chooseyesno(autoaddsettings& settings, int item) {
     bool& value = settings.*yesnolines[item].member;
     markyesno(value ? 1 : 0, yesnorow(item), markercolour(), schemeattr(1), yescolumn, nocolumn, nothird);
     for (;;) {
-        keypress k = getkey();
-        if (!k.extended && k.code == 27) return enddialog;
+        platform::keypress k = platform::getkey();
+        if (k.ischaracter(platform::key::escape)) return enddialog;
         if (!k.extended) continue;
-        switch (k.code) {
-            case scan::left: value = true; return item;
-            case scan::right: value = false; return item;
-            case scan::up: return item > 0 ? item - 1 : item;
-            case scan::down: return item + 1;
+        switch (k.scancode()) {
+            case platform::scan::left: value = true; return item;
+            case platform::scan::right: value = false; return item;
+            case platform::scan::up: return item > 0 ? item - 1 : item;
+            case platform::scan::down: return item + 1;
             default: break;
         }
     }
@@ -105,15 +105,15 @@ void normaliseexe(char* exe) {
 int editprefix(autoaddsettings& settings) {
     std::uint8_t end = editfield(fieldcolumn, prefixrow, 15, settings.prefix, 1);
     normaliseprefix(settings.prefix);
-    if (end == 27) return enddialog;
-    return end == 72 ? prefixitem - 1 : exeitem;
+    if (end == fieldend::escape) return enddialog;
+    return end == fieldend::up ? prefixitem - 1 : exeitem;
 }
 
 int editexe(autoaddsettings& settings) {
     std::uint8_t end = editfield(fieldcolumn, exerow, 15, settings.listexe, 8);
     normaliseexe(settings.listexe);
-    if (end == 27) return enddialog;
-    return end == 72 ? prefixitem : exeitem;
+    if (end == fieldend::escape) return enddialog;
+    return end == fieldend::up ? prefixitem : exeitem;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/keys.h"
+
 constexpr int listlines = 21;     // lines of the game list
 constexpr int firstlistrow = 2;   // screen row of the first list line
 constexpr int prefixlength = 255; // characters of the type-ahead search, a whole title
@@ -22,7 +24,7 @@ bool gameavailable(int index);
 // The full redraw of the main screen at the current position.
 void redraw(browserstate& state);
 // Hands one key to its operation.
-void dispatch(browserstate& state, bool extended, unsigned char code);
+void dispatch(browserstate& state, platform::keypress pressed);
 
 // Moving through the list.
 void moveup(browserstate& state);

@@ -25,7 +25,7 @@ void editextra(int index) {
     char working[sizeof extra] = {};
     if (!isunset(extra)) setfield(working, fieldtext(extra));
     std::uint8_t ended = editfield(1, 13, 15, working, extralength);
-    if (ended == 27) return;
+    if (ended == fieldend::escape) return;
     if (working[0] == 0) setfield(working, "!none");
     if (std::strncmp(working, extra, sizeof working) != 0) setfield(extra, working);
 }

@@ -5,7 +5,8 @@
 #include "browser/optiontable.h"
 #include "db/gamedb.h"
 #include "edit/dialogbox.h"
-#include "main/keyboard.h"
+#include "edit/edit.h"
+#include "platform/keyboard.h"
 #include "screen/screen.h"
 
 namespace {
@@ -40,9 +41,9 @@ bool askpage(std::uint8_t page, answers& chosen) {
     for (int i = 0; i < itemcount; ++i) {
         if (optionitems[i].page != page) continue;
         for (;;) {
-            keypress key = getkey();
+            platform::keypress key = platform::getkey();
             if (key.extended) continue;
-            if (key.code == 27) return false;
+            if (key.code == platform::key::escape) return false;
             if (key.code != 'Y' && key.code != 'y' && key.code != 'N' && key.code != 'n') continue;
             chosen[i] = key.code == 'Y' || key.code == 'y';
             putcell(markcolumn, optionitems[i].row, chosen[i] ? 'Y' : 'N', schemeattr(4));

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "main/keyboard.h"
+#include "platform/keyboard.h"
 #include "screen/box.h"
 #include "screen/screen.h"
 #include "version.h"
@@ -83,9 +83,9 @@ void showhelp() {
     drawlines(heading);
     drawlines(firstpage);
     drawlines(footer);
-    waitkey();
+    platform::waitkey();
     clearinside(5, 23);
     drawlines(secondpage);
     drawlines(footer);
-    waitkey();
+    platform::waitkey();
 }

@@ -1,16 +1,16 @@
 #include <cctype>
 
+#include "autoadd/autoadd.h"
 #include "browser/browser.h"
 #include "browser/browserstate.h"
 #include "browser/globalset.h"
 #include "browser/help.h"
 #include "browser/optioneditor.h"
 #include "browser/optionpages.h"
-#include "autoadd/autoadd.h"
 #include "db/gamedb.h"
 #include "edit/edit.h"
 #include "launch/launch.h"
-#include "main/keyboard.h"
+#include "platform/keyboard.h"
 #include "screen/screen.h"
 #include "view/view.h"
 
@@ -23,7 +23,7 @@ void usechosenscheme() { setcolourscheme(gamedb.feoptions.colourscheme); }
 enum class prefix { cleared, kept, own };
 
 struct keyaction {
-    unsigned char code;
+    platform::keypress key;
     void (*run)(browserstate&);
     prefix search;
 };
@@ -113,14 +113,15 @@ void secondpage(browserstate& state) {
 
 void leave(browserstate& state) { state.finished = true; }
 
-const keyaction ordinarykeys[] = {
-    {13, runselected, prefix::own},
-    {10, runrandomgame, prefix::cleared},
-    {9, changeandredraw<editoptions>, prefix::cleared},
-    {27, leave, prefix::cleared},
-};
+using platform::keypress;
+using platform::scan;
+namespace key = platform::key;
 
-const keyaction extendedkeys[] = {
+const keyaction keyactions[] = {
+    {keypress::character(key::enter), runselected, prefix::own},
+    {keypress::character(key::ctrlenter), runrandomgame, prefix::cleared},
+    {keypress::character(key::tab), changeandredraw<editoptions>, prefix::cleared},
+    {keypress::character(key::escape), leave, prefix::cleared},
     {scan::f1, help, prefix::cleared},
     {scan::f2, addgames, prefix::cleared},
     {scan::f3, changeandredraw<globalset>, prefix::cleared},
@@ -143,10 +144,9 @@ const keyaction extendedkeys[] = {
     {scan::del, removegame, prefix::cleared},
 };
 
-template <std::size_t N>
-const keyaction* findkey(const keyaction (&table)[N], unsigned char code) {
-    for (const keyaction& action : table)
-        if (action.code == code) return &action;
+const keyaction* findkey(keypress pressed) {
+    for (const keyaction& action : keyactions)
+        if (action.key == pressed) return &action;
     return nullptr;
 }
 
@@ -156,13 +156,13 @@ bool searchkey(unsigned char c) {
 
 }  // namespace
 
-void dispatch(browserstate& state, bool extended, unsigned char code) {
-    if (!extended) code = static_cast<unsigned char>(std::toupper(code));
-    if (!extended && searchkey(code)) {
-        searchlist(state, code);
+void dispatch(browserstate& state, platform::keypress pressed) {
+    if (!pressed.extended) pressed.code = static_cast<unsigned char>(std::toupper(pressed.code));
+    if (!pressed.extended && searchkey(pressed.code)) {
+        searchlist(state, pressed.code);
         return;
     }
-    const keyaction* action = extended ? findkey(extendedkeys, code) : findkey(ordinarykeys, code);
+    const keyaction* action = findkey(pressed);
     if (!action || action->search == prefix::cleared) state.clearprefix();
     if (action) action->run(state);
 }
@@ -188,7 +188,6 @@ void browse() {
         if (gamedb.count <= 0) drawbar(state.row, schemeattr(3));
         drawtitlebar(state.selection());
         drawcounter(state.selection() + 1, gamedb.count, schemeattr(3));
-        keypress key = getkey();
-        dispatch(state, key.extended != 0, key.code);
+        dispatch(state, platform::getkey());
     }
 }

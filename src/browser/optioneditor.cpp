@@ -8,7 +8,7 @@
 #include "browser/optionvalues.h"
 #include "db/gamedb.h"
 #include "edit/dialogbox.h"
-#include "main/keyboard.h"
+#include "platform/keyboard.h"
 #include "screen/screen.h"
 
 namespace {
@@ -48,18 +48,18 @@ enum class editkey { up, down, left, right, space, finish };
 // Waits for one of the editor's keys; every other key is passed over.
 editkey readeditkey() {
     for (;;) {
-        keypress key = getkey();
+        platform::keypress key = platform::getkey();
         if (key.extended) {
-            switch (key.code) {
-            case scan::up: return editkey::up;
-            case scan::down: return editkey::down;
-            case scan::left: return editkey::left;
-            case scan::right: return editkey::right;
+            switch (key.scancode()) {
+            case platform::scan::up: return editkey::up;
+            case platform::scan::down: return editkey::down;
+            case platform::scan::left: return editkey::left;
+            case platform::scan::right: return editkey::right;
             default: continue;
             }
         }
         if (key.code == ' ') return editkey::space;
-        if (key.code == 9 || key.code == 27) return editkey::finish;
+        if (key.code == platform::key::tab || key.code == platform::key::escape) return editkey::finish;
     }
 }
 

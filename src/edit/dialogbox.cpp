@@ -3,23 +3,23 @@
 #include <string_view>
 
 #include "db/gamedb.h"
-#include "main/keyboard.h"
+#include "platform/keyboard.h"
 #include "screen/screen.h"
 
 u8 markercolour() { return schemeattr(gamedb.feoptions.flashing == 'y' ? 8 : 9); }
 
 int choicekey(int item, int last, void (*change)(int item, bool left)) {
     for (;;) {
-        keypress key = getkey();
+        platform::keypress key = platform::getkey();
         if (!key.extended) {
-            if (key.code == 27) return -1;
+            if (key.code == platform::key::escape) return -1;
             continue;
         }
-        switch (key.code) {
-        case scan::up: return item > 0 ? item - 1 : item;
-        case scan::down: return item < last ? item + 1 : item;
-        case scan::left: change(item, true); return item;
-        case scan::right: change(item, false); return item;
+        switch (key.scancode()) {
+        case platform::scan::up: return item > 0 ? item - 1 : item;
+        case platform::scan::down: return item < last ? item + 1 : item;
+        case platform::scan::left: change(item, true); return item;
+        case platform::scan::right: change(item, false); return item;
         default: break;
         }
     }

@@ -2,8 +2,17 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/keys.h"
+
+// The codes editfield ends with: the code of its ending key.
+namespace fieldend {
+constexpr std::uint8_t escape = platform::key::escape;
+constexpr std::uint8_t up = static_cast<std::uint8_t>(platform::scan::up);
+constexpr std::uint8_t down = static_cast<std::uint8_t>(platform::scan::down);  // also Return
+}  // namespace fieldend
+
 // Edits text (room for at least maxlength + 1 bytes) at column, row;
-// returns 27 (Escape), 72 (Up) or 80 (Down or Return). The text is written
+// returns a fieldend code: Escape, Up, or Down or Return. The text is written
 // back at every ending. A text already longer than maxlength is kept whole
 // and never lengthened, so it still fits the caller's array; nothing is
 // drawn past column 79 of the row.

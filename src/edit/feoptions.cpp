@@ -82,8 +82,8 @@ void changechoice(int item, bool left) {
 int editdirectory(int item) {
     char* directory = directories()[static_cast<std::size_t>(item - choiceitems)];
     std::uint8_t ending = editfield(fieldcolumn, fieldrow(item), fieldattribute, directory, fieldlength);
-    if (ending == 27) return -1;
-    if (ending == 72) return item - 1;
+    if (ending == fieldend::escape) return -1;
+    if (ending == fieldend::up) return item - 1;
     return item < lastitem ? item + 1 : item;
 }
 

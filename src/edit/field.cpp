@@ -3,12 +3,10 @@
 
 #include "edit/dialogbox.h"
 #include "edit/edit.h"
-#include "main/keyboard.h"
+#include "platform/keyboard.h"
 #include "screen/screen.h"
 
 namespace {
-
-constexpr std::uint8_t endescape = 27, endup = 72, enddown = 80;
 
 // The field being edited. Cells past column 79 are not drawn, so a text
 // longer than its row never spills onto the next one. A field given a
@@ -58,11 +56,13 @@ struct field {
     }
 
     // The ending code of the key, or 0 when editing goes on.
-    std::uint8_t handle(keypress key) {
-        if (key.extended) return key.code == endup || key.code == enddown ? key.code : 0;
-        if (key.code == 13) return enddown;
-        if (key.code == 27) return endescape;
-        if (key.code == 8)
+    std::uint8_t handle(platform::keypress key) {
+        if (key == platform::scan::up) return fieldend::up;
+        if (key == platform::scan::down) return fieldend::down;
+        if (key.extended) return 0;
+        if (key.code == platform::key::enter) return fieldend::down;
+        if (key.code == platform::key::escape) return fieldend::escape;
+        if (key.code == platform::key::backspace)
             backspace();
         else if (key.code >= 32)
             append(key.code);
@@ -86,7 +86,7 @@ std::uint8_t editfield(std::uint8_t column, std::uint8_t row, std::uint8_t attri
     std::uint8_t ending = 0;
     while (ending == 0) {
         f.drawcursor();
-        ending = f.handle(getkey());
+        ending = f.handle(platform::getkey());
     }
     f.draw(f.text.size() - f.shownfrom(), ' ', attribute);
     // The text never grows past the longer of its length on entry and the

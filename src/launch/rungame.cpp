@@ -16,14 +16,14 @@
 #include "launch/unpacking.h"
 #include "launch/stores.h"
 #include "launch/workfolder.h"
-#include "main/keyboard.h"
 #include "platform/clock.h"
-#include "platform/newfolder.h"
 #include "platform/cp437.h"
 #include "platform/endings.h"
 #include "platform/files.h"
 #include "platform/folderlock.h"
+#include "platform/keyboard.h"
 #include "platform/links.h"
+#include "platform/newfolder.h"
 #include "platform/process.h"
 #include "platform/removetree.h"
 #include "platform/terminal.h"
@@ -284,7 +284,7 @@ void runemulator(const gamerun& run) {
     bool error = result.started && (result.signal != 0 || (low != 0 && low != 255));
     if (error && !platform::heldending()) {
         platform::term().print(failedrunline(result));
-        waitkey();
+        platform::waitkey();
     }
     platform::term().resume();
     if (!result.started) cannotstart(run.exe);
@@ -391,7 +391,7 @@ bool runone(int i) {
     runemulator(run);
     hidecursor();
     platform::delay(800);
-    discardkeys();
+    platform::discardkeys();
     if (todays(run)) taketodaysscores(run.name);
     packstore(run, "cfg", ".cfg");
     packstore(run, "hi", ".hi");

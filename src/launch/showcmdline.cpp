@@ -9,9 +9,9 @@
 #include "launch/emulator.h"
 #include "launch/fieldtext.h"
 #include "launch/launch.h"
-#include "main/keyboard.h"
 #include "platform/files.h"
 #include "platform/foldcase.h"
+#include "platform/keyboard.h"
 #include "screen/box.h"
 #include "screen/screen.h"
 
@@ -86,7 +86,7 @@ void showtodays(int i, const emulatorinfo& info) {
     drawtodaysbox("CURRENT COMMAND LINE (emulator version " + info.version + ")", attribute);
     drawtext(linetext(buildtodayscmdline(i, info, folders)), todaysarea, attribute);
     drawtext(leftouttext(todaysleftout(i, info)), leftoutarea, attribute);
-    waitkey();
+    platform::waitkey();
 }
 
 }  // namespace
@@ -103,5 +103,5 @@ void showcmdline(int i) {
     u8 attribute = schemeattr(1);
     drawcmdbox(attribute);
     drawtext(line, classicarea, attribute);
-    waitkey();
+    platform::waitkey();
 }

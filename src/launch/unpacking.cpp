@@ -7,7 +7,7 @@
 #include "launch/archivers.h"
 #include "launch/fieldtext.h"
 #include "launch/launch.h"
-#include "main/keyboard.h"
+#include "platform/keyboard.h"
 #include "platform/diskspace.h"
 #include "platform/endings.h"
 #include "platform/files.h"
@@ -62,8 +62,8 @@ void showunpacking(const std::string& archive) {
 bool escapetyped() {
     bool escape = false;
     while (platform::term().keywaiting()) {
-        keypress k = pollkey();
-        escape = escape || (!k.extended && k.code == 27);
+        platform::keypress k = platform::pollkey();
+        escape = escape || k.ischaracter(platform::key::escape);
     }
     return escape;
 }

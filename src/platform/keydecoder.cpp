@@ -11,37 +11,6 @@ namespace {
 constexpr unsigned char esc = 0x1B;
 constexpr std::size_t longestsequence = 32;
 
-struct lettercode {
-    char final;
-    unsigned char scan;
-};
-
-// ESC [ x and ESC O x (modifiers such as ESC [ 1 ; 5 A give the plain key).
-constexpr lettercode letterkeys[] = {
-    {'A', 72}, {'B', 80}, {'C', 77}, {'D', 75}, {'H', 71}, {'F', 79},
-    {'P', 59}, {'Q', 60}, {'R', 61}, {'S', 62},
-};
-
-struct numbercode {
-    int number;
-    unsigned char scan;
-};
-
-// ESC [ n ~ (both home/end pairs: 1/4 and 7/8).
-constexpr numbercode tildekeys[] = {
-    {1, 71},  {2, 82},  {3, 83},  {4, 79},  {5, 73},  {6, 81},  {7, 71},
-    {8, 79},  {11, 59}, {12, 60}, {13, 61}, {14, 62}, {15, 63}, {17, 64},
-    {18, 65}, {19, 66}, {20, 67}, {21, 68},
-};
-
-// The Linux console's ESC [ [ A to E.
-constexpr lettercode linuxkeys[] = {
-    {'A', 59}, {'B', 60}, {'C', 61}, {'D', 62}, {'E', 63},
-};
-
-// Ordinary keys the terminal reports as sequences (keypad Enter, ESC O M).
-constexpr lettercode ss3characters[] = {{'M', 13}};
-
 // One escape sequence made uniform: ESC [ and ESC O forms alike.
 struct sequence {
     char introducer = '[';   // '[' or 'O'
@@ -51,30 +20,44 @@ struct sequence {
     char final = 0;
 };
 
-keymatch swallow(std::size_t length) { return {match::none, length, 0, {0, 0}}; }
-keymatch partial() { return {match::partial, 0, 0, {0, 0}}; }
-keymatch character(std::size_t length, unsigned char c) { return {match::complete, length, 1, {c, 0}}; }
-keymatch extended(std::size_t length, unsigned char scan) { return {match::complete, length, 2, {0, scan}}; }
+keymatch swallow(std::size_t length) { return {match::none, length, {}}; }
+keymatch partial() { return {match::partial, 0, {}}; }
+keymatch character(std::size_t length, unsigned char c) {
+    return {match::complete, length, keypress::character(c)};
+}
+keymatch extended(std::size_t length, scan code) { return {match::complete, length, code}; }
 
-template <typename table>
-int lookup(const table& t, char final) {
-    for (const auto& e : t)
-        if (e.final == final) return e.scan;
-    return -1;
+// The extended key whose row the test picks; nullptr when none.
+template <typename test>
+const extendedkey* findkey(test matches) {
+    for (const extendedkey& k : extendedkeys)
+        if (matches(k)) return &k;
+    return nullptr;
 }
 
-int lookupnumber(int number) {
-    for (const numbercode& e : tildekeys)
-        if (e.number == number) return e.scan;
+const extendedkey* byfinal(char final) {
+    return final ? findkey([final](const extendedkey& k) { return k.final == final; }) : nullptr;
+}
+const extendedkey* bytilde(int number) {
+    return number ? findkey([number](const extendedkey& k) { return k.tilde == number || k.othertilde == number; })
+                  : nullptr;
+}
+const extendedkey* bylinuxfinal(char final) {
+    return final ? findkey([final](const extendedkey& k) { return k.linuxfinal == final; }) : nullptr;
+}
+
+int characterbyfinal(char final) {
+    for (const auto& c : sequencecharacters)
+        if (c.final == final) return c.character;
     return -1;
 }
 
 // A character with modifiers (xterm's CSI 27;m;c~ and kitty's CSI c;m u).
 keymatch modifiedcharacter(std::size_t length, int code, int modifiers) {
     bool ctrl = modifiers > 0 && ((modifiers - 1) & 4);
-    if (code == 13) return character(length, ctrl ? 10 : 13);
-    if (code == 9 || code == 27 || code == 8) return character(length, static_cast<unsigned char>(code));
-    if (code == 127) return character(length, 8);
+    if (code == '\r') return character(length, ctrl ? key::ctrlenter : key::enter);
+    if (code == '\t' || code == esc || code == '\b') return character(length, static_cast<unsigned char>(code));
+    if (code == 0x7F) return character(length, key::backspace);
     if (ctrl && ((code >= 'a' && code <= 'z') || (code >= 'A' && code <= '_')))
         return character(length, static_cast<unsigned char>(code & 0x1F));
     if (code >= 32 && code < 127) return character(length, static_cast<unsigned char>(code));
@@ -87,21 +70,21 @@ keymatch lookupsequence(const sequence& s, std::size_t length) {
     if (s.privateform) return swallow(length);
     int first = s.paramcount > 0 ? s.params[0] : 0;
     int second = s.paramcount > 1 ? s.params[1] : 1;
-    int scan = -1;
+    const extendedkey* found = nullptr;
     if (s.final == '~') {
         if (first == 27 && s.paramcount >= 3) return modifiedcharacter(length, s.params[2], second);
-        scan = lookupnumber(first);
+        found = bytilde(first);
     } else if (s.final == 'u' && s.introducer == '[') {
         return modifiedcharacter(length, first, second);
     } else {
-        scan = lookup(letterkeys, s.final);
-        if (scan < 0 && s.introducer == 'O') {
-            int c = lookup(ss3characters, s.final);
+        found = byfinal(s.final);
+        if (!found && s.introducer == 'O') {
+            int c = characterbyfinal(s.final);
             if (c >= 0) return character(length, static_cast<unsigned char>(c));
         }
     }
-    if (scan < 0) return swallow(length);
-    return extended(length, static_cast<unsigned char>(scan));
+    if (!found) return swallow(length);
+    return extended(length, found->code);
 }
 
 // Pre: ESC and the introducer ('[' or 'O') have just been read.
@@ -141,8 +124,8 @@ keymatch matchescape(std::string_view bytes) {
         if (bytes.size() < 3) return partial();
         if (bytes[2] != '[') return matchsequence(bytes, '[');
         if (bytes.size() < 4) return partial();
-        int scan = lookup(linuxkeys, bytes[3]);
-        return scan < 0 ? swallow(4) : extended(4, static_cast<unsigned char>(scan));
+        const extendedkey* found = bylinuxfinal(bytes[3]);
+        return found ? extended(4, found->code) : swallow(4);
     }
     if (next == 'O') {
         if (bytes.size() < 3) return partial();
@@ -185,8 +168,8 @@ bool singlebyte(charset set) { return set == charset::latin1 || set == charset::
 keymatch matchkey(std::string_view bytes, charset typed) {
     unsigned char c = static_cast<unsigned char>(bytes[0]);
     if (c == esc) return matchescape(bytes);
-    if (c == 0x7F || c == 0x08) return character(1, 8);
-    if (c == 0) return swallow(1);  // would read as the start of an extended key
+    if (c == 0x7F || c == '\b') return character(1, key::backspace);
+    if (c == 0) return swallow(1);  // a character 0 would read as no key
     if (c >= 0x80) return singlebyte(typed) ? matchsinglebyte(c, typed) : matchutf8(bytes);
     return character(1, c);
 }
@@ -211,16 +194,15 @@ void keydecoder::finish() {
     if (!held.empty()) decode(true);
 }
 
-int keydecoder::takecode() {
-    if (codes.empty()) return 0;
-    int c = codes.front();
-    codes.pop_front();
-    return c;
+keypress keydecoder::takekey() {
+    keypress k = keys.front();
+    keys.pop_front();
+    return k;
 }
 
 void keydecoder::clear() {
     held.clear();
-    codes.clear();
+    keys.clear();
 }
 
 void keydecoder::decode(bool timedout) {
@@ -232,7 +214,7 @@ void keydecoder::decode(bool timedout) {
             if (!timedout) break;
             m = matchtimedout(rest);
         }
-        for (int i = 0; i < m.count; ++i) codes.push_back(m.codes[i]);
+        if (m.kind == match::complete) keys.push_back(m.key);
         at += m.length;
     }
     held.erase(0, at);

@@ -1,6 +1,6 @@
-// Terminal input bytes turned into PC key codes: an ordinary key is its
-// character (code page 437), an extended key a 0 and then its scan code.
-// Pure: bytes and the time they arrived go in, codes come out.
+// Terminal input bytes turned into whole PC keys: an ordinary key's
+// character (code page 437) or an extended key's scan code.
+// Pure: bytes and the time they arrived go in, keys come out.
 #pragma once
 #include <cstdint>
 #include <deque>
@@ -8,20 +8,20 @@
 #include <string_view>
 
 #include "platform/charset.h"
+#include "platform/keys.h"
 
 namespace platform {
 
 enum class match { complete, partial, none };
 
 // What the bytes at the start of the input are.
-//   complete: one key of `length` bytes, giving `count` codes;
+//   complete: one key of `length` bytes;
 //   partial:  the start of a longer sequence, more bytes needed;
 //   none:     `length` bytes that are no key; they are swallowed whole.
 struct keymatch {
     match kind = match::none;
     std::size_t length = 0;
-    int count = 0;
-    unsigned char codes[2] = {0, 0};
+    keypress key;
 };
 
 // Characters typed arrive in the locale's set: a byte above 127 is a
@@ -50,8 +50,9 @@ public:
     // No more input: whatever is held stands now.
     void finish();
 
-    bool haskey() const { return !codes.empty(); }
-    int takecode();
+    bool haskey() const { return !keys.empty(); }
+    // Pre: haskey().
+    keypress takekey();
     bool holding() const { return !held.empty(); }
     // When a held partial sequence times out.
     std::int64_t deadline() const { return heldsince + wait; }
@@ -64,7 +65,7 @@ private:
     std::int64_t heldsince = 0;
     int wait = escapewait;
     charset typed = charset::utf8;
-    std::deque<unsigned char> codes;
+    std::deque<keypress> keys;
 };
 
 }  // namespace platform

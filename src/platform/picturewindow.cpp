@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "platform/graphicsplugin.h"
+#include "platform/keyboard.h"
 #include "platform/picture.h"
 #include "platform/signals.h"
 #include "platform/terminal.h"
@@ -29,17 +30,6 @@ void drainpipe() {
     if (windowpipe[0] >= 0)
         while (::read(windowpipe[0], buffer, sizeof buffer) > 0) {
         }
-}
-
-// How long the second code of an extended key may take.
-constexpr int waitstep = 20;
-
-void readterminalkey() {
-    terminal& t = term();
-    int code = t.readkeycode();
-    if (code != 0) return;
-    if (!t.keywaiting()) t.waitforinput(waitstep);
-    if (t.keywaiting()) t.readkeycode();
 }
 
 bool windowkey() {
@@ -67,8 +57,7 @@ void drawpicture(const picture& image, int left, int top) {
 
 void waitgraphicskey() {
     terminal& t = term();
-    if (t.keywaiting()) t.readkeycode();
-    if (t.keywaiting()) t.readkeycode();
+    consumekey();
     windowkey();
     alsowakeon(windowopen ? windowpipe[0] : -1);
     for (;;) {
@@ -80,7 +69,7 @@ void waitgraphicskey() {
         t.waitforinput(waitforever);
     }
     alsowakeon(-1);
-    readterminalkey();
+    t.readkey();
 }
 
 void closegraphics() {

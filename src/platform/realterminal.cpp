@@ -107,9 +107,9 @@ public:
         return decoder.haskey();
     }
 
-    int readkeycode() override {
+    keypress readkey() override {
         while (!decoder.haskey()) waitforinput(waitforever);
-        return decoder.takecode();
+        return decoder.takekey();
     }
 
     // Sleeps in poll until input, a signal's wake-up or the first time
@@ -292,11 +292,7 @@ private:
     // it leaves the program at once, writing nothing.
     void throwawaykeys() {
         bool escape = false;
-        while (decoder.haskey()) {
-            int code = decoder.takecode();
-            if (code == 0) decoder.takecode();  // an extended key's scan code
-            escape = escape || code == 27;
-        }
+        while (decoder.haskey()) escape = decoder.takekey().ischaracter(key::escape) || escape;
         if (!escape) return;
         leave();
         writeout("KIRALO ended: the terminal is smaller than 80x24.\n");

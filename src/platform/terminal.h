@@ -4,6 +4,8 @@
 #pragma once
 #include <string_view>
 
+#include "platform/keys.h"
+
 namespace platform {
 
 constexpr int screencols = 80;
@@ -30,11 +32,10 @@ public:
     virtual void leavefullscreen() = 0;
     virtual void setcursor(bool visible) = 0;
 
-    // Keyboard: a stream of PC key codes. An ordinary key is its character,
-    // an extended key a 0 followed by its scan code.
+    // Keyboard: a stream of whole PC keys.
     virtual bool keywaiting() = 0;
-    // Pre: keywaiting() is true. Returns 0 to 255.
-    virtual int readkeycode() = 0;
+    // Pre: keywaiting() is true.
+    virtual keypress readkey() = 0;
     // Blocks (without using the processor) until a key is waiting, the
     // display was redrawn after a resize or a stop, an ending signal arrived
     // while a run holds them back, or the time has passed (never, for

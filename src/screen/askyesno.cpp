@@ -1,9 +1,9 @@
-#include "main/keyboard.h"
+#include "platform/keyboard.h"
 #include "screen/screen.h"
 
 bool askyesno() {
     for (;;) {
-        keypress key = getkey();
+        platform::keypress key = platform::getkey();
         if (key.extended) continue;
         if (key.code == 'Y' || key.code == 'y') return true;
         if (key.code == 'N' || key.code == 'n') return false;

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "main/keyboard.h"
 #include "platform/graphics.h"
+#include "platform/keyboard.h"
 #include "platform/terminal.h"
 
 unsigned char* screenbuf = nullptr;
@@ -249,5 +249,5 @@ void markrotflip(unsigned char code, u8 row, u8 on, u8 off) {
 void messagescreen(std::initializer_list<messageline> lines) {
     clearscreen(schemeattr(5));
     for (const messageline& line : lines) centretext(line.row, line.text, schemeattr(line.scheme));
-    waitkey();
+    platform::waitkey();
 }

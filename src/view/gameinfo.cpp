@@ -9,10 +9,10 @@
 #include "db/gamedb.h"
 #include "launch/fieldtext.h"
 #include "launch/launch.h"
-#include "main/keyboard.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/foldcase.h"
+#include "platform/keyboard.h"
 #include "screen/screen.h"
 #include "view/emulatorsetting.h"
 #include "view/history.h"
@@ -152,7 +152,7 @@ void showinfolines() {
     for (int row = 0; row <= lastrow; ++row)
         puttext(0, static_cast<u8>(row), platform::utf8tocp437(infolines[row]), schemeattr(3));
     puttext(0, 24, "Press any key to return to KIRALO", 33, schemeattr(4));
-    waitkey();
+    platform::waitkey();
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "main/keyboard.h"
 #include "platform/files.h"
+#include "platform/keyboard.h"
 #include "screen/screen.h"
 #include "view/docindex.h"
 #include "view/doctext.h"
@@ -21,7 +21,6 @@ std::size_t pagelength() {
     setsparerow(pagerows - 1);
     return shortscreen ? pagerows - 1 : pagerows;
 }
-constexpr unsigned char escape = 27;
 
 struct docfile {
     const char* name;
@@ -93,9 +92,9 @@ void showdocpages(const std::vector<std::string>& lines) {
     for (std::size_t first = 0;; first += pagelength()) {
         bool last = first + pagelength() >= lines.size();
         drawpage(lines, first, last);
-        if (last) return waitkey();
-        discardkeys();
-        keypress key = getkey();
-        if (!key.extended && key.code == escape) return;
+        if (last) return platform::waitkey();
+        platform::discardkeys();
+        platform::keypress key = platform::getkey();
+        if (key.ischaracter(platform::key::escape)) return;
     }
 }

@@ -9,7 +9,7 @@
 #include "launch/fieldtext.h"
 #include "launch/launch.h"
 #include "platform/files.h"
-#include "main/keyboard.h"
+#include "platform/keyboard.h"
 #include "screen/screen.h"
 #include "view/snapshots.h"
 #include "view/view.h"
@@ -49,7 +49,7 @@ void nopicture() {
     clearscreen(0);
     centretext(8, "No Picture Available", 15);
     centretext(12, "Press any key to return to KIRALO", 15);
-    waitkey();
+    platform::waitkey();
 }
 
 void noresolution() {

@@ -10,8 +10,8 @@
 
 #include "db/gamedb.h"
 #include "launch/emulator.h"
-#include "platform/fakes.h"
 #include "screen/screen.h"
+#include "support/fakes.h"
 #include "support/screentest.h"
 #include "support/tempfolder.h"
 
@@ -19,6 +19,7 @@ namespace autoaddtest {
 
 namespace fs = std::filesystem;
 using namespace platform::key;
+using enum platform::scan;
 
 // The stand-in logs its arguments, writes a line on its error stream that
 // would read as a game if it reached the list, and prints the list files.
@@ -103,7 +104,7 @@ protected:
 
     // Raw key codes for the options dialog from item 0, then Escape to
     // leave it and Y to the question.
-    void choose(std::initializer_list<int> dialogkeys) {
+    void choose(std::initializer_list<platform::scriptkey> dialogkeys) {
         screen.keys(dialogkeys);
         screen.type("\x1bY");
     }

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(lists, bothlayouts,
 
 TEST_F(autoaddrun, MissingSetsTooWhenAsked) {
     gamedb.feoptions.rescanmode = 1;
-    choose({0, down, 0, down, 0, left});  // Add games you don't have: YES
+    choose({down, down, left});  // Add games you don't have: YES
     ASSERT_TRUE(autoadd());
     const gamerecord* missing = find("noise1x");
     ASSERT_NE(missing, nullptr);
@@ -88,7 +88,7 @@ TEST_F(autoaddrun, MissingSetsTooWhenAsked) {
 
 TEST_F(autoaddrun, RescanOffMarksEveryGameAvailable) {
     gamedb.feoptions.rescanmode = 0;
-    choose({0, down, 0, down, 0, left});
+    choose({down, down, left});
     ASSERT_TRUE(autoadd());
     for (const char* name : {"noise1x", "galaga", "pacman"}) {
         const gamerecord* game = find(name);
@@ -112,13 +112,13 @@ TEST_F(autoaddrun, GamesAlreadyInTheDatabaseStay) {
 }
 
 TEST_F(autoaddrun, PrefixLetterInEitherCase) {
-    choose({0, down, 0, down, 0, down, 0, down, 0, down, 'p'});
+    choose({down, down, down, down, down, 'p'});
     ASSERT_TRUE(autoadd());
     EXPECT_EQ(names(), (std::vector<std::string>{"pacmanjpm", "pacman", "puckman"}));
 }
 
 TEST_F(autoaddrun, ConfirmationAnswers) {
-    choose({0, left});  // Confirm every game found: YES
+    choose({left});  // Confirm every game found: YES
     screen.type("YN\x1b");  // pacman yes, puckman no, quit at galaga
     ASSERT_TRUE(autoadd());
     EXPECT_EQ(names(), std::vector<std::string>{"pacman"});
@@ -128,13 +128,13 @@ TEST_F(autoaddrun, ConfirmationAnswers) {
     u8 box = schemeattr(5);
     EXPECT_EQ(screen.ch(12, 6), 0xDA);
     EXPECT_EQ(screen.ch(67, 16), 0xD9);
-    EXPECT_EQ(screen.text(7, 13, 54), std::string(22, ' ') + "Auto-Add!" + std::string(23, ' '));
-    EXPECT_EQ(screen.text(10, 19, 42), "The following game has been found which is");
-    EXPECT_EQ(screen.text(11, 21, 37), "not in your current KIRALO.INI file :");
+    EXPECT_EQ(screen.text(13, 7, 54), std::string(22, ' ') + "Auto-Add!" + std::string(23, ' '));
+    EXPECT_EQ(screen.text(19, 10, 42), "The following game has been found which is");
+    EXPECT_EQ(screen.text(21, 11, 37), "not in your current KIRALO.INI file :");
     std::string found = "Galaga (Namco rev. B) with a long description (galaga)";
-    EXPECT_EQ(screen.text(12, (80 - static_cast<int>(found.size())) / 2, static_cast<int>(found.size())), found);
-    EXPECT_EQ(screen.text(14, 26, 28), "Do you want to add it? (Y/N)");
-    EXPECT_EQ(screen.text(15, 19, 42), "(ESCAPE to quit AUTO-ADD mode immediately)");
+    EXPECT_EQ(screen.text((80 - static_cast<int>(found.size())) / 2, 12, static_cast<int>(found.size())), found);
+    EXPECT_EQ(screen.text(26, 14, 28), "Do you want to add it? (Y/N)");
+    EXPECT_EQ(screen.text(19, 15, 42), "(ESCAPE to quit AUTO-ADD mode immediately)");
     for (int row = 6; row <= 16; ++row) {
         EXPECT_EQ(screen.attr(12, row), box) << row;
         EXPECT_EQ(screen.attr(67, row), box) << row;
@@ -142,19 +142,19 @@ TEST_F(autoaddrun, ConfirmationAnswers) {
 }
 
 TEST_F(autoaddrun, EditEachGameJustAdded) {
-    choose({0, down, 0, left, 0, down, 0, down, 0, down, 0, down, 'p'});  // Edit each: YES; prefix P
+    choose({down, left, down, down, down, down, 'p'});  // Edit each: YES; prefix P
     screen.keys({13, 13, 13, 13, '!', 13});  // pacman: a "!" after its title
     screen.type("\x1b\x1b");                 // puckman, pacmanjpm: Escape keeps them as added
     ASSERT_TRUE(autoadd());
     ASSERT_EQ(names(), (std::vector<std::string>{"pacmanjpm", "pacman", "puckman"}));
     EXPECT_STREQ(find("pacman")->title, "Pac-Man (Midway)!");
     EXPECT_STREQ(find("puckman")->title, "Puckman (Japan set 1)");
-    EXPECT_EQ(screen.text(7, 13, 54).find("Edit Game"), 22u);
+    EXPECT_EQ(screen.text(13, 7, 54).find("Edit Game"), 22u);
     EXPECT_EQ(screen.keysleft(), 0u);
 }
 
 TEST_F(autoaddrun, NoClonesAsksWithoutThem) {
-    choose({0, down, 0, down, 0, down, 0, right});  // Add clones: NO
+    choose({down, down, down, right});  // Add clones: NO
     ASSERT_TRUE(autoadd());
     EXPECT_EQ(calls(), "-listclones\n-listfull -noclones\n");
     EXPECT_EQ(names(), std::vector<std::string>{"mspacman"});
@@ -162,14 +162,14 @@ TEST_F(autoaddrun, NoClonesAsksWithoutThem) {
 
 TEST_F(autoaddrun, WithoutListclonesAnOldCloneListStillGivesBases) {
     writebytes("clones.kir", currentclones);
-    choose({0, down, 0, down, 0, down, 0, down, 0, right});  // Call -listclones: NO
+    choose({down, down, down, down, right});  // Call -listclones: NO
     ASSERT_TRUE(autoadd());
     EXPECT_EQ(calls(), "-listfull\n");
     EXPECT_STREQ(find("puckman")->base, "pacman");
 }
 
 TEST_F(autoaddrun, WithoutAnyCloneListNoBases) {
-    choose({0, down, 0, down, 0, down, 0, down, 0, right});
+    choose({down, down, down, down, right});
     ASSERT_TRUE(autoadd());
     EXPECT_STREQ(find("puckman")->base, "!none");
     EXPECT_STREQ(find("galaga")->base, "!none");
@@ -202,10 +202,10 @@ TEST_F(autoaddrun, NoToTheQuestionRunsNothing) {
     EXPECT_EQ(gamedb.count, 0);
     EXPECT_EQ(screen.ch(12, 6), 0xDA);
     EXPECT_EQ(screen.attr(12, 6), schemeattr(5));
-    EXPECT_EQ(screen.text(10, 19, 42), "This function will automatically add games");
-    EXPECT_EQ(screen.text(11, 22, 36), "to KIRALO.INI based on the output of");
-    EXPECT_EQ(screen.text(12, 25, 29), "MAME.EXE's -listfull command!");
-    EXPECT_EQ(screen.text(14, 25, 30), "Sure you want to do it?  (Y/N)");
+    EXPECT_EQ(screen.text(19, 10, 42), "This function will automatically add games");
+    EXPECT_EQ(screen.text(22, 11, 36), "to KIRALO.INI based on the output of");
+    EXPECT_EQ(screen.text(25, 12, 29), "MAME.EXE's -listfull command!");
+    EXPECT_EQ(screen.text(25, 14, 30), "Sure you want to do it?  (Y/N)");
 }
 
 TEST_F(autoaddrun, AFullDatabaseShowsNothing) {
@@ -224,18 +224,18 @@ TEST_F(autoaddrun, DatabaseFillingUpDuringTheWalk) {
     ASSERT_EQ(gamedb.count, maxgames);
     const char* added[5] = {"pacman", "puckman", "galaga", "mspacman", "pacmanjpm"};  // as found, unsorted
     for (int i = 0; i < 5; ++i) EXPECT_STREQ(gamedb.records[maxgames - 5 + i].name, added[i]);
-    EXPECT_EQ(screen.text(8, 7, 66), "WARNING! KIRALO has reached the MAXIMUM number of allowed entries!");
+    EXPECT_EQ(screen.text(7, 8, 66), "WARNING! KIRALO has reached the MAXIMUM number of allowed entries!");
     EXPECT_EQ(screen.attr(7, 8), schemeattr(6));
-    EXPECT_EQ(screen.text(10, 23, 34), "No more games can be added! Sorry!");
+    EXPECT_EQ(screen.text(23, 10, 34), "No more games can be added! Sorry!");
     EXPECT_EQ(screen.attr(23, 10), schemeattr(6));
-    EXPECT_EQ(screen.text(12, 5, 70), "Operation aborted - INI file will not be updated unless you press F10!");
+    EXPECT_EQ(screen.text(5, 12, 70), "Operation aborted - INI file will not be updated unless you press F10!");
     EXPECT_EQ(screen.attr(5, 12), schemeattr(5));
     EXPECT_EQ(kirfiles(), (std::vector<std::string>{"clones.kir", "mamelist.kir"}));
 }
 
 struct errorcase {
     const char* label;
-    std::vector<int> dialogkeys;
+    platform::keyscript dialogkeys;
     const char* fulllist;   // null: the usual one
     const char* after;      // shell text the emulator runs after its list
     std::vector<const char*> lines;
@@ -247,7 +247,7 @@ TEST_P(errorscreens, ShowTheProblemAndAddNothing) {
     const errorcase& c = GetParam();
     if (c.fulllist) writelists(c.fulllist, currentclones);
     if (c.after) afterlist(c.after);
-    for (int code : c.dialogkeys) screen.keys({code});
+    screen.keys(c.dialogkeys);
     screen.type("\x1bY ");
     EXPECT_FALSE(autoadd());
     EXPECT_EQ(gamedb.count, 0);
@@ -256,7 +256,7 @@ TEST_P(errorscreens, ShowTheProblemAndAddNothing) {
     for (std::size_t i = 0; i < c.lines.size(); ++i) {
         std::string line = c.lines[i];
         int column = (80 - static_cast<int>(line.size())) / 2;
-        EXPECT_EQ(screen.text(rows[i], column, static_cast<int>(line.size())), line);
+        EXPECT_EQ(screen.text(column, rows[i], static_cast<int>(line.size())), line);
         u8 colour = i + 1 == c.lines.size() ? schemeattr(5) : schemeattr(6);
         EXPECT_EQ(screen.attr(column, rows[i]), colour) << line;
         EXPECT_EQ(screen.attr(0, rows[i]), schemeattr(5));
@@ -267,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
     cases, errorscreens,
     ::testing::Values(
         errorcase{"programmissing",
-                  {0, down, 0, down, 0, down, 0, down, 0, down, 0, down, 8, 8, 8, 8, 'N', 'O', 'E', 'M', 'U'},
+                  {down, down, down, down, down, down, 8, 8, 8, 8, 'N', 'O', 'E', 'M', 'U'},
                   nullptr, nullptr, {"Specified EXE file does not exist!", "Operation aborted!"}},
         errorcase{"nolist", {}, nullptr, "[ \"$1\" = -listfull ] && rm -f mamelist.kir\n",
                   {"Failed to grab list of supported games from MAME.EXE!",

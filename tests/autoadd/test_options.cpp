@@ -7,13 +7,14 @@
 
 #include "autoadd/autoadd.h"
 #include "db/gamedb.h"
-#include "platform/fakes.h"
 #include "screen/screen.h"
+#include "support/fakes.h"
 #include "support/screentest.h"
 
 namespace {
 
 using namespace platform::key;
+using enum platform::scan;
 
 class optionsdialog : public screentest {};
 
@@ -37,20 +38,20 @@ TEST_F(optionsdialog, BoxAndStartingValues) {
         EXPECT_EQ(screen.ch(12, row), 0xB3) << row;
         EXPECT_EQ(screen.ch(67, row), 0xB3) << row;
     }
-    EXPECT_EQ(screen.text(5, 12, 56), "\xB3" + std::string(22, ' ') + "Auto-Add!" + std::string(23, ' ') + "\xB3");
+    EXPECT_EQ(screen.text(12, 5, 56), "\xB3" + std::string(22, ' ') + "Auto-Add!" + std::string(23, ' ') + "\xB3");
     const char* labels[5] = {"Confirm every game found", "Edit each game straight away",
                              "Add games you don't have", "Add clones", "Call -listclones for Base"};
     for (int i = 0; i < 5; ++i) {
-        std::string row = screen.text(8 + i, 13, 54);
+        std::string row = screen.text(13, 8 + i, 54);
         EXPECT_EQ(row.substr(1, std::strlen(labels[i])), labels[i]);
         EXPECT_EQ(row.substr(31), ":      YES    NO       ") << i;
     }
-    EXPECT_EQ(screen.text(7, 13, 54), std::string(54, ' '));
+    EXPECT_EQ(screen.text(13, 7, 54), std::string(54, ' '));
     EXPECT_EQ(screen.text(14, 14, 31), "Add only games beginning with :");
-    EXPECT_EQ(screen.text(15, 14, 31), "EXE file to interrogate       :");
-    EXPECT_EQ(screen.text(18, 13, 54), std::string(15, ' ') + "PRESS ESCAPE TO CONTINUE" + std::string(15, ' '));
+    EXPECT_EQ(screen.text(14, 15, 31), "EXE file to interrogate       :");
+    EXPECT_EQ(screen.text(13, 18, 54), std::string(15, ' ') + "PRESS ESCAPE TO CONTINUE" + std::string(15, ' '));
     EXPECT_EQ(screen.attr(30, 18), box);
-    EXPECT_EQ(screen.text(17, 13, 54), std::string(17, ' ') + "LEFT/RIGHT TO CHANGE" + std::string(17, ' '));
+    EXPECT_EQ(screen.text(13, 17, 54), std::string(17, ' ') + "LEFT/RIGHT TO CHANGE" + std::string(17, ' '));
 
     // Item 0 in the marker colour; the other choices in attribute 4 / 1.
     EXPECT_EQ(screen.attr(58, 8), schemeattr(8));
@@ -61,14 +62,14 @@ TEST_F(optionsdialog, BoxAndStartingValues) {
     EXPECT_EQ(screen.attr(58, 11), box);
     EXPECT_EQ(screen.attr(47, 14), 0);
     EXPECT_EQ(screen.attr(48, 14), 0);
-    EXPECT_EQ(screen.text(15, 47, 9), "MAME     ");
+    EXPECT_EQ(screen.text(47, 15, 9), "MAME     ");
     EXPECT_EQ(screen.attr(47, 15), 15);
     EXPECT_EQ(screen.attr(55, 15), 0);
 }
 
 TEST_F(optionsdialog, SteadyMarkerWhenFlashingIsOff) {
     gamedb.feoptions.flashing = 'n';
-    screen.keys({0, down, 0, left, 27});
+    screen.keys({down, left, escape});
     autoaddsettings settings;
     autoaddoptions(settings);
     EXPECT_EQ(screen.attr(51, 9), schemeattr(9));
@@ -78,7 +79,7 @@ TEST_F(optionsdialog, SteadyMarkerWhenFlashingIsOff) {
 
 struct keycase {
     const char* label;
-    std::vector<int> keys;
+    platform::keyscript keys;
     bool confirmeach, editeach, addmissing, addclones, listclones;
     const char* prefix;
     const char* listexe;
@@ -88,7 +89,7 @@ class optionkeys : public optionsdialog, public ::testing::WithParamInterface<ke
 
 TEST_P(optionkeys, GiveTheSettings) {
     const keycase& c = GetParam();
-    for (int code : c.keys) screen.keys({code});
+    screen.keys(c.keys);
     autoaddsettings settings;
     autoaddoptions(settings);
     EXPECT_EQ(screen.keysleft(), 0u);
@@ -101,25 +102,26 @@ TEST_P(optionkeys, GiveTheSettings) {
     EXPECT_STREQ(settings.listexe, c.listexe);
 }
 
-constexpr int D = down, U = up, L = left, R = right, esc = 27, bs = 8, ret = 13;
+constexpr platform::scan D = down, U = up, L = left, R = right, F1 = f1, End = end;
+constexpr unsigned char esc = escape, bs = backspace, ret = enter;
 
 INSTANTIATE_TEST_SUITE_P(
     cases, optionkeys,
     ::testing::Values(
         keycase{"defaults", {esc}, false, false, false, true, true, "", "MAME"},
-        keycase{"leftyes", {0, L, esc}, true, false, false, true, true, "", "MAME"},
-        keycase{"upstaysattop", {0, U, 0, U, 0, L, 0, 'x', 0, 59, 'y', esc}, true, false, false, true, true, "", "MAME"},
-        keycase{"everyline", {0, D, 0, L, 0, D, 0, L, 0, D, 0, R, 0, D, 0, R, 0, U, 0, L, esc},
+        keycase{"leftyes", {L, esc}, true, false, false, true, true, "", "MAME"},
+        keycase{"upstaysattop", {U, U, L, End, F1, 'y', esc}, true, false, false, true, true, "", "MAME"},
+        keycase{"everyline", {D, L, D, L, D, R, D, R, U, L, esc},
                 false, true, true, true, false, "", "MAME"},
-        keycase{"prefixupper", {0, D, 0, D, 0, D, 0, D, 0, D, 'p', esc}, false, false, false, true, true, "P", "MAME"},
-        keycase{"prefixblank", {0, D, 0, D, 0, D, 0, D, 0, D, ' ', ret, esc}, false, false, false, true, true, "", "MAME"},
-        keycase{"prefixhigh", {0, D, 0, D, 0, D, 0, D, 0, D, 200, esc}, false, false, false, true, true, "", "MAME"},
-        keycase{"prefixupgoesback", {0, D, 0, D, 0, D, 0, D, 0, D, 0, U, 0, R, esc},
+        keycase{"prefixupper", {D, D, D, D, D, 'p', esc}, false, false, false, true, true, "P", "MAME"},
+        keycase{"prefixblank", {D, D, D, D, D, ' ', ret, esc}, false, false, false, true, true, "", "MAME"},
+        keycase{"prefixhigh", {D, D, D, D, D, 200, esc}, false, false, false, true, true, "", "MAME"},
+        keycase{"prefixupgoesback", {D, D, D, D, D, U, R, esc},
                 false, false, false, true, false, "", "MAME"},
-        keycase{"exestays", {0, D, 0, D, 0, D, 0, D, 0, D, 0, D, bs, bs, bs, bs, 'x', 'm', 'a', 'm', 'e', ret, '2', 0, D, 'b', esc},
+        keycase{"exestays", {D, D, D, D, D, D, bs, bs, bs, bs, 'x', 'm', 'a', 'm', 'e', ret, '2', D, 'b', esc},
                 false, false, false, true, true, "", "XMAME2B"},
-        keycase{"exeemptied", {0, D, 0, D, 0, D, 0, D, 0, D, 0, D, bs, bs, bs, bs, esc}, false, false, false, true, true, "", "MAME"},
-        keycase{"exeuptoprefix", {0, D, 0, D, 0, D, 0, D, 0, D, ret, 0, U, 'q', esc}, false, false, false, true, true, "Q", "MAME"}),
+        keycase{"exeemptied", {D, D, D, D, D, D, bs, bs, bs, bs, esc}, false, false, false, true, true, "", "MAME"},
+        keycase{"exeuptoprefix", {D, D, D, D, D, ret, U, 'q', esc}, false, false, false, true, true, "Q", "MAME"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

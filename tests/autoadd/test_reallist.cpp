@@ -149,14 +149,14 @@ TEST_F(autoaddrun, TheConfirmationShowsALongDescriptionOnTwoRowsInsideTheBox) {
     for (const foundcase& c : cases) {
         SCOPED_TRACE(c.name);
         drawconfirmbox(c.description, c.name);
-        EXPECT_EQ(screen.text(12, 13, 54), inside(c.row12));
+        EXPECT_EQ(screen.text(13, 12, 54), inside(c.row12));
         EXPECT_EQ(screen.text(13, 13, 54), inside(c.row13));
         for (u8 row : {12, 13}) {
             EXPECT_EQ(screen.ch(12, row), 0xB3);
             EXPECT_EQ(screen.ch(67, row), 0xB3);
             EXPECT_EQ(screen.attr(40, row), box);
         }
-        EXPECT_EQ(screen.text(14, 26, 28), "Do you want to add it? (Y/N)");
+        EXPECT_EQ(screen.text(26, 14, 28), "Do you want to add it? (Y/N)");
     }
 }
 

@@ -60,7 +60,7 @@ TEST_F(todayslists, AddsRunnableSetsAndReadsQuotesInsideDescriptions) {
 
 TEST_F(todayslists, WithoutClonesTheCloneListLeavesThemOut) {
     // Add clones: NO, Call -listclones for Base: NO.
-    choose({0, down, 0, down, 0, down, 0, right, 0, down, 0, right});
+    choose({down, down, down, right, down, right});
     ASSERT_TRUE(autoadd());
     EXPECT_EQ(names(), (std::vector<std::string>{"chessc10", "pacman", "sixteencharsname"}));
     EXPECT_EQ(calls(), "-listclones\n-listfull\n-listbrothers\n");
@@ -78,7 +78,7 @@ TEST_F(todayslists, AClassicEmulatorStillGetsNoclones) {
     writebytes("full-noclones.txt", "Name: Description:\npacman \"Pac-Man (Midway)\"\n");
     writebytes("mame", emulatorscript);
     fs::permissions("mame", fs::perms::owner_all);
-    choose({0, down, 0, down, 0, down, 0, right, 0, down, 0, right});
+    choose({down, down, down, right, down, right});
     ASSERT_TRUE(autoadd());
     EXPECT_EQ(calls(), "-listfull -noclones\n");
     EXPECT_EQ(names(), (std::vector<std::string>{"pacman"}));

@@ -11,8 +11,8 @@
 #include "browser/browser.h"
 #include "browser/optionpages.h"
 #include "db/gamedb.h"
-#include "platform/fakes.h"
 #include "screen/screen.h"
+#include "support/fakes.h"
 #include "support/gamedata.h"
 #include "support/screentest.h"
 #include "support/tempfolder.h"
@@ -48,8 +48,8 @@ protected:
     }
 
     // Runs the main loop on the keys, ended by Escape.
-    void browsewith(const std::vector<int>& codes) {
-        for (int c : codes) screen.keys({c});
+    void browsewith(const platform::keyscript& codes) {
+        screen.keys(codes);
         screen.keys({platform::key::escape});
         browse();
     }
@@ -64,46 +64,41 @@ protected:
     }
     // The title on a list line, without the centring blanks.
     std::string listline(int row) const {
-        std::string text = screen.text(row, 1, 38);
+        std::string text = screen.text(1, row, 38);
         std::size_t first = text.find_first_not_of(' ');
         if (first == std::string::npos) return "";
         return text.substr(first, text.find_last_not_of(' ') - first + 1);
     }
-    std::string counter() const { return screen.text(23, 29, 9); }
+    std::string counter() const { return screen.text(29, 23, 9); }
 
     tempfolder folder;
 };
 
-// Extended keys for a key list: 0 and the scan code.
-inline std::vector<int> repeat(int scancode, int times) {
-    std::vector<int> out;
-    for (int i = 0; i < times; ++i) {
-        out.push_back(0);
-        out.push_back(scancode);
-    }
-    return out;
+// An extended key, times over.
+inline platform::keyscript repeat(platform::scan code, int times) {
+    return platform::keyscript(static_cast<std::size_t>(times), code);
 }
 
 // The screens shown whenever the program waits for a key that has not been
 // scripted yet; each such wait then gets the next batch of keys.
 struct waitsnapshots {
     static inline std::vector<std::array<unsigned char, platform::screenbytes>> screens;
-    static inline std::vector<std::vector<int>> batches;
+    static inline std::vector<platform::keyscript> batches;
 
-    static void install(platform::faketerminal& t, std::vector<std::vector<int>> keybatches) {
+    static void install(platform::faketerminal& t, std::vector<platform::keyscript> keybatches) {
         screens.clear();
         batches = std::move(keybatches);
         t.onempty = [](platform::faketerminal& term) {
             screens.push_back(term.cells());
             if (screens.size() > batches.size()) return false;
-            for (int c : batches[screens.size() - 1]) term.keys({c});
+            term.keys(batches[screens.size() - 1]);
             return true;
         };
     }
     static unsigned char attr(std::size_t shot, int col, int row) {
         return screens.at(shot)[(row * 80 + col) * 2 + 1];
     }
-    static std::string text(std::size_t shot, int row, int col, int count) {
+    static std::string text(std::size_t shot, int col, int row, int count) {
         std::string out;
         for (int i = 0; i < count; ++i) out += static_cast<char>(screens.at(shot)[(row * 80 + col + i) * 2]);
         return out;

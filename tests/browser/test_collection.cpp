@@ -13,6 +13,7 @@ namespace browsertests {
 namespace {
 
 using namespace platform::key;
+using enum platform::scan;
 
 const char* const programtitle = "                  KIRALO v" KIRALO_VERSION " - an arcade emulator front-end                   ";
 
@@ -28,12 +29,12 @@ protected:
             addgame(name, title);
         }
     }
-    std::string bottomedge(int from, int count) const { return screen.text(23, from, count); }
+    std::string bottomedge(int from, int count) const { return screen.text(from, 23, count); }
 };
 
 struct countercase {
     int games;
-    std::vector<int> keys;
+    platform::keyscript keys;
     int from;
     const char* text;
 };
@@ -44,7 +45,7 @@ TEST_F(collection, TheCounterKeepsItsFormUpTo9999GamesAndWidensToTheLeftBeyond) 
         {9999, repeat(pgdn, 500), 29, "9999/9999"},
         {10000, {}, 27, "00001/10000"},
         {10000, repeat(pgdn, 500), 27, "10000/10000"},
-        {maxgames, {0, pgdn}, 25, "000022/100000"},
+        {maxgames, {pgdn}, 25, "000022/100000"},
     };
     for (const countercase& c : cases) {
         resetgamedb();
@@ -70,7 +71,7 @@ TEST_F(collection, TheTitleBarShowsTheWholeTitleOfAGameTheListCuts) {
     addgame("verylong", verylong);
     addgame("zzz", "Zed");
     struct titlecase {
-        std::vector<int> keys;
+        platform::keyscript keys;
         std::string bar;
         std::string line;
     };
@@ -78,14 +79,14 @@ TEST_F(collection, TheTitleBarShowsTheWholeTitleOfAGameTheListCuts) {
     centred += std::string(80 - centred.size(), ' ');
     const titlecase cases[] = {
         {{}, programtitle, "A Short Title"},
-        {{0, down}, centred, longtitle.substr(0, 38)},
-        {{0, down, 0, down}, verylong.substr(0, 77) + "...", verylong.substr(0, 38)},
-        {{0, down, 0, down, 0, down}, programtitle, "Zed"},
+        {{down}, centred, longtitle.substr(0, 38)},
+        {{down, down}, verylong.substr(0, 77) + "...", verylong.substr(0, 38)},
+        {{down, down, down}, programtitle, "Zed"},
     };
     for (const titlecase& c : cases) {
         browsewith(c.keys);
         SCOPED_TRACE(c.line);
-        EXPECT_EQ(screen.text(0, 0, 80), c.bar);
+        EXPECT_EQ(screen.row(0), c.bar);
         EXPECT_EQ(screen.attr(5, 0), schemeattr(1));
         EXPECT_EQ(listline(barrow()), c.line);
     }
@@ -109,8 +110,8 @@ TEST_F(collection, FortyFiveThousandGamesLoadScrollSearchAndSave) {
     sortgames();
     ASSERT_EQ(gamedb.count, 45000);
 
-    std::vector<int> keys = repeat(pgdn, 300);
-    for (int k : repeat(down, 25)) keys.push_back(k);
+    platform::keyscript keys = repeat(pgdn, 300);
+    for (platform::scriptkey k : repeat(down, 25)) keys.push_back(k);
     browsewith(keys);
     // 300 pages of 21 and 25 lines down: game 6325, on the last list row.
     EXPECT_EQ(listline(barrow()), "Game 06325");
@@ -123,7 +124,7 @@ TEST_F(collection, FortyFiveThousandGamesLoadScrollSearchAndSave) {
     browsewith({'z', 'a', 'x'});
     EXPECT_EQ(barrow(), 22);
     EXPECT_EQ(bottomedge(27, 11), "45000/45000");
-    EXPECT_EQ(screen.text(0, 4, 71), games.back().title);
+    EXPECT_EQ(screen.text(4, 0, 71), games.back().title);
 
     ASSERT_TRUE(writeini());
     EXPECT_EQ(readbytes("kiralo.ini"), file);

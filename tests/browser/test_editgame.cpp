@@ -6,6 +6,7 @@ namespace browsertests {
 namespace {
 
 using namespace platform::key;
+using enum platform::scan;
 
 // End on a game whose new name belongs to another game's files: the
 // database takes the new name, the files keep the old one.
@@ -14,7 +15,7 @@ TEST_F(browserscreen, EndWithAFailedRenameSaysSoAndKeepsTheFiles) {
     std::ofstream("hi/pacman.hi") << "pacman";
     std::ofstream("hi/galaga.hi") << "galaga";
     addgame("pacman", "Pac-Man");
-    std::vector<int> keys = {0, end};
+    platform::keyscript keys = {end};
     for (int k = 0; k < 6; ++k) keys.push_back(backspace);
     for (char c : std::string("galaga")) keys.push_back(c);
     for (int k = 0; k < 5; ++k) keys.push_back(enter);
@@ -23,10 +24,8 @@ TEST_F(browserscreen, EndWithAFailedRenameSaysSoAndKeepsTheFiles) {
     ASSERT_GE(waitsnapshots::screens.size(), 2u);
     const std::string first = "Failed to rename config, high score and ROM files!";
     const std::string second = "Check free disk space and file attributes!";
-    EXPECT_EQ(waitsnapshots::text(1, 8, (80 - static_cast<int>(first.size())) / 2,
-                                  static_cast<int>(first.size())), first);
-    EXPECT_EQ(waitsnapshots::text(1, 10, (80 - static_cast<int>(second.size())) / 2,
-                                  static_cast<int>(second.size())), second);
+    EXPECT_EQ(waitsnapshots::text(1, (80 - static_cast<int>(first.size())) / 2, 8, static_cast<int>(first.size())), first);
+    EXPECT_EQ(waitsnapshots::text(1, (80 - static_cast<int>(second.size())) / 2, 10, static_cast<int>(second.size())), second);
     EXPECT_EQ(waitsnapshots::attr(1, 0, 0), colourschemes[0][5]);
     EXPECT_EQ(waitsnapshots::attr(1, 40, 8), colourschemes[0][6]);
     EXPECT_STREQ(gamedb.records[0].name, "galaga");

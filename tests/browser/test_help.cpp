@@ -6,12 +6,13 @@ namespace browsertests {
 namespace {
 
 using namespace platform::key;
+using enum platform::scan;
 
 class helpscreen : public browserscreen {
 protected:
     // The text of a row inside the box, from column 27, without trailing blanks.
     static std::string boxrow(std::size_t shot, int row) {
-        std::string text = waitsnapshots::text(shot, row, 21, 38);
+        std::string text = waitsnapshots::text(shot, 21, row, 38);
         return text.substr(0, text.find_last_not_of(' ') + 1);
     }
     static std::string centred(const std::string& text) {
@@ -20,7 +21,7 @@ protected:
 };
 
 TEST_F(helpscreen, TwoPagesEachWaitingForAKey) {
-    waitsnapshots::install(screen, {{0, down}, {'x'}});
+    waitsnapshots::install(screen, {{down}, {'x'}});
     showhelp();
     ASSERT_EQ(waitsnapshots::screens.size(), 2u);
     EXPECT_EQ(screen.keysleft(), 0u);  // the arrow turned the page once
@@ -44,20 +45,20 @@ TEST_F(helpscreen, TwoPagesEachWaitingForAKey) {
         EXPECT_EQ(boxrow(page, 22), centred("PRESS ANY KEY"));
         EXPECT_EQ(boxrow(page, 21), "");
         EXPECT_EQ(boxrow(page, 23), "");
-        EXPECT_NE(waitsnapshots::text(page, 1, 21, 38).find("KIRALO"), std::string::npos);
-        EXPECT_NE(waitsnapshots::text(page, 1, 21, 38).find("version " KIRALO_VERSION), std::string::npos);
-        EXPECT_NE(waitsnapshots::text(page, 3, 21, 38).find("the KIRALO developers"), std::string::npos);
+        EXPECT_NE(waitsnapshots::text(page, 21, 1, 38).find("KIRALO"), std::string::npos);
+        EXPECT_NE(waitsnapshots::text(page, 21, 1, 38).find("version " KIRALO_VERSION), std::string::npos);
+        EXPECT_NE(waitsnapshots::text(page, 21, 3, 38).find("the KIRALO developers"), std::string::npos);
         // The box.
-        EXPECT_EQ(waitsnapshots::text(page, 0, 20, 2), "\xDA\xC4");
-        EXPECT_EQ(waitsnapshots::text(page, 0, 58, 2), "\xC4\xBF");
-        EXPECT_EQ(waitsnapshots::text(page, 4, 20, 2), "\xC3\xC4");
-        EXPECT_EQ(waitsnapshots::text(page, 4, 59, 1), "\xB4");
-        EXPECT_EQ(waitsnapshots::text(page, 24, 20, 1), "\xC0");
-        EXPECT_EQ(waitsnapshots::text(page, 24, 59, 1), "\xD9");
+        EXPECT_EQ(waitsnapshots::text(page, 20, 0, 2), "\xDA\xC4");
+        EXPECT_EQ(waitsnapshots::text(page, 58, 0, 2), "\xC4\xBF");
+        EXPECT_EQ(waitsnapshots::text(page, 20, 4, 2), "\xC3\xC4");
+        EXPECT_EQ(waitsnapshots::text(page, 59, 4, 1), "\xB4");
+        EXPECT_EQ(waitsnapshots::text(page, 20, 24, 1), "\xC0");
+        EXPECT_EQ(waitsnapshots::text(page, 59, 24, 1), "\xD9");
         for (int row = 1; row <= 23; ++row) {
             if (row == 4) continue;
-            EXPECT_EQ(waitsnapshots::text(page, row, 20, 1), "\xB3") << row;
-            EXPECT_EQ(waitsnapshots::text(page, row, 59, 1), "\xB3") << row;
+            EXPECT_EQ(waitsnapshots::text(page, 20, row, 1), "\xB3") << row;
+            EXPECT_EQ(waitsnapshots::text(page, 59, row, 1), "\xB3") << row;
         }
         for (int row = 0; row <= 24; ++row)
             for (int column = 20; column < 60; ++column)
@@ -69,7 +70,7 @@ TEST_F(browserscreen, F1RestoresTheMainScreen) {
     addgame("asteroid", "Asteroids");
     browsewith({});
     auto before = screen.cells();
-    browsewith({0, f1, 'a', 'b'});
+    browsewith({f1, 'a', 'b'});
     EXPECT_EQ(screen.cells(), before);
 }
 
@@ -82,7 +83,7 @@ TEST_F(helpscreen, InTwentyFourRowsTheEmptyLastRowOfTheBoxIsLeftOut) {
 
 TEST_F(browserscreen, AfterTheHelpTheTitleBarRowIsLeftOutAgain) {
     addgame("asteroid", "Asteroids");
-    browsewith({0, f1, 'a', 'b'});
+    browsewith({f1, 'a', 'b'});
     EXPECT_EQ(screen.sparerow, 0);
 }
 

@@ -8,6 +8,7 @@ namespace browsertests {
 namespace {
 
 using namespace platform::key;
+using enum platform::scan;
 
 class typeahead : public browserscreen {
 protected:
@@ -25,7 +26,7 @@ protected:
 
 struct searchcase {
     const char* name;
-    std::vector<int> keys;
+    platform::keyscript keys;
     const char* selected;
 };
 
@@ -35,8 +36,8 @@ const searchcase searchcases[] = {
     {"LettersIgnoreCase", {'p', 'a', 'c'}, "PACMAN Plus"},
     {"NoMatchStartsAgainWithTheLetter", {'p', 'a', 'c', 'x'}, "Xevious"},
     {"NoMatchAtAllStaysAndEmptiesThePrefix", {'p', 'a', 'c', 'z', 'm'}, "Mappy"},
-    {"DownBetweenLettersStartsANewSearch", {'p', 0, down, 'a'}, "Asteroids"},
-    {"LeftBetweenLettersKeepsTheSearch", {'p', 0, left, 'a'}, "PACMAN Plus"},
+    {"DownBetweenLettersStartsANewSearch", {'p', down, 'a'}, "Asteroids"},
+    {"LeftBetweenLettersKeepsTheSearch", {'p', left, 'a'}, "PACMAN Plus"},
     {"ReturnOnAnUnavailableGameKeepsTheSearch", {'p', 13, 'a', 'c', 'm', 'a', 'n', ' '}, "PACMAN Plus"},
     {"OtherCharactersEmptyThePrefix", {'p', '-', 'a'}, "Asteroids"},
 };
@@ -70,18 +71,18 @@ TEST_F(typeahead, EmptyTableFindsNothing) {
 
 TEST_F(browserscreen, LeftAndRightShowTheirPage) {
     addgame("asteroid", "Asteroids");
-    struct { std::vector<int> keys; const char* header; const char* label; } cases[] = {
+    struct { platform::keyscript keys; const char* header; const char* label; } cases[] = {
         {{}, "Current Game Options (1/2)", "Scanlines :"},
-        {{0, right}, "Current Game Options (2/2)", "No Rotate :"},
-        {{0, right, 0, right}, "Current Game Options (2/2)", "No Rotate :"},
-        {{0, right, 0, left}, "Current Game Options (1/2)", "Scanlines :"},
-        {{0, left, 0, left}, "Current Game Options (1/2)", "Scanlines :"},
+        {{right}, "Current Game Options (2/2)", "No Rotate :"},
+        {{right, right}, "Current Game Options (2/2)", "No Rotate :"},
+        {{right, left}, "Current Game Options (1/2)", "Scanlines :"},
+        {{left, left}, "Current Game Options (1/2)", "Scanlines :"},
     };
     for (const auto& c : cases) {
         optionpage = 1;
         browsewith(c.keys);
-        EXPECT_EQ(screen.text(2, 47, 26), c.header);
-        EXPECT_EQ(screen.text(5, 45, 11), c.label);
+        EXPECT_EQ(screen.text(47, 2, 26), c.header);
+        EXPECT_EQ(screen.text(45, 5, 11), c.label);
         EXPECT_EQ(screen.attr(62, 5), c.label[0] == 'S' ? highlight : normalattr);  // YES of 'y' / 'n'
     }
 }
@@ -100,7 +101,7 @@ protected:
 TEST_F(savenotice, F10RescansThenSaves) {
     gamedb.feoptions.rescanmode = 1;
     std::int64_t before = platform::delayedtotal();
-    browsewith({0, f10});
+    browsewith({f10});
     EXPECT_GE(platform::delayedtotal() - before, 1000);
     EXPECT_EQ(optionsof(0)[availslot], 'y');
     EXPECT_EQ(optionsof(1)[availslot], 'n');
@@ -114,7 +115,7 @@ TEST_F(savenotice, F10RescansThenSaves) {
 
 TEST_F(savenotice, F10WithRescanExtraSavesWithoutRescanning) {
     gamedb.feoptions.rescanmode = 2;
-    browsewith({0, f10});
+    browsewith({f10});
     EXPECT_EQ(optionsof(0)[availslot], 'n');
     EXPECT_EQ(optionsof(1)[availslot], 'y');
     EXPECT_NE(readbytes("kiralo.ini").find("Missing Game"), std::string::npos);
@@ -155,8 +156,8 @@ TEST_F(browserscreen, TabWithoutChangeStillWritesTheDatabase) {
     browsewith({tab, escape});
     EXPECT_TRUE(std::filesystem::exists("kiralo.ini"));
     // The redraw replaced the editor's banner and help line.
-    EXPECT_EQ(screen.text(2, 47, 26), "Current Game Options (1/2)");
-    EXPECT_EQ(screen.text(24, 1, 17), "RETURN - Run Game");
+    EXPECT_EQ(screen.text(47, 2, 26), "Current Game Options (1/2)");
+    EXPECT_EQ(screen.text(1, 24, 17), "RETURN - Run Game");
 }
 
 TEST_F(browserscreen, GameKeysOnAnEmptyTableShowNothing) {
@@ -165,9 +166,9 @@ TEST_F(browserscreen, GameKeysOnAnEmptyTableShowNothing) {
     gamedb.count = 0;
     browsewith({});
     auto before = screen.cells();
-    for (int key : {platform::key::f4, platform::key::f5, platform::key::f6, platform::key::f9}) {
-        browsewith({0, key});
-        EXPECT_EQ(screen.cells(), before) << "scan code " << key;
+    for (platform::scan key : {platform::scan::f4, platform::scan::f5, platform::scan::f6, platform::scan::f9}) {
+        browsewith({key});
+        EXPECT_EQ(screen.cells(), before) << testing::PrintToString(platform::keypress(key));
         EXPECT_EQ(screen.keysleft(), 0u);
     }
 }
@@ -193,7 +194,7 @@ TEST_P(deletesave, TheFileHoldsTheGamesLeft) {
     games.resize(static_cast<std::size_t>(GetParam().games));
     for (const gamedata::gameentry& g : games) addgame(g.name, g.title);
     writebytes("kiralo.ini", gamedata::inifile(games));
-    browsewith({0, del, 'y'});
+    browsewith({del, 'y'});
     std::string file = readbytes("kiralo.ini");
     for (const gamedata::gameentry& g : games) {
         bool kept = std::find(GetParam().left.begin(), GetParam().left.end(), g.name) != GetParam().left.end();

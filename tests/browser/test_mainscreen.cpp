@@ -6,6 +6,7 @@ namespace browsertests {
 namespace {
 
 using namespace platform::key;
+using enum platform::scan;
 
 const char* const expectedtext[25] = {
     "                  KIRALO v" KIRALO_VERSION " - an arcade emulator front-end                   ",
@@ -72,7 +73,7 @@ TEST_F(browserscreen, MainScreenCellByCell) {
     for (int row = 0; row < 25; ++row) {
         std::string text = platform::utf8tocp437(expectedtext[row]);
         ASSERT_EQ(text.size(), 80u) << "row " << row;
-        EXPECT_EQ(screen.text(row), text) << "row " << row;
+        EXPECT_EQ(screen.row(row), text) << "row " << row;
         for (int column = 0; column < 80; ++column) {
             char n = expectedattributes[row][column];
             int scheme = n == 'a' ? 10 : n - '0';
@@ -88,15 +89,15 @@ TEST_F(browserscreen, EmptyTableShowsLabelsWithoutValuesOrBar) {
     browsewith({});
     EXPECT_EQ(counter(), "0000/0000");
     EXPECT_EQ(barrow(), 0);
-    EXPECT_EQ(screen.text(5, 45, 26), "Scanlines :      YES    NO");
+    EXPECT_EQ(screen.text(45, 5, 26), "Scanlines :      YES    NO");
     EXPECT_EQ(screen.attr(62, 5), normalattr);
-    EXPECT_EQ(screen.text(6, 58, 17), std::string(17, ' '));
+    EXPECT_EQ(screen.text(58, 6, 17), std::string(17, ' '));
 }
 
 TEST_F(browserscreen, LongTitlesAreCutToTheList) {
     addgame("long", "An Extremely Long Title Of 39 Letters!!");
     browsewith({});
-    EXPECT_EQ(screen.text(2, 1, 38), "An Extremely Long Title Of 39 Letters!");
+    EXPECT_EQ(screen.text(1, 2, 38), "An Extremely Long Title Of 39 Letters!");
     EXPECT_EQ(screen.ch(0, 2), 0xB3);
     EXPECT_EQ(screen.ch(39, 2), 0xB3);
     EXPECT_EQ(screen.attr(39, 2), frameattr);
@@ -107,7 +108,7 @@ TEST_F(browserscreen, ShortTitlesAreCentred) {
     addgame("full", std::string(38, 'W'));
     browsewith({});
     EXPECT_EQ(screen.ch(19, 2), 'Q');
-    EXPECT_EQ(screen.text(3, 1, 38), std::string(38, 'W'));
+    EXPECT_EQ(screen.text(1, 3, 38), std::string(38, 'W'));
 }
 
 }  // namespace

@@ -5,15 +5,15 @@
 namespace browsertests {
 namespace {
 
-using platform::key::down;
-using platform::key::pgdn;
-using platform::key::pgup;
-using platform::key::up;
+using platform::scan::down;
+using platform::scan::pgdn;
+using platform::scan::pgup;
+using platform::scan::up;
 
 struct movecase {
     const char* name;
     int games;
-    std::vector<std::pair<int, int>> presses;  // scan code, times
+    std::vector<std::pair<platform::scan, int>> presses;  // key, times
     const char* toptitle;                      // on the first list line
     int row;                                   // of the bar; 0 when none shows
     const char* counter;
@@ -44,9 +44,9 @@ class movement : public browserscreen, public ::testing::WithParamInterface<move
 TEST_P(movement, PositionAndCounter) {
     const movecase& c = GetParam();
     addnumbered(c.games);
-    std::vector<int> codes;
-    for (auto [scancode, times] : c.presses) {
-        std::vector<int> more = repeat(scancode, times);
+    platform::keyscript codes;
+    for (auto [code, times] : c.presses) {
+        platform::keyscript more = repeat(code, times);
         codes.insert(codes.end(), more.begin(), more.end());
     }
     browsewith(codes);
@@ -63,10 +63,10 @@ TEST_F(browserscreen, TheBarOnAnUnavailableGameAndOffIt) {
     addgame("asteroid", "Asteroids");
     addgame("galaga", "Galaga", false);
     addgame("xevious", "Xevious");
-    browsewith({0, down});
+    browsewith({down});
     EXPECT_EQ(screen.attr(1, 3), unavailablebar);
     EXPECT_EQ(screen.attr(38, 3), unavailablebar);
-    screen.keys({0, down, 0, down, platform::key::escape});
+    screen.keys({down, down, platform::key::escape});
     browse();  // from the first game again, over Galaga and off it
     for (int column = 1; column <= 38; ++column) EXPECT_EQ(screen.attr(column, 3), unavailableattr);
     EXPECT_EQ(screen.attr(1, 4), highlight);

@@ -5,6 +5,9 @@ namespace browsertests {
 namespace {
 
 using namespace platform::key;
+using platform::scan::down;
+using platform::scan::pgdn;
+using platform::scan::up;
 
 constexpr int left = -1, right = +1;
 
@@ -81,7 +84,7 @@ protected:
         showoptions(game);
     }
     gameoptions& options() { return optionsof(game); }
-    void edit(std::initializer_list<int> codes) {
+    void edit(std::initializer_list<platform::scriptkey> codes) {
         screen.keys(codes);
         screen.keys({escape});
         EXPECT_EQ(editoptions(game), 1);
@@ -99,7 +102,7 @@ TEST_P(stepping, LeftAndRightStepTheCode) {
     if (c.item == 21) o[21] = c.tenthsfrom;
     gameoptions before = o;
     for (int k = 0; k < c.item; ++k) screen.press(down);
-    screen.press(c.direction < 0 ? platform::key::left : platform::key::right);
+    screen.press(c.direction < 0 ? platform::scan::left : platform::scan::right);
     screen.keys({escape});
     EXPECT_EQ(editoptions(game), 1);
     EXPECT_EQ(o[itemslot[c.item]], c.to);
@@ -114,49 +117,49 @@ TEST_P(stepping, LeftAndRightStepTheCode) {
     }
     // The page follows the marker.
     EXPECT_EQ(optionpage, c.item >= 13 ? 2 : 1);
-    EXPECT_EQ(screen.text(5, 45, 11), c.item >= 13 ? "No Rotate :" : "Scanlines :");
+    EXPECT_EQ(screen.text(45, 5, 11), c.item >= 13 ? "No Rotate :" : "Scanlines :");
 }
 
 INSTANTIATE_TEST_SUITE_P(table, stepping, ::testing::ValuesIn(stepcases));
 
 TEST_F(optioneditor, VesaSizeIsPassedOverWhileTheVideoModeIgnoresIt) {
     options()[4] = 'n';
-    edit({0, down, 0, down, 0, platform::key::left});  // lands on Col.Depth
+    edit({down, down, platform::scan::left});  // lands on Col.Depth
     EXPECT_EQ(options()[15], 'a');
     EXPECT_EQ(options()[9], 'a');
-    edit({0, down, 0, down, 0, up, 0, platform::key::right});  // back on Video
+    edit({down, down, up, platform::scan::right});  // back on Video
     EXPECT_EQ(options()[4], '2');
 }
 
 TEST_F(optioneditor, UpFromTheFirstItemGoesToExtraOptOnPageTwoAndBack) {
     options()[19] = 'y';
-    edit({0, up, 0, platform::key::right});
+    edit({up, platform::scan::right});
     EXPECT_EQ(options()[19], 'n');
     EXPECT_EQ(optionpage, 2);
     options()[0] = 'n';
     options()[12] = 'C';
-    edit({0, down, 0, platform::key::left});  // from item 13 (page 2): Down to Rot/Flip
+    edit({down, platform::scan::left});  // from item 13 (page 2): Down to Rot/Flip
     EXPECT_EQ(options()[12], 'B');
-    edit({0, up, 0, up, 0, down, 0, down, 0, platform::key::left});  // 13 -> 12 -> 11 -> 12 -> 13
+    edit({up, up, down, down, platform::scan::left});  // 13 -> 12 -> 11 -> 12 -> 13
     EXPECT_EQ(options()[17], 'y');
-    edit({0, down, 0, down, 0, down, 0, down, 0, down, 0, down, 0, down, 0, down, 0, down, 0, down,
-          0, platform::key::left});  // 13 -> 22 -> 0
+    edit({down, down, down, down, down, down, down, down, down, down,
+          platform::scan::left});  // 13 -> 22 -> 0
     EXPECT_EQ(options()[0], 'y');
     EXPECT_EQ(optionpage, 1);
 }
 
 TEST_F(optioneditor, SpaceFlipsBetweenTheFirstItemsOfThePages) {
-    edit({' ', 0, platform::key::left});
+    edit({' ', platform::scan::left});
     EXPECT_EQ(options()[17], 'y');
     EXPECT_EQ(optionpage, 2);
     options()[0] = 'n';
-    edit({' ', 0, platform::key::left});
+    edit({' ', platform::scan::left});
     EXPECT_EQ(options()[0], 'y');
     EXPECT_EQ(optionpage, 1);
 }
 
 TEST_F(optioneditor, OtherKeysAreIgnoredAndTabFinishesToo) {
-    screen.keys({'q', 13, 0, pgdn, 0, platform::key::right, tab});
+    screen.keys({'q', 13, pgdn, platform::scan::right, tab});
     EXPECT_EQ(editoptions(game), 1);
     EXPECT_EQ(options()[0], 'n');
     EXPECT_EQ(screen.keysleft(), 0u);
@@ -172,16 +175,16 @@ TEST_F(optioneditor, EmptyTableReturnsZeroAndDrawsNothing) {
 TEST_F(optioneditor, BannerHelpLineAndMarker) {
     gamedb.feoptions.flashing = 'y';
     options()[4] = 'v';
-    waitsnapshots::install(screen, {{0, down}, {0, platform::key::left}, {escape}});
+    waitsnapshots::install(screen, {{down}, {platform::scan::left}, {escape}});
     EXPECT_EQ(editoptions(game), 1);
     ASSERT_EQ(waitsnapshots::screens.size(), 3u);
     // Item 0: the banner, the help line, YES in the blinking marker.
-    EXPECT_EQ(waitsnapshots::text(0, 2, 46, 28), "Editing - TAB/ESC to finish!");
+    EXPECT_EQ(waitsnapshots::text(0, 46, 2, 28), "Editing - TAB/ESC to finish!");
     EXPECT_EQ(waitsnapshots::attr(0, 46, 2), colourschemes[0][7]);
     std::string help = "Do you want visible scanlines? YES to turn them on.";
     int column = (80 - static_cast<int>(help.size())) / 2;
-    EXPECT_EQ(waitsnapshots::text(0, 24, column, static_cast<int>(help.size())), help);
-    EXPECT_EQ(waitsnapshots::text(0, 24, 0, column), std::string(column, ' '));
+    EXPECT_EQ(waitsnapshots::text(0, column, 24, static_cast<int>(help.size())), help);
+    EXPECT_EQ(waitsnapshots::text(0, 0, 24, column), std::string(column, ' '));
     EXPECT_EQ(waitsnapshots::attr(0, 0, 24), colourschemes[0][1]);
     EXPECT_EQ(waitsnapshots::attr(0, 62, 5), colourschemes[0][8]);
     // Item 1: the marker moved to the video text; Scanlines is back to normal.
@@ -190,7 +193,7 @@ TEST_F(optioneditor, BannerHelpLineAndMarker) {
     EXPECT_EQ(waitsnapshots::attr(1, 74, 6), colourschemes[0][8]);
     // Video 'v' to '2' at once shows the Vesa Size unlit.
     EXPECT_EQ(waitsnapshots::attr(2, 58, 7), normalattr);
-    EXPECT_EQ(waitsnapshots::text(2, 6, 58, 17), "  VGA (224x288)  ");
+    EXPECT_EQ(waitsnapshots::text(2, 58, 6, 17), "  VGA (224x288)  ");
 }
 
 TEST_F(optioneditor, MarkerWithoutFlashing) {
@@ -204,48 +207,48 @@ TEST_F(optioneditor, ExtraOptHelpLineShowsTheParametersOnceSet) {
     setoptionpage(2);
     setfield(gamedb.records[game].extra, "-nosound -ror");
     options()[19] = 'y';
-    std::vector<int> down9;
-    for (int k = 0; k < 9; ++k) down9.insert(down9.end(), {0, down});
+    platform::keyscript down9;
+    for (int k = 0; k < 9; ++k) down9.insert(down9.end(), {down});
     waitsnapshots::install(screen, {down9, {escape}});
     editoptions(game);
-    EXPECT_EQ(waitsnapshots::text(1, 24, 33, 13), "-nosound -ror");
+    EXPECT_EQ(waitsnapshots::text(1, 33, 24, 13), "-nosound -ror");
     options()[19] = 'n';
     waitsnapshots::install(screen, {down9, {escape}});
     editoptions(game);
-    EXPECT_EQ(waitsnapshots::text(1, 24, 3, 73).substr(0, 15), "Extra options. ");
+    EXPECT_EQ(waitsnapshots::text(1, 3, 24, 73).substr(0, 15), "Extra options. ");
 }
 
 class extraparameters : public optioneditor {
 protected:
     // Keys that bring the marker to Extra Opt from the first item.
-    static std::vector<int> toextraopt() { return {0, up}; }
+    static platform::keyscript toextraopt() { return {up}; }
     const char* extra() const { return gamedb.records[game].extra; }
 };
 
 TEST_F(extraparameters, LeftOpensTheDialogAndReturnStoresTheText) {
-    std::vector<int> keys = toextraopt();
-    keys.insert(keys.end(), {0, platform::key::left});
+    platform::keyscript keys = toextraopt();
+    keys.insert(keys.end(), {platform::scan::left});
     waitsnapshots::install(screen, {keys, {'-', 'r', 'o', 'r', enter}, {escape}});
     EXPECT_EQ(editoptions(game), 1);
     EXPECT_STREQ(extra(), "-ror");
     EXPECT_EQ(options()[19], 'y');
     // The dialog over the full width, the field on row 13.
-    EXPECT_EQ(waitsnapshots::text(1, 9, 0, 80),
+    EXPECT_EQ(waitsnapshots::text(1, 0, 9, 80),
               "\xB3                             Edit Extra Parameters                            \xB3");
-    EXPECT_EQ(waitsnapshots::text(1, 12, 0, 20), "\xB3 Extra Parameters :");
-    EXPECT_EQ(waitsnapshots::text(1, 8, 0, 2), "\xDA\xC4");
-    EXPECT_EQ(waitsnapshots::text(1, 15, 78, 2), "\xC4\xD9");
+    EXPECT_EQ(waitsnapshots::text(1, 0, 12, 20), "\xB3 Extra Parameters :");
+    EXPECT_EQ(waitsnapshots::text(1, 0, 8, 2), "\xDA\xC4");
+    EXPECT_EQ(waitsnapshots::text(1, 78, 15, 2), "\xC4\xD9");
     EXPECT_EQ(waitsnapshots::attr(1, 0, 9), colourschemes[0][1]);
     // Back in the editor the dialog is gone and the help line shows the text.
-    EXPECT_EQ(waitsnapshots::text(2, 9, 45, 11), "VgaFreq   :");
-    EXPECT_EQ(waitsnapshots::text(2, 24, 38, 4), "-ror");
+    EXPECT_EQ(waitsnapshots::text(2, 45, 9, 11), "VgaFreq   :");
+    EXPECT_EQ(waitsnapshots::text(2, 38, 24, 4), "-ror");
 }
 
 TEST_F(extraparameters, EscapeKeepsTheOldTextButTurnsExtraOptOn) {
     setfield(gamedb.records[game].extra, "-ror");
-    std::vector<int> keys = toextraopt();
-    keys.insert(keys.end(), {0, platform::key::left, 'x', escape, escape});
-    for (int c : keys) screen.keys({c});
+    platform::keyscript keys = toextraopt();
+    keys.insert(keys.end(), {platform::scan::left, 'x', escape, escape});
+    screen.keys(keys);
     EXPECT_EQ(editoptions(game), 1);
     EXPECT_STREQ(extra(), "-ror");
     EXPECT_EQ(options()[19], 'y');
@@ -253,9 +256,9 @@ TEST_F(extraparameters, EscapeKeepsTheOldTextButTurnsExtraOptOn) {
 
 TEST_F(extraparameters, AnEmptiedFieldStoresNone) {
     setfield(gamedb.records[game].extra, "-ror");
-    std::vector<int> keys = toextraopt();
-    keys.insert(keys.end(), {0, platform::key::left, backspace, backspace, backspace, backspace, enter, escape});
-    for (int c : keys) screen.keys({c});
+    platform::keyscript keys = toextraopt();
+    keys.insert(keys.end(), {platform::scan::left, backspace, backspace, backspace, backspace, enter, escape});
+    screen.keys(keys);
     EXPECT_EQ(editoptions(game), 1);
     EXPECT_STREQ(extra(), "!none");
 }

@@ -4,6 +4,7 @@ namespace browsertests {
 namespace {
 
 using namespace platform::key;
+using enum platform::scan;
 
 struct cellsshown {
     int row, column;
@@ -16,7 +17,7 @@ protected:
     void expectcells(const std::vector<cellsshown>& cells) {
         for (const cellsshown& c : cells) {
             std::string text = c.text;
-            EXPECT_EQ(screen.text(c.row, c.column, static_cast<int>(text.size())), text)
+            EXPECT_EQ(screen.text(c.column, c.row, static_cast<int>(text.size())), text)
                 << "row " << c.row << " column " << c.column;
             for (int k = 0; k < static_cast<int>(text.size()); ++k)
                 EXPECT_EQ(screen.attr(c.column + k, c.row), c.attribute)
@@ -58,7 +59,7 @@ TEST_F(optionvalues, FirstPage) {
 
 TEST_F(optionvalues, SecondPage) {
     addsample();
-    browsewith({0, right});
+    browsewith({right});
     expectcells({
         {5, 62, "YES", lit}, {5, 69, "NO", unlit},
         {6, 58, "OFF", unlit}, {6, 63, "RL", lit}, {6, 67, "RR", unlit},
@@ -80,11 +81,11 @@ TEST_F(optionvalues, VesaSizeIsUnlitWhenTheVideoModeIgnoresIt) {
         optionsof(i)[4] = video;
         optionsof(i)[9] = '6';
         browsewith({});
-        EXPECT_EQ(screen.text(7, 58, 17), "    1280x1024    ");
+        EXPECT_EQ(screen.text(58, 7, 17), "    1280x1024    ");
         bool used = video == 'v' || video == 'q';
         EXPECT_EQ(screen.attr(58, 7), used ? lit : unlit) << video;
         if (video == 'q') {
-            EXPECT_EQ(screen.text(6, 58, 17), " Invalid/Unknown ");
+            EXPECT_EQ(screen.text(58, 6, 17), " Invalid/Unknown ");
         }
     }
 }
@@ -95,7 +96,7 @@ TEST_F(optionvalues, CodesOutsideTheirListsLeaveNothingOfTheGameBefore) {
     gameoptions& o = optionsof(i);
     o[4] = 'v', o[9] = 'z', o[15] = 'q', o[11] = 'q', o[7] = 'm', o[1] = 'c', o[3] = 'q';
     o[14] = 'Z', o[2] = '9';
-    browsewith({0, down});
+    browsewith({down});
     expectcells({
         {6, 58, "   Vesa (auto)   ", lit},
         {7, 58, " Invalid/Unknown ", unlit},
@@ -119,16 +120,16 @@ TEST_F(optionvalues, SampleRatesAndBeamEnds) {
         optionpage = 1;
         optionsof(addgame("g", "Game"))[14] = r.rate;
         browsewith({});
-        EXPECT_EQ(screen.text(18, 58, 17), r.text);
+        EXPECT_EQ(screen.text(58, 18, 17), r.text);
     }
     resetgamedb();
     int i = addgame("g", "Game");
     optionsof(i)[20] = 'P';
     optionsof(i)[21] = '0';
     optionsof(i)[18] = 250;
-    browsewith({0, right});
-    EXPECT_EQ(screen.text(14, 64, 5), "16.00");
-    EXPECT_EQ(screen.text(13, 65, 4), "100%");
+    browsewith({right});
+    EXPECT_EQ(screen.text(64, 14, 5), "16.00");
+    EXPECT_EQ(screen.text(65, 13, 4), "100%");
 }
 
 }  // namespace

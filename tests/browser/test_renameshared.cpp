@@ -12,6 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace platform::key;
+using enum platform::scan;
 
 class renameshared : public browserscreen {
 protected:
@@ -25,15 +26,15 @@ protected:
         fs::remove_all("_l");
         return result;
     }
-    static std::vector<int> renameto(const std::string& name) {
-        std::vector<int> keys = {0, end};
+    static platform::keyscript renameto(const std::string& name) {
+        platform::keyscript keys = {end};
         for (int k = 0; k < 6; ++k) keys.push_back(backspace);
         for (char c : name) keys.push_back(c);
         for (int k = 0; k < 5; ++k) keys.push_back(enter);
         return keys;
     }
     std::string row(std::size_t shot, int r) {
-        std::string text = waitsnapshots::text(shot, r, 0, 80);
+        std::string text = waitsnapshots::text(shot, 0, r, 80);
         std::size_t first = text.find_first_not_of(' ');
         return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
     }

@@ -11,6 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace platform::key;
+using enum platform::scan;
 
 TEST_F(browserscreen, ARenameLeavesAStoredEntryItCannotUnpack) {
     for (const char* dir : {"settings", "hi", "cfg", "roms", "_z", "_l"}) fs::create_directory(dir);
@@ -21,14 +22,14 @@ TEST_F(browserscreen, ARenameLeavesAStoredEntryItCannotUnpack) {
     std::string stored = readbytes("hi/hi.zip");
     int pacman = addgame("pacman", "Pac-Man");
     gamedb.options[pacman][3] = 'y';
-    std::vector<int> rename = {0, end};
+    platform::keyscript rename = {end};
     for (int k = 0; k < 6; ++k) rename.push_back(backspace);
     for (char c : std::string("puckman")) rename.push_back(c);
     for (int k = 0; k < 5; ++k) rename.push_back(enter);
     waitsnapshots::install(screen, {rename, {'x'}, {escape}});
     browse();
     ASSERT_GE(waitsnapshots::screens.size(), 2u);
-    EXPECT_NE(waitsnapshots::text(1, 8, 0, 80).find("The stored entries of 'pacman' in hi\\hi.zip keep their name!"),
+    EXPECT_NE(waitsnapshots::text(1, 0, 8, 80).find("The stored entries of 'pacman' in hi\\hi.zip keep their name!"),
               std::string::npos);
     EXPECT_STREQ(gamedb.records[0].name, "puckman");
     EXPECT_EQ(readbytes("hi/hi.zip"), stored);

@@ -13,7 +13,7 @@
 #include "browserfixture.h"
 #include "db/inifile.h"
 #include "db/gamedb.h"
-#include "platform/fakes.h"
+#include "support/fakes.h"
 #include "screen/screen.h"
 #include "support/gamedata.h"
 #include "support/otheruser.h"
@@ -60,7 +60,7 @@ TEST_F(failedsave, SaveiniShowsTheFailureScreenAndWaitsForAKey) {
     EXPECT_EQ(terminal.keysleft(), 0u);
     const std::string first = "Failed to write KIRALO.INI file!";
     const std::string second = "Check free disk space and file attributes!";
-    std::string row8 = terminal.text(8), row10 = terminal.text(10);
+    std::string row8 = terminal.row(8), row10 = terminal.row(10);
     std::size_t at8 = row8.find(first), at10 = row10.find(second);
     ASSERT_NE(at8, std::string::npos);
     ASSERT_NE(at10, std::string::npos);
@@ -69,7 +69,7 @@ TEST_F(failedsave, SaveiniShowsTheFailureScreenAndWaitsForAKey) {
     EXPECT_EQ(terminal.attr(static_cast<int>(at8), 8), schemeattr(6));
     EXPECT_EQ(terminal.attr(static_cast<int>(at10), 10), schemeattr(6));
     EXPECT_EQ(terminal.attr(0, 0), schemeattr(5));
-    EXPECT_EQ(terminal.text(0), std::string(80, ' '));
+    EXPECT_EQ(terminal.row(0), std::string(80, ' '));
     closescreen();
     expectuntouched();
 }
@@ -102,8 +102,8 @@ TEST_P(saveobstacle, TheFailureScreenSaysWhatStandsInTheWayAndTheFileStays) {
         initscreen();
         screen.type("k");
         bool saved = saveini();
-        bool said = screen.text(8).find("Failed to write KIRALO.INI file!") != std::string::npos &&
-                    screen.text(10).find(second) == (80 - second.size()) / 2;
+        bool said = screen.row(8).find("Failed to write KIRALO.INI file!") != std::string::npos &&
+                    screen.row(10).find(second) == (80 - second.size()) / 2;
         closescreen();
         return saved ? 1 : said ? 0 : 2;
     });
@@ -139,7 +139,7 @@ TEST_F(missingroms, AGameFoundWithoutItsRomsIsSavedAsUnavailable) {
     browsertests::waitsnapshots::install(screen, {{platform::key::enter}, {'x'}, {platform::key::escape}});
     browse();
     ASSERT_GE(browsertests::waitsnapshots::screens.size(), 2u);
-    EXPECT_NE(browsertests::waitsnapshots::text(1, 8, 0, 80).find("ROM files do not exist!"), std::string::npos);
+    EXPECT_NE(browsertests::waitsnapshots::text(1, 0, 8, 80).find("ROM files do not exist!"), std::string::npos);
     resetgamedb();
     ASSERT_EQ(readini(readbytes("kiralo.ini")), readoutcome::read);
     ASSERT_EQ(gamedb.count, 1);

@@ -8,7 +8,7 @@
 
 #include "db/gamedb.h"
 #include "db/inifile.h"
-#include "platform/fakes.h"
+#include "support/fakes.h"
 #include "support/gamedata.h"
 #include "support/tempfolder.h"
 

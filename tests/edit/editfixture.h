@@ -9,8 +9,8 @@
 #include <string>
 
 #include "db/gamedb.h"
-#include "platform/fakes.h"
 #include "screen/screen.h"
+#include "support/fakes.h"
 #include "support/gamedata.h"
 #include "support/screentest.h"
 #include "support/tempfolder.h"
@@ -60,7 +60,7 @@ protected:
         return -1;
     }
     // Types keys: ordinary ones as given, extended ones as 0 and the scan code.
-    void press(std::initializer_list<int> codes) { screen.keys(codes); }
+    void press(std::initializer_list<platform::scriptkey> codes) { screen.keys(codes); }
 
     tempfolder folder;
 };

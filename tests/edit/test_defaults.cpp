@@ -11,6 +11,7 @@ namespace {
 
 using namespace edittest;
 namespace key = platform::key;
+using platform::scan;
 
 constexpr int page1rows[] = {5, 6, 7, 8, 9, 11, 12, 14, 16, 18, 19, 20, 21};
 constexpr int page2rows[] = {5, 6, 7, 8, 9, 11, 12, 13, 14, 16};
@@ -48,8 +49,8 @@ TEST_F(defaultstest, SavingDefaultsAnsweredNoKeepsThem) {
     press({'n'});
     EXPECT_EQ(savedefaults(selected), 0);
     for (int slot = 0; slot < optionslots; ++slot) EXPECT_EQ(gamedb.defaults[slot], builtindefaults[slot]);
-    EXPECT_EQ(screen.text(7, 29, 22), "SAVING DEFAULT OPTIONS");
-    EXPECT_EQ(screen.text(9, 23, 35), "mirror the currently selected game!");
+    EXPECT_EQ(screen.text(29, 7, 22), "SAVING DEFAULT OPTIONS");
+    EXPECT_EQ(screen.text(23, 9, 35), "mirror the currently selected game!");
     EXPECT_EQ(screen.ch(20, 6), 0xDA);
     EXPECT_EQ(screen.ch(59, 12), 0xD9);
     EXPECT_EQ(screen.attr(40, 10), schemeattr(5));
@@ -59,7 +60,7 @@ TEST_F(defaultstest, SavedDefaultsGoToTheNextNewGameExceptItsAvailability) {
     gamedb.feoptions.rescanmode = 0;
     press({escape, 'y'});
     EXPECT_EQ(savedefaults(selected), 1);
-    EXPECT_EQ(screen.text(11, 34, 12), "PLEASE WAIT!");
+    EXPECT_EQ(screen.text(34, 11, 12), "PLEASE WAIT!");
     for (int slot = 0; slot < optionslots; ++slot) EXPECT_EQ(gamedb.defaults[slot], optionsof(selected)[slot]);
     EXPECT_EQ(gamedb.defaults[availslot], 'n');
 
@@ -117,14 +118,14 @@ TEST_F(defaultstest, QuestionsOfPageOneAreMarkedAndAnsweredInColumn43) {
             EXPECT_EQ(t.attr(43, row), schemeattr(9)) << row;
         }
         EXPECT_EQ(optionpage, 1);
-        EXPECT_EQ(t.text(6, 15, 10), "Global Set");
-        EXPECT_EQ(t.text(9, 6, 29), "Now setting EVERY game to the");
-        EXPECT_EQ(t.text(12, 7, 26), "Press Y or N to select the");
+        EXPECT_EQ(t.text(15, 6, 10), "Global Set");
+        EXPECT_EQ(t.text(6, 9, 29), "Now setting EVERY game to the");
+        EXPECT_EQ(t.text(7, 12, 26), "Press Y or N to select the");
         EXPECT_EQ(t.ch(2, 7), 0xC3);
         EXPECT_EQ(t.ch(37, 16), 0xD9);
         EXPECT_EQ(t.attr(20, 10), schemeattr(5));
         // Return, space and arrows leave a question open.
-        t.keys({key::enter, ' ', 0, key::down, 'y', key::enter, 'N'});
+        t.keys({key::enter, ' ', scan::down, 'y', key::enter, 'N'});
         pause::check = [](platform::faketerminal& t) {
             EXPECT_EQ(t.ch(43, 5), 'Y');
             EXPECT_EQ(t.ch(43, 6), 'N');
@@ -161,14 +162,14 @@ TEST_F(defaultstest, EscapeOnTheLastQuestionLeavesPageTwoAndEveryOption) {
 TEST_F(defaultstest, FinalQuestionReplacesTheLowerRowsOfTheBox) {
     screen.type(std::string(23, 'n'));
     pause::check = [](platform::faketerminal& t) {
-        EXPECT_EQ(t.text(12, 10, 20), "THIS WILL AFFECT ALL");
-        EXPECT_EQ(t.text(13, 9, 24), "ENTRIES IN THE DATABASE!");
-        EXPECT_EQ(t.text(14, 3, 34), std::string(34, ' '));
-        EXPECT_EQ(t.text(15, 5, 30), "ARE YOU ABSOLUTELY SURE? (Y/N)");
+        EXPECT_EQ(t.text(10, 12, 20), "THIS WILL AFFECT ALL");
+        EXPECT_EQ(t.text(9, 13, 24), "ENTRIES IN THE DATABASE!");
+        EXPECT_EQ(t.text(3, 14, 34), std::string(34, ' '));
+        EXPECT_EQ(t.text(5, 15, 30), "ARE YOU ABSOLUTELY SURE? (Y/N)");
         t.type("y");
     };
     EXPECT_EQ(globalset(selected), 1);
-    EXPECT_EQ(screen.text(15, 8, 24), "WORKING.....PLEASE WAIT!");
+    EXPECT_EQ(screen.text(8, 15, 24), "WORKING.....PLEASE WAIT!");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ namespace {
 
 using namespace edittest;
 namespace key = platform::key;
+using platform::scan;
 
 class fieldeditor : public dialogtest {
 protected:
@@ -28,12 +29,12 @@ TEST_F(fieldeditor, EmptyTextPutsTheCursorOnTheFirstCellAndBackspaceDoesNothing)
     pause::check = [](platform::faketerminal& t) {
         EXPECT_EQ(t.attr(10, 5), schemeattr(0));
         EXPECT_EQ(t.ch(10, 5), ' ');
-        EXPECT_EQ(t.text(5, 11, 4), "    ");  // the rest of the 5 cells blanked
+        EXPECT_EQ(t.text(11, 5, 4), "    ");  // the rest of the 5 cells blanked
         EXPECT_EQ(t.attr(11, 5), 0x0F);
         EXPECT_EQ(t.ch(15, 5), '#');          // nothing beyond them
         t.keys({enter});
     };
-    EXPECT_EQ(edit("", 4), 80);
+    EXPECT_EQ(edit("", 4), fieldend::down);
     EXPECT_STREQ(text, "");
     EXPECT_EQ(screen.attr(10, 5), 0x0F);  // the cursor is gone
 }
@@ -41,12 +42,12 @@ TEST_F(fieldeditor, EmptyTextPutsTheCursorOnTheFirstCellAndBackspaceDoesNothing)
 TEST_F(fieldeditor, FullTextIgnoresFurtherKeysAndTheCursorStandsBehindIt) {
     screen.type("d");
     pause::check = [](platform::faketerminal& t) {
-        EXPECT_EQ(t.text(5, 10, 4), "abc ");
+        EXPECT_EQ(t.text(10, 5, 4), "abc ");
         EXPECT_EQ(t.attr(12, 5), 0x0F);
         EXPECT_EQ(t.attr(13, 5), schemeattr(0));
         t.keys({enter});
     };
-    EXPECT_EQ(edit("abc", 3), 80);
+    EXPECT_EQ(edit("abc", 3), fieldend::down);
     EXPECT_STREQ(text, "abc");
 }
 
@@ -55,40 +56,40 @@ TEST_F(fieldeditor, EscapeWritesTheTypedTextBack) {
     press({backspace, backspace});
     screen.type("x");
     press({escape});
-    EXPECT_EQ(edit("ab", 8), 27);
+    EXPECT_EQ(edit("ab", 8), fieldend::escape);
     EXPECT_STREQ(text, "ax");
-    EXPECT_EQ(screen.text(5, 10, 3), "ax ");
+    EXPECT_EQ(screen.text(10, 5, 3), "ax ");
 }
 
 struct endingcase {
-    std::vector<int> keys;
+    platform::keyscript keys;
     std::uint8_t code;
 };
 
 class fieldending : public fieldeditor, public ::testing::WithParamInterface<endingcase> {};
 
 TEST_P(fieldending, EndsWithTheKeysCode) {
-    for (int c : GetParam().keys) screen.keys({c});
+    screen.keys(GetParam().keys);
     EXPECT_EQ(edit("ab", 8), GetParam().code);
     EXPECT_STREQ(text, "ab");
     EXPECT_EQ(screen.keysleft(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(keys, fieldending,
-                         ::testing::Values(endingcase{{key::enter}, 80},
-                                           endingcase{{0, key::down}, 80},
-                                           endingcase{{0, key::up}, 72},
-                                           endingcase{{key::escape}, 27},
+                         ::testing::Values(endingcase{{key::enter}, fieldend::down},
+                                           endingcase{{scan::down}, fieldend::down},
+                                           endingcase{{scan::up}, fieldend::up},
+                                           endingcase{{key::escape}, fieldend::escape},
                                            // Tab, Ctrl+letters and other extended keys do nothing
-                                           endingcase{{key::tab, 1, 0, key::left, 0, key::right,
-                                                       0, key::home, 0, key::end, 0, key::del,
-                                                       0, key::insert, 0, key::pgup, 0, key::f1,
+                                           endingcase{{key::tab, 1, scan::left, scan::right,
+                                                       scan::home, scan::end, scan::del,
+                                                       scan::insert, scan::pgup, scan::f1,
                                                        key::enter},
-                                                      80}));
+                                                      fieldend::down}));
 
 TEST_F(fieldeditor, CodePageCharactersAndDeleteAreStoredLikeLetters) {
     press({127, 0x80, 0xE1, 0xFF, enter});
-    EXPECT_EQ(edit("", 8), 80);
+    EXPECT_EQ(edit("", 8), fieldend::down);
     EXPECT_STREQ(text, "\x7F\x80\xE1\xFF");
     EXPECT_EQ(screen.ch(11, 5), 0x80);
 }
@@ -96,15 +97,15 @@ TEST_F(fieldeditor, CodePageCharactersAndDeleteAreStoredLikeLetters) {
 TEST_F(fieldeditor, LongerTextIsKeptWholeAndTakesNoCharacterUntilBelowTheMaximum) {
     screen.type("Z");
     pause::check = [](platform::faketerminal& t) {
-        EXPECT_EQ(t.text(5, 10, 10), "ABCDEFGHIJ");
+        EXPECT_EQ(t.text(10, 5, 10), "ABCDEFGHIJ");
         EXPECT_EQ(t.attr(20, 5), schemeattr(0));
         t.keys({enter});
     };
-    EXPECT_EQ(edit("ABCDEFGHIJ", 6), 80);
+    EXPECT_EQ(edit("ABCDEFGHIJ", 6), fieldend::down);
     EXPECT_STREQ(text, "ABCDEFGHIJ");
 
     press({backspace, backspace, backspace, backspace, 'Z', backspace, 'Y', 'Z', enter});
-    EXPECT_EQ(edit("ABCDEFGHIJ", 6), 80);
+    EXPECT_EQ(edit("ABCDEFGHIJ", 6), fieldend::down);
     EXPECT_STREQ(text, "ABCDEY");
 }
 
@@ -119,11 +120,11 @@ TEST_F(fieldeditor, DirectoryAsLongAsItsFieldStaysOnItsRowAndInsideTheArray) {
     for (int x = 0; x < 80; ++x) putcell(static_cast<u8>(x), 15, '#', 0x07);
     screen.type("e");
     press({enter});
-    EXPECT_EQ(editfield(2, 14, 0x0F, field.directory, 75), 80);
+    EXPECT_EQ(editfield(2, 14, 0x0F, field.directory, 75), fieldend::down);
     EXPECT_EQ(std::string(field.directory), longest);
     EXPECT_STREQ(field.after, "GUARDED");
-    EXPECT_EQ(screen.text(14, 2, 78), std::string(78, 'd'));
-    EXPECT_EQ(screen.text(15, 0, 80), std::string(80, '#'));
+    EXPECT_EQ(screen.text(2, 14, 78), std::string(78, 'd'));
+    EXPECT_EQ(screen.row(15), std::string(80, '#'));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ namespace {
 
 using namespace edittest;
 namespace key = platform::key;
+using platform::scan;
 
 class gamedialogs : public dialogtest {
 protected:
@@ -45,9 +46,9 @@ TEST_F(gamedialogs, NewGameTakesTheDefaultsAndItsOwnAvailability) {
     EXPECT_EQ(record.optindex, 0);
     for (int slot = 0; slot < optionslots; ++slot)
         EXPECT_EQ(gamedb.options[0][slot], slot == availslot ? 'y' : 'a' + slot) << "slot " << slot;
-    EXPECT_EQ(screen.text(11, 27, 4), "NONE");
-    EXPECT_EQ(screen.text(12, 27, 4), "NONE");
-    EXPECT_EQ(screen.text(13, 27, 4), "MAME");
+    EXPECT_EQ(screen.text(27, 11, 4), "NONE");
+    EXPECT_EQ(screen.text(27, 12, 4), "NONE");
+    EXPECT_EQ(screen.text(27, 13, 4), "MAME");
 }
 
 TEST_F(gamedialogs, NewGameWhoseRomSetIsMissingIsUnavailable) {
@@ -72,9 +73,9 @@ TEST_F(gamedialogs, AddBoxIsDrawnInTheBoxColour) {
     EXPECT_EQ(screen.ch(12, 16), 0xC0);
     EXPECT_EQ(screen.ch(67, 16), 0xD9);
     EXPECT_EQ(screen.ch(12, 12), 0xB3);
-    EXPECT_EQ(screen.text(7, 34, 12), "Add New Game");
-    EXPECT_EQ(screen.text(10, 13, 13), " Game Name  :");
-    EXPECT_EQ(screen.text(14, 13, 13), " Game Title :");
+    EXPECT_EQ(screen.text(34, 7, 12), "Add New Game");
+    EXPECT_EQ(screen.text(13, 10, 13), " Game Name  :");
+    EXPECT_EQ(screen.text(13, 14, 13), " Game Title :");
     EXPECT_EQ(screen.attr(12, 6), box);
     EXPECT_EQ(screen.attr(50, 14), box);
     EXPECT_EQ(screen.ch(12, 17), ' ');  // no row below the bottom frame
@@ -124,7 +125,7 @@ TEST_F(gamedialogs, EmptyNameOrTitleIsEnteredAgainWithoutLookingAtItsKey) {
     press({enter, escape});
     field("dk");
     fields({"", "", ""});
-    press({enter, 0, key::up});
+    press({enter, scan::up});
     field("Donkey Kong");
     EXPECT_EQ(addgame(), 0);
     EXPECT_STREQ(game(0).name, "dk");
@@ -163,12 +164,12 @@ TEST_F(gamedialogs, FullDatabaseTakesNoNewGame) {
 TEST_F(gamedialogs, EditShowsTheTextsWithUnsetOnesEmpty) {
     putgame("pacman", "Pac-Man", 'p');
     pause::check = [](platform::faketerminal& t) {
-        EXPECT_EQ(t.text(7, 35, 9), "Edit Game");
-        EXPECT_EQ(t.text(10, 27, 9), "pacman   ");
-        EXPECT_EQ(t.text(11, 27, 9), "         ");
+        EXPECT_EQ(t.text(35, 7, 9), "Edit Game");
+        EXPECT_EQ(t.text(27, 10, 9), "pacman   ");
+        EXPECT_EQ(t.text(27, 11, 9), "         ");
         EXPECT_EQ(t.attr(28, 11), 0);
-        EXPECT_EQ(t.text(13, 27, 4), "MAME");
-        EXPECT_EQ(t.text(14, 27, 7), "Pac-Man");
+        EXPECT_EQ(t.text(27, 13, 4), "MAME");
+        EXPECT_EQ(t.text(27, 14, 7), "Pac-Man");
         EXPECT_EQ(t.attr(27, 14), 0x0F);
         t.keys({escape});
     };
@@ -278,20 +279,20 @@ TEST_F(deleting, EveryGameInTurnLeavesTheOthersTheirOptions) {
 }
 
 TEST_F(deleting, QuestionWaitsForYOrNAndNKeepsTheGame) {
-    press({escape, enter, 0, key::up, 'x', 'n'});
+    press({escape, enter, scan::up, 'x', 'n'});
     EXPECT_EQ(deletegame(2), 0);
     EXPECT_EQ(gamedb.count, 4);
     EXPECT_EQ(screen.keysleft(), 0u);
     u8 warning = schemeattr(5);
-    EXPECT_EQ(screen.text(7, 33, 13), "Delete a Game");
-    EXPECT_EQ(screen.text(16, 30, 19), "ARE YOU SURE? (Y/N)");
+    EXPECT_EQ(screen.text(33, 7, 13), "Delete a Game");
+    EXPECT_EQ(screen.text(30, 16, 19), "ARE YOU SURE? (Y/N)");
     EXPECT_EQ(screen.ch(12, 17), 0xC0);
     EXPECT_EQ(screen.attr(12, 17), warning);
-    EXPECT_EQ(screen.text(10, 27, 6), "pacman");
-    EXPECT_EQ(screen.text(11, 27, 4), "NONE");
-    EXPECT_EQ(screen.text(12, 27, 4), "NONE");
-    EXPECT_EQ(screen.text(13, 27, 4), "MAME");
-    EXPECT_EQ(screen.text(14, 27, 7), "Pac-Man");
+    EXPECT_EQ(screen.text(27, 10, 6), "pacman");
+    EXPECT_EQ(screen.text(27, 11, 4), "NONE");
+    EXPECT_EQ(screen.text(27, 12, 4), "NONE");
+    EXPECT_EQ(screen.text(27, 13, 4), "MAME");
+    EXPECT_EQ(screen.text(27, 14, 7), "Pac-Man");
     EXPECT_EQ(screen.attr(27, 14), 0x0F);
 }
 
@@ -310,14 +311,14 @@ TEST_F(gamedialogs, WideFieldsTakeTheirWholeWidthAndScrollInsideTheBox) {
     pause::check = [&](platform::faketerminal& t) {
         // The title field shows the text's last 38 characters and the
         // cursor, inside the box; the program field its last 38.
-        EXPECT_EQ(t.text(14, 27, 38), title.substr(title.size() - 38));
+        EXPECT_EQ(t.text(27, 14, 38), title.substr(title.size() - 38));
         EXPECT_EQ(t.attr(65, 14), schemeattr(0));
         EXPECT_EQ(t.attr(66, 14), schemeattr(1));
         EXPECT_EQ(t.ch(67, 14), 0xB3);
-        EXPECT_EQ(t.text(13, 27, 38), exe.substr(exe.size() - 38));
-        EXPECT_EQ(t.text(13, 65, 2), "  ");
+        EXPECT_EQ(t.text(27, 13, 38), exe.substr(exe.size() - 38));
+        EXPECT_EQ(t.text(65, 13, 2), "  ");
         EXPECT_EQ(t.attr(66, 13), schemeattr(1));
-        EXPECT_EQ(t.text(10, 27, 17), name + " ");
+        EXPECT_EQ(t.text(27, 10, 17), name + " ");
         t.keys({enter});
     };
     fields({name + "xyz", base + "q", sample + "q", exe + "beyond"});
@@ -342,7 +343,7 @@ TEST_F(gamedialogs, EditAndDeleteShowTheStartOfALongTitleInsideTheBox) {
     const std::string title = "The Very Long Title Of A Game That Goes On " + std::string(80, 'x');
     gamedata::addgame({.name = "longgame", .title = title});
     pause::check = [&](platform::faketerminal& t) {
-        EXPECT_EQ(t.text(14, 27, 39), title.substr(0, 39));
+        EXPECT_EQ(t.text(27, 14, 39), title.substr(0, 39));
         EXPECT_EQ(t.ch(67, 14), 0xB3);
         EXPECT_EQ(t.attr(66, 14), schemeattr(5));
         t.keys({'n'});

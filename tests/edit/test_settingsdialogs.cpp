@@ -13,29 +13,19 @@ namespace key = platform::key;
 
 class settingsdialogs : public dialogtest {
 protected:
-    // Types the codes; 1000 and up stand for extended keys.
-    void type(const std::vector<int>& codes) {
-        for (int c : codes) {
-            if (c >= 1000)
-                screen.press(c - 1000);
-            else
-                screen.keys({c});
-        }
-    }
+    void type(const platform::keyscript& script) { screen.keys(script); }
     // Moves then Escape.
-    void keys(const std::vector<int>& codes) {
-        type(codes);
+    void keys(const platform::keyscript& script) {
+        type(script);
         screen.keys({escape});
     }
     feoptions& fe = gamedb.feoptions;
 };
 
-// An extended key in a script.
-constexpr int up = 1000 + key::up, down = 1000 + key::down, left = 1000 + key::left,
-              right = 1000 + key::right;
+using enum platform::scan;
 
 struct choicecase {
-    std::vector<int> keys;
+    platform::keyscript keys;
     int scheme, flashing, unsafe, rescan;
 };
 
@@ -76,12 +66,12 @@ TEST_F(settingsdialogs, FrontEndBoxShowsEveryLineAndTheChoicesLit) {
     keys({});
     editfeoptions();
     u8 box = schemeattr(1);
-    EXPECT_EQ(screen.text(4, 33, 14), "KIRALO OPTIONS");
-    EXPECT_EQ(screen.text(7, 2, 33), "Colour Scheme    :    1    2    3");
-    EXPECT_EQ(screen.text(11, 2, 35), "Rescan Mode      :   OFF  ON  EXTRA");
-    EXPECT_EQ(screen.text(17, 2, 18), "Alt. PCX Dir.    :");
-    EXPECT_EQ(screen.text(21, 32, 16), "ESCAPE TO FINISH");
-    EXPECT_EQ(screen.text(20, 30, 20), "LEFT/RIGHT TO CHANGE");  // on an empty row, nothing moved
+    EXPECT_EQ(screen.text(33, 4, 14), "KIRALO OPTIONS");
+    EXPECT_EQ(screen.text(2, 7, 33), "Colour Scheme    :    1    2    3");
+    EXPECT_EQ(screen.text(2, 11, 35), "Rescan Mode      :   OFF  ON  EXTRA");
+    EXPECT_EQ(screen.text(2, 17, 18), "Alt. PCX Dir.    :");
+    EXPECT_EQ(screen.text(32, 21, 16), "ESCAPE TO FINISH");
+    EXPECT_EQ(screen.text(30, 20, 20), "LEFT/RIGHT TO CHANGE");  // on an empty row, nothing moved
     EXPECT_EQ(screen.ch(0, 3), 0xDA);
     EXPECT_EQ(screen.ch(79, 22), 0xD9);
     EXPECT_EQ(screen.ch(0, 5), 0xC3);
@@ -89,7 +79,7 @@ TEST_F(settingsdialogs, FrontEndBoxShowsEveryLineAndTheChoicesLit) {
     EXPECT_EQ(screen.attr(24, 7), box);
     EXPECT_EQ(screen.attr(32, 11), schemeattr(4));  // EXTRA
     EXPECT_EQ(screen.attr(23, 11), box);
-    EXPECT_EQ(screen.text(14, 2, 8), "C:\\ROMS ");
+    EXPECT_EQ(screen.text(2, 14, 8), "C:\\ROMS ");
     EXPECT_EQ(screen.attr(2, 14), 0x0F);
     EXPECT_EQ(screen.attr(77, 14), 0);
 }
@@ -110,7 +100,7 @@ struct directorycase {
     const char* rom;
     const char* sample;
     const char* pcx;
-    std::vector<int> keys;
+    platform::keyscript keys;
     const char* romafter;
     const char* sampleafter;
     const char* pcxafter;
@@ -139,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "!none", "!none", "!none"},
         // Typing into each field in turn; Escape keeps what was typed.
         directorycase{"!none", "!none", "!none",
-                      {down, down, down, down, 'r', enter, 's', 1000 + key::down, 'p', escape},
+                      {down, down, down, down, 'r', enter, 's', down, 'p', escape},
                       "r", "s", "p"},
         // Return and Down stay on the last field; Up goes back one.
         directorycase{"!none", "!none", "!none",
@@ -156,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct switchcase {
     unsigned char logdebug;
-    std::vector<int> keys;
+    platform::keyscript keys;
     int cheats;
     unsigned char after;
 };
@@ -191,11 +181,11 @@ TEST_F(settingsdialogs, MameBoxShowsTheSwitches) {
     fe.flashing = 'y';
     keys({});
     editmameoptions();
-    EXPECT_EQ(screen.text(7, 34, 12), "MAME OPTIONS");
-    EXPECT_EQ(screen.text(10, 26, 25), "Cheats     :    ON    OFF");
-    EXPECT_EQ(screen.text(13, 26, 25), "Debugging  :    ON    OFF");
-    EXPECT_EQ(screen.text(16, 32, 16), "ESCAPE TO FINISH");
-    EXPECT_EQ(screen.text(15, 30, 20), "LEFT/RIGHT TO CHANGE");
+    EXPECT_EQ(screen.text(34, 7, 12), "MAME OPTIONS");
+    EXPECT_EQ(screen.text(26, 10, 25), "Cheats     :    ON    OFF");
+    EXPECT_EQ(screen.text(26, 13, 25), "Debugging  :    ON    OFF");
+    EXPECT_EQ(screen.text(32, 16, 16), "ESCAPE TO FINISH");
+    EXPECT_EQ(screen.text(30, 15, 20), "LEFT/RIGHT TO CHANGE");
     EXPECT_EQ(screen.ch(24, 6), 0xDA);
     EXPECT_EQ(screen.ch(55, 17), 0xD9);
     EXPECT_EQ(screen.attr(42, 10), schemeattr(8));  // Cheats ON, the current line

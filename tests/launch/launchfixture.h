@@ -16,8 +16,8 @@
 #include "db/gamedb.h"
 #include "launch/emulator.h"
 #include "launch/launch.h"
-#include "platform/fakes.h"
 #include "screen/screen.h"
+#include "support/fakes.h"
 #include "support/gamedata.h"
 #include "support/screentest.h"
 #include "support/tempfolder.h"
@@ -208,7 +208,7 @@ private:
         if (!current || !current->answering || current->waits.size() >= 20) return false;
         std::map<int, std::string> rows;
         for (int row = 0; row < 25; ++row) {
-            std::string text = terminal.text(row);
+            std::string text = terminal.row(row);
             std::size_t first = text.find_first_not_of(' ');
             std::size_t last = text.find_last_not_of(' ');
             rows[row] = first == std::string::npos ? "" : text.substr(first, last - first + 1);

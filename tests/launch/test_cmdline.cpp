@@ -108,7 +108,7 @@ TEST_F(launchtest, SplitExtraDropsEmptyWords) {
 }
 
 // The box rows between its side bars, as drawn.
-std::string inside(platform::faketerminal& s, int row) { return s.text(row, 3, 74); }
+std::string inside(platform::faketerminal& s, int row) { return s.text(3, row, 74); }
 
 TEST_F(launchtest, ShowCmdLineWrapsAHundredFiftyCharactersOverThreeRows) {
     int game = putgame("pacman");
@@ -126,8 +126,8 @@ TEST_F(launchtest, ShowCmdLineWrapsAHundredFiftyCharactersOverThreeRows) {
     EXPECT_EQ(inside(screen, 10), line.substr(74, 74));
     EXPECT_EQ(inside(screen, 11), line.substr(148) + std::string(72, ' '));
     EXPECT_EQ(inside(screen, 12), std::string(74, ' '));
-    EXPECT_EQ(screen.text(7, 1, 78), "\xB3" + std::string(28, ' ') + "CURRENT COMMAND LINE" + std::string(28, ' ') + "\xB3");
-    EXPECT_EQ(screen.text(14, 1, 78), "\xB3" + std::string(31, ' ') + "PRESS ANY KEY" + std::string(32, ' ') + "\xB3");
+    EXPECT_EQ(screen.text(1, 7, 78), "\xB3" + std::string(28, ' ') + "CURRENT COMMAND LINE" + std::string(28, ' ') + "\xB3");
+    EXPECT_EQ(screen.text(1, 14, 78), "\xB3" + std::string(31, ' ') + "PRESS ANY KEY" + std::string(32, ' ') + "\xB3");
     EXPECT_EQ(screen.ch(1, 6), 0xDA);
     EXPECT_EQ(screen.ch(78, 15), 0xD9);
     EXPECT_EQ(screen.attr(40, 10), schemeattr(1));
@@ -149,7 +149,7 @@ TEST_F(launchtest, ShowCmdLineEndsALineTooLongForTheBoxWithDots) {
     ASSERT_GT(line.size(), 370u);
     EXPECT_EQ(inside(screen, 12), line.substr(222, 74));
     EXPECT_EQ(inside(screen, 13), line.substr(296, 71) + "...");
-    EXPECT_EQ(screen.text(14, 1, 78), "\xB3" + std::string(31, ' ') + "PRESS ANY KEY" + std::string(32, ' ') + "\xB3");
+    EXPECT_EQ(screen.text(1, 14, 78), "\xB3" + std::string(31, ' ') + "PRESS ANY KEY" + std::string(32, ' ') + "\xB3");
 }
 
 }  // namespace

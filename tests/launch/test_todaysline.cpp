@@ -196,13 +196,13 @@ TEST_F(launchtest, ShowCmdLineForTodaysEmulatorShowsTheWholeLineAndWhatIsLeftOut
     std::string line = "mame pacman -effect scanlines -frameskip 0 -sound none -nowaitvsync -nojoystick -mouse -rompath " +
                        main + "/kiralo-run-XXXXXX;" + main + "/roms;/home/p/mame/roms;/usr/share/games/mame/roms";
     std::string shown;
-    for (int row = 6; row <= 16; ++row) shown += screen.text(row, 3, 74);
+    for (int row = 6; row <= 16; ++row) shown += screen.text(3, row, 74);
     EXPECT_EQ(shown.substr(0, line.size()), line);
     EXPECT_NE(shown.find("-homepath " + main + "/hi -plugin hiscore"), std::string::npos);
-    EXPECT_EQ(screen.text(4, 1, 78).find("CURRENT COMMAND LINE (emulator version 0.251)"), 16u);
+    EXPECT_EQ(screen.text(1, 4, 78).find("CURRENT COMMAND LINE (emulator version 0.251)"), 16u);
     std::string leftout = "No switch today, left out: Video, AntiAlias, Transluc., Triplebuf, 3812 OPL, Col.Depth";
-    EXPECT_EQ(screen.text(18, 3, 74) + screen.text(19, 3, 74), leftout + std::string(148 - leftout.size(), ' '));
-    EXPECT_EQ(screen.text(20, 1, 78), "\xB3" + std::string(31, ' ') + "PRESS ANY KEY" + std::string(32, ' ') + "\xB3");
+    EXPECT_EQ(screen.text(3, 18, 74) + screen.text(3, 19, 74), leftout + std::string(148 - leftout.size(), ' '));
+    EXPECT_EQ(screen.text(1, 20, 78), "\xB3" + std::string(31, ' ') + "PRESS ANY KEY" + std::string(32, ' ') + "\xB3");
     EXPECT_EQ(screen.ch(1, 3), 0xDA);
     EXPECT_EQ(screen.ch(78, 21), 0xD9);
 }

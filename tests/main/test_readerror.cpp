@@ -11,7 +11,7 @@
 #include "db/gamedb.h"
 #include "db/inifile.h"
 #include "main/startup.h"
-#include "platform/fakes.h"
+#include "support/fakes.h"
 #include "support/gamedata.h"
 #include "support/tempfolder.h"
 
@@ -85,7 +85,7 @@ TEST_F(console, APreviousFormatFileBecomesACurrentOne) {
 
 TEST_F(console, TheReadErrorPromptOffersTheConversion) {
     writebytes("kiralo.ini", oldfile);
-    terminal.press(platform::key::down);
+    terminal.press(platform::scan::down);
     terminal.type("t");
     EXPECT_EQ(exitstatus([&] { load(oldfile); }), 0);
     EXPECT_NE(terminal.printed.find("(T)ry updating INI file to new format"), std::string::npos);
@@ -206,8 +206,8 @@ TEST_F(console, AMissingLineEndsInTheReadErrorPrompt) {
     };
     for (const std::string& bytes : damaged) {
         terminal.printed.clear();
-        terminal.press(platform::key::up);
-        terminal.press(platform::key::f1);
+        terminal.press(platform::scan::up);
+        terminal.press(platform::scan::f1);
         terminal.type("q\r");
         terminal.type("e");
         EXPECT_EQ(exitstatus([&] { load(bytes); }), 2);

@@ -8,7 +8,7 @@
 #include "db/gamedb.h"
 #include "db/inifile.h"
 #include "main/startup.h"
-#include "platform/fakes.h"
+#include "support/fakes.h"
 #include "support/gamedata.h"
 #include "support/otheruser.h"
 #include "support/tempfolder.h"
@@ -83,8 +83,8 @@ TEST_F(startup, AnExistingFileIsReadWithoutAPrompt) {
 }
 
 TEST_F(startup, CreateMakesAnEmptyFile) {
-    terminal.press(platform::key::up);
-    terminal.press(platform::key::f2);
+    terminal.press(platform::scan::up);
+    terminal.press(platform::scan::f2);
     terminal.type("x\rc");
     EXPECT_EQ(openini(), "");
     EXPECT_EQ(terminal.printed, missingprompt);
@@ -96,7 +96,7 @@ TEST_F(startup, CreateMakesAnEmptyFile) {
 TEST_F(startup, ExitEndsWithStatus1) {
     for (const char* key : {"e", "E"}) {
         terminal.printed.clear();
-        terminal.press(platform::key::down);
+        terminal.press(platform::scan::down);
         terminal.type(key);
         EXPECT_EQ(exitstatus(), 1);
         EXPECT_EQ(terminal.printed, std::string(missingprompt) + "\n\nOkay, exiting. Please read documentation.\n\n");

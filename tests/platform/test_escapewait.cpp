@@ -46,8 +46,7 @@ TEST(escapewait, ALongerWaitKeepsASlowArrowKeyWhole) {
     d.feed("A", 1100);
     d.tick(1200);
     ASSERT_TRUE(d.haskey());
-    EXPECT_EQ(d.takecode(), 0);
-    EXPECT_EQ(d.takecode(), 72);
+    EXPECT_EQ(d.takekey(), platform::keypress(platform::scan::up));
     EXPECT_FALSE(d.haskey());
 }
 
@@ -59,7 +58,7 @@ TEST(escapewait, ALoneEscapeStandsOnceTheWaitIsOver) {
     EXPECT_FALSE(d.haskey());
     d.tick(1100);
     ASSERT_TRUE(d.haskey());
-    EXPECT_EQ(d.takecode(), 27);
+    EXPECT_EQ(d.takekey(), platform::keypress::character(platform::key::escape));
 }
 
 }  // namespace

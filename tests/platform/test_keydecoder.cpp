@@ -4,81 +4,94 @@
 #include <vector>
 
 #include "platform/keydecoder.h"
+#include "support/fakes.h"
 
 namespace {
 
 using platform::keydecoder;
+using platform::keypress;
+using platform::scan;
+using platform::scriptkey;
+namespace key = platform::key;
+
+std::vector<keypress> taken(keydecoder& d) {
+    std::vector<keypress> out;
+    while (d.haskey()) out.push_back(d.takekey());
+    return out;
+}
 
 // Everything the bytes give when they arrive at once and nothing follows.
-std::vector<int> decodeall(std::string_view bytes) {
+std::vector<keypress> decodeall(std::string_view bytes) {
     keydecoder d;
     d.feed(bytes, 0);
     d.tick(1000);
-    std::vector<int> out;
-    while (d.haskey()) out.push_back(d.takecode());
+    return taken(d);
+}
+
+std::vector<keypress> pressed(const std::vector<scriptkey>& keys) {
+    std::vector<keypress> out;
+    for (const scriptkey& k : keys) out.push_back(k.pressed);
     return out;
 }
 
 struct keycase {
     const char* name;
     std::string bytes;
-    std::vector<int> codes;
+    std::vector<scriptkey> keys;
 };
-
-std::vector<int> ext(int scan) { return {0, scan}; }
 
 const keycase keycases[] = {
     {"letter", "a", {'a'}},
-    {"return", "\r", {13}},
-    {"ctrl j is ctrl return", "\n", {10}},
-    {"tab", "\t", {9}},
+    {"return", "\r", {key::enter}},
+    {"ctrl j is ctrl return", "\n", {key::ctrlenter}},
+    {"tab", "\t", {key::tab}},
     {"ctrl c is a character", "\x03", {3}},
     {"ctrl z is a character", "\x1a", {26}},
-    {"delete byte is backspace", "\x7f", {8}},
-    {"ctrl h is backspace", "\x08", {8}},
-    {"lone escape", "\x1b", {27}},
-    {"two escapes", "\x1b\x1b", {27, 27}},
-    {"up csi", "\x1b[A", ext(72)},
-    {"down csi", "\x1b[B", ext(80)},
-    {"right csi", "\x1b[C", ext(77)},
-    {"left csi", "\x1b[D", ext(75)},
-    {"up ss3", "\x1bOA", ext(72)},
-    {"left ss3", "\x1bOD", ext(75)},
-    {"home csi", "\x1b[H", ext(71)},
-    {"end csi", "\x1b[F", ext(79)},
-    {"home ss3", "\x1bOH", ext(71)},
-    {"end ss3", "\x1bOF", ext(79)},
-    {"home 1 tilde", "\x1b[1~", ext(71)},
-    {"end 4 tilde", "\x1b[4~", ext(79)},
-    {"home 7 tilde", "\x1b[7~", ext(71)},
-    {"end 8 tilde", "\x1b[8~", ext(79)},
-    {"insert", "\x1b[2~", ext(82)},
-    {"delete", "\x1b[3~", ext(83)},
-    {"page up", "\x1b[5~", ext(73)},
-    {"page down", "\x1b[6~", ext(81)},
-    {"f1 ss3", "\x1bOP", ext(59)},
-    {"f2 ss3", "\x1bOQ", ext(60)},
-    {"f3 ss3", "\x1bOR", ext(61)},
-    {"f4 ss3", "\x1bOS", ext(62)},
-    {"f1 tilde", "\x1b[11~", ext(59)},
-    {"f5", "\x1b[15~", ext(63)},
-    {"f6", "\x1b[17~", ext(64)},
-    {"f7", "\x1b[18~", ext(65)},
-    {"f8", "\x1b[19~", ext(66)},
-    {"f9", "\x1b[20~", ext(67)},
-    {"f10", "\x1b[21~", ext(68)},
-    {"linux f1", "\x1b[[A", ext(59)},
-    {"linux f5", "\x1b[[E", ext(63)},
-    {"ctrl up", "\x1b[1;5A", ext(72)},
-    {"shift f1", "\x1b[1;2P", ext(59)},
-    {"ctrl page down", "\x1b[6;5~", ext(81)},
-    {"modifyotherkeys ctrl return", "\x1b[27;5;13~", {10}},
-    {"modifyotherkeys shift return", "\x1b[27;2;13~", {13}},
-    {"kitty ctrl return", "\x1b[13;5u", {10}},
-    {"kitty plain return", "\x1b[13u", {13}},
+    {"delete byte is backspace", "\x7f", {key::backspace}},
+    {"ctrl h is backspace", "\x08", {key::backspace}},
+    {"lone escape", "\x1b", {key::escape}},
+    {"two escapes", "\x1b\x1b", {key::escape, key::escape}},
+    {"up csi", "\x1b[A", {scan::up}},
+    {"down csi", "\x1b[B", {scan::down}},
+    {"right csi", "\x1b[C", {scan::right}},
+    {"left csi", "\x1b[D", {scan::left}},
+    {"up ss3", "\x1bOA", {scan::up}},
+    {"left ss3", "\x1bOD", {scan::left}},
+    {"home csi", "\x1b[H", {scan::home}},
+    {"end csi", "\x1b[F", {scan::end}},
+    {"home ss3", "\x1bOH", {scan::home}},
+    {"end ss3", "\x1bOF", {scan::end}},
+    {"home 1 tilde", "\x1b[1~", {scan::home}},
+    {"end 4 tilde", "\x1b[4~", {scan::end}},
+    {"home 7 tilde", "\x1b[7~", {scan::home}},
+    {"end 8 tilde", "\x1b[8~", {scan::end}},
+    {"insert", "\x1b[2~", {scan::insert}},
+    {"delete", "\x1b[3~", {scan::del}},
+    {"page up", "\x1b[5~", {scan::pgup}},
+    {"page down", "\x1b[6~", {scan::pgdn}},
+    {"f1 ss3", "\x1bOP", {scan::f1}},
+    {"f2 ss3", "\x1bOQ", {scan::f2}},
+    {"f3 ss3", "\x1bOR", {scan::f3}},
+    {"f4 ss3", "\x1bOS", {scan::f4}},
+    {"f1 tilde", "\x1b[11~", {scan::f1}},
+    {"f5", "\x1b[15~", {scan::f5}},
+    {"f6", "\x1b[17~", {scan::f6}},
+    {"f7", "\x1b[18~", {scan::f7}},
+    {"f8", "\x1b[19~", {scan::f8}},
+    {"f9", "\x1b[20~", {scan::f9}},
+    {"f10", "\x1b[21~", {scan::f10}},
+    {"linux f1", "\x1b[[A", {scan::f1}},
+    {"linux f5", "\x1b[[E", {scan::f5}},
+    {"ctrl up", "\x1b[1;5A", {scan::up}},
+    {"shift f1", "\x1b[1;2P", {scan::f1}},
+    {"ctrl page down", "\x1b[6;5~", {scan::pgdn}},
+    {"modifyotherkeys ctrl return", "\x1b[27;5;13~", {key::ctrlenter}},
+    {"modifyotherkeys shift return", "\x1b[27;2;13~", {key::enter}},
+    {"kitty ctrl return", "\x1b[13;5u", {key::ctrlenter}},
+    {"kitty plain return", "\x1b[13u", {key::enter}},
     {"kitty ctrl a", "\x1b[97;5u", {1}},
     {"ctrl at would read as an extended key", "\x1b[27;5;64~", {'@'}},
-    {"keypad enter", "\x1bOM", {13}},
+    {"keypad enter", "\x1bOM", {key::enter}},
     {"utf8 e acute", "\xc3\xa9", {0x82}},
     {"utf8 sharp s", "\xc3\x9f", {0xE1}},
     {"utf8 box drawing", "\xe2\x94\x80", {0xC4}},
@@ -90,14 +103,14 @@ const keycase keycases[] = {
     {"alt letter swallowed", "\x1b" "e", {}},
     {"cut sequence swallowed", "\x1b[1;", {}},
     {"nul dropped", std::string(1, '\0'), {}},
-    {"keys in a row", "x\x1b[Ay\r", {'x', 0, 72, 'y', 13}},
-    {"escape then control", "\x1b\r", {27, 13}},
+    {"keys in a row", "x\x1b[Ay\r", {'x', scan::up, 'y', key::enter}},
+    {"escape then control", "\x1b\r", {key::escape, key::enter}},
 };
 
 class decoding : public ::testing::TestWithParam<keycase> {};
 
-TEST_P(decoding, BytesGiveTheirPcCodes) {
-    EXPECT_EQ(decodeall(GetParam().bytes), GetParam().codes);
+TEST_P(decoding, BytesGiveTheirPcKeys) {
+    EXPECT_EQ(decodeall(GetParam().bytes), pressed(GetParam().keys));
 }
 
 INSTANTIATE_TEST_SUITE_P(keys, decoding, ::testing::ValuesIn(keycases), [](const auto& info) {
@@ -114,7 +127,7 @@ struct typedcase {
     const char* name;
     charset set;
     std::string bytes;
-    std::vector<int> codes;
+    std::vector<scriptkey> keys;
 };
 
 const typedcase typedcases[] = {
@@ -125,7 +138,7 @@ const typedcase typedcases[] = {
     {"latin1 one half", charset::latin1, "\xbd", {0xAB}},
     {"latin1 no break space", charset::latin1, "\xa0", {0xFF}},
     {"latin1 word", charset::latin1, "Caf\xe9 \xfc", {'C', 'a', 'f', 0x82, ' ', 0x81}},
-    {"latin1 after an arrow", charset::latin1, "\x1b[A\xe9", {0, 72, 0x82}},
+    {"latin1 after an arrow", charset::latin1, "\x1b[A\xe9", {scan::up, 0x82}},
     {"latin1 lacking from the code page", charset::latin1, "\xfe" "A", {'A'}},
     {"latin1 control byte swallowed", charset::latin1, "\x9b" "A", {'A'}},
     {"latin1 utf8 bytes read one by one", charset::latin1, "\xc3\xa1", {0xAD}},
@@ -143,9 +156,7 @@ TEST_P(typedin, BytesGiveTheirCodePageCharacters) {
     d.settyped(GetParam().set);
     d.feed(GetParam().bytes, 0);
     d.tick(1000);
-    std::vector<int> out;
-    while (d.haskey()) out.push_back(d.takecode());
-    EXPECT_EQ(out, GetParam().codes);
+    EXPECT_EQ(taken(d), pressed(GetParam().keys));
 }
 
 INSTANTIATE_TEST_SUITE_P(keys, typedin, ::testing::ValuesIn(typedcases), [](const auto& info) {
@@ -162,7 +173,7 @@ TEST(keydecoder, Latin1LetterStandsWithoutWaiting) {
     d.settyped(charset::latin1);
     d.feed("\xe9", 0);
     ASSERT_TRUE(d.haskey());
-    EXPECT_EQ(d.takecode(), 0x82);
+    EXPECT_EQ(d.takekey(), keypress::character(0x82));
     EXPECT_FALSE(d.holding());
 }
 
@@ -175,8 +186,7 @@ TEST(keydecoder, SequenceSplitAcrossReadsStaysOneKey) {
     d.feed("A", 14);
     d.tick(20);
     ASSERT_TRUE(d.haskey());
-    EXPECT_EQ(d.takecode(), 0);
-    EXPECT_EQ(d.takecode(), 72);
+    EXPECT_EQ(d.takekey(), keypress(scan::up));
     EXPECT_FALSE(d.haskey());
 }
 
@@ -188,7 +198,7 @@ TEST(keydecoder, LoneEscapeStandsAfterTheWait) {
     EXPECT_TRUE(d.holding());
     d.tick(100 + keydecoder::escapewait);
     ASSERT_TRUE(d.haskey());
-    EXPECT_EQ(d.takecode(), 27);
+    EXPECT_EQ(d.takekey(), keypress::character(key::escape));
     EXPECT_LT(keydecoder::escapewait, 50);
 }
 
@@ -197,7 +207,7 @@ TEST(keydecoder, EndOfInputSettlesWhatIsHeld) {
     d.feed("\x1b", 0);
     d.finish();
     ASSERT_TRUE(d.haskey());
-    EXPECT_EQ(d.takecode(), 27);
+    EXPECT_EQ(d.takekey(), keypress::character(key::escape));
 }
 
 TEST(keydecoder, Utf8SplitAcrossReadsIsOneCharacter) {
@@ -206,7 +216,26 @@ TEST(keydecoder, Utf8SplitAcrossReadsIsOneCharacter) {
     EXPECT_FALSE(d.haskey());
     d.feed("\xa9", 1);
     ASSERT_TRUE(d.haskey());
-    EXPECT_EQ(d.takecode(), 0x82);
+    EXPECT_EQ(d.takekey(), keypress::character(0x82));
+}
+
+// Each form a row of the key table names, with and without modifiers.
+TEST(keydecoder, EveryKeyComesFromEachOfItsSequences) {
+    for (const platform::extendedkey& k : platform::extendedkeys) {
+        std::vector<std::string> forms;
+        if (k.final) {
+            for (std::string intro : {"\x1b[", "\x1bO", "\x1b[1;5"}) forms.push_back(intro + k.final);
+        }
+        for (int number : {k.tilde, k.othertilde}) {
+            if (!number) continue;
+            forms.push_back("\x1b[" + std::to_string(number) + "~");
+            forms.push_back("\x1b[" + std::to_string(number) + ";2~");
+        }
+        if (k.linuxfinal) forms.push_back(std::string("\x1b[[") + k.linuxfinal);
+        EXPECT_FALSE(forms.empty()) << k.name;
+        for (const std::string& form : forms)
+            EXPECT_EQ(decodeall(form), std::vector<keypress>{k.code}) << k.name << " from " << form.substr(1);
+    }
 }
 
 TEST(keydecoder, MatchAnswersCompletePartialOrNone) {
@@ -222,14 +251,13 @@ TEST(keydecoder, MatchAnswersCompletePartialOrNone) {
 
 namespace {
 
-// Whatever bytes arrive, in whatever pieces: every 0 is followed by one of
-// the scan codes the program knows, and no byte is ever stuck.
+// Whatever bytes arrive, in whatever pieces: every extended key is one the
+// program knows, no character is 0, and no byte is ever stuck.
 TEST(keydecoder, RandomBytesGiveOnlyWholeKeys) {
-    const std::string known = "\x48\x50\x4b\x4d\x47\x4f\x49\x51\x52\x53\x3b\x3c\x3d\x3e\x3f\x40\x41\x42\x43\x44";
     const char pieces[] = {'\x1b', '[', 'O', '1', ';', '5', '~', 'A', 'u', '\xc3', '\xa9', '\xe2', 'x', '\0', '\x7f', '2', '7'};
     unsigned seed = 12345;
     keydecoder d;
-    std::vector<int> codes;
+    std::vector<keypress> keys;
     std::int64_t now = 0;
     for (int round = 0; round < 20000; ++round) {
         seed = seed * 1103515245 + 12345;
@@ -241,17 +269,19 @@ TEST(keydecoder, RandomBytesGiveOnlyWholeKeys) {
         now += (seed >> 8) % 40;
         d.feed(chunk, now);
         d.tick(now);
-        while (d.haskey()) codes.push_back(d.takecode());
+        for (keypress k : taken(d)) keys.push_back(k);
     }
     d.finish();
     EXPECT_FALSE(d.holding());
-    while (d.haskey()) codes.push_back(d.takecode());
-    for (std::size_t i = 0; i < codes.size(); ++i) {
-        if (codes[i] != 0) continue;
-        ASSERT_LT(i + 1, codes.size());
-        EXPECT_NE(known.find(static_cast<char>(codes[i + 1])), std::string::npos) << codes[i + 1];
-        ++i;
+    for (keypress k : taken(d)) keys.push_back(k);
+    int extended = 0;
+    for (keypress k : keys) {
+        EXPECT_FALSE(k.none());
+        if (!k.extended) continue;
+        ++extended;
+        EXPECT_NE(platform::findextended(k.code), nullptr) << int{k.code};
     }
+    EXPECT_GT(extended, 0);
 }
 
 }  // namespace

@@ -20,8 +20,8 @@
 #include "browser/optionpages.h"
 #include "db/gamedb.h"
 #include "db/inifile.h"
-#include "platform/fakes.h"
 #include "screen/screen.h"
+#include "support/fakes.h"
 #include "support/gamedata.h"
 #include "support/tempfolder.h"
 
@@ -154,38 +154,37 @@ private:
     std::string old;
 };
 
-using keys = std::vector<int>;
-constexpr int ext = 0;
+using keys = platform::keyscript;
 
 // One round of everything a user does on the main screen, each dialog left
 // the way a user leaves it, ending on the main screen.
 const keys round = {
     // Moving, the two option pages and type-ahead.
-    ext, platform::key::down, ext, platform::key::down, ext, platform::key::down, ext, platform::key::up,
-    ext, platform::key::pgdn, ext, platform::key::pgdn, ext, platform::key::pgup, ext, platform::key::right,
-    ext, platform::key::left, 'T', 'I', ' ',
+    platform::scan::down, platform::scan::down, platform::scan::down, platform::scan::up,
+    platform::scan::pgdn, platform::scan::pgdn, platform::scan::pgup, platform::scan::right,
+    platform::scan::left, 'T', 'I', ' ',
     // The option editor: a change, saved.
-    platform::key::tab, ext, platform::key::down, ext, platform::key::down, ext, platform::key::right, ext,
-    platform::key::right, ext, platform::key::up, platform::key::tab,
+    platform::key::tab, platform::scan::down, platform::scan::down, platform::scan::right,
+    platform::scan::right, platform::scan::up, platform::key::tab,
     // Help, both pages.
-    ext, platform::key::f1, ' ', ' ',
+    platform::scan::f1, ' ', ' ',
     // The global set left at its first question.
-    ext, platform::key::f3, platform::key::escape,
+    platform::scan::f3, platform::key::escape,
     // Clearing settings: no and no.
-    ext, platform::key::f4, 'n', 'n',
+    platform::scan::f4, 'n', 'n',
     // Game information without documentation: the message and a key.
-    ext, platform::key::f5, ' ',
+    platform::scan::f5, ' ',
     // The front-end options and the emulator switches, a switch changed.
-    ext, platform::key::f7, ext, platform::key::down, platform::key::escape,
-    ext, platform::key::f8, ext, platform::key::down, ext, platform::key::left, ext, platform::key::right,
+    platform::scan::f7, platform::scan::down, platform::key::escape,
+    platform::scan::f8, platform::scan::down, platform::scan::left, platform::scan::right,
     platform::key::escape,
     // The command line and a save with its notice.
-    ext, platform::key::f9, ' ', ext, platform::key::f10,
+    platform::scan::f9, ' ', platform::scan::f10,
     // Defaults not taken; adding, editing and deleting given up.
-    ext, platform::key::home, 'n', ext, platform::key::insert, 'x', platform::key::escape, ext, platform::key::end,
-    platform::key::escape, ext, platform::key::del, 'n',
+    platform::scan::home, 'n', platform::scan::insert, 'x', platform::key::escape, platform::scan::end,
+    platform::key::escape, platform::scan::del, 'n',
     // Auto-add: its options left, the question answered no.
-    ext, platform::key::f2, platform::key::escape, 'n',
+    platform::scan::f2, platform::key::escape, 'n',
     // Running a game and a random one: the emulator fails, a key.
     platform::key::enter, ' ', platform::key::ctrlenter, ' ',
 };
@@ -210,8 +209,8 @@ long residentkib() {
 // with every game; then the next round, or Escape.
 bool nextround(platform::faketerminal& terminal) {
     session& s = *current;
-    if (terminal.text(24).find("RETURN - Run Game") == std::string::npos || gamedb.count != s.games)
-        s.problems.push_back("round " + std::to_string(s.rounds) + ": row 24 '" + terminal.text(24) + "', " +
+    if (terminal.row(24).find("RETURN - Run Game") == std::string::npos || gamedb.count != s.games)
+        s.problems.push_back("round " + std::to_string(s.rounds) + ": row 24 '" + terminal.row(24) + "', " +
                              std::to_string(gamedb.count) + " games");
     s.blocks.push_back(liveblocks);
     s.bytes.push_back(livebytes);
@@ -219,7 +218,7 @@ bool nextround(platform::faketerminal& terminal) {
     if (!s.problems.empty() || s.rounds == s.wanted) {
         terminal.keys({platform::key::escape});
     } else {
-        for (int code : round) terminal.keys({code});
+        terminal.keys(round);
         ++s.rounds;
     }
     return true;

@@ -20,8 +20,8 @@
 #include "db/inifile.h"
 #include "launch/launch.h"
 #include "launch/launchfixture.h"
-#include "platform/fakes.h"
 #include "screen/screen.h"
+#include "support/fakes.h"
 #include "support/gamedata.h"
 #include "support/tempfolder.h"
 
@@ -61,7 +61,7 @@ TEST(diskfull, ASaveBeyondTheFileSizeLimitFailsKeepsTheOldFileAndCanBeRepeated) 
         if (setrlimit(RLIMIT_FSIZE, &size) != 0) _exit(3);
         screen.type("k");
         bool saved = saveini();
-        writebytes("seen", screen.text(8) + "\n" + screen.text(10) + "\n" + std::to_string(screen.keysleft()));
+        writebytes("seen", screen.row(8) + "\n" + screen.row(10) + "\n" + std::to_string(screen.keysleft()));
         _exit(saved ? 0 : 1);
     }
     int status = 0;

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "db/gamedb.h"
-#include "platform/fakes.h"
-#include "main/keyboard.h"
 #include "platform/clock.h"
+#include "platform/keyboard.h"
 #include "screen/screen.h"
+#include "support/fakes.h"
 #include "support/screentest.h"
 
 namespace {
@@ -18,7 +18,7 @@ TEST_F(primitives, EveryDrawingShowsTheBufferAtOnce) {
     int before = screen.shows;
     puttext(3, 4, "PAC", 3, 0x4E);
     EXPECT_EQ(screen.shows, before + 1);
-    EXPECT_EQ(screen.text(4, 3, 3), "PAC");
+    EXPECT_EQ(screen.text(3, 4, 3), "PAC");
     EXPECT_EQ(screen.attr(3, 4), 0x4E);
     EXPECT_EQ(screen.attr(6, 4), 0x1F);
     EXPECT_EQ(screen.ch(0, 0), ' ');
@@ -27,10 +27,10 @@ TEST_F(primitives, EveryDrawingShowsTheBufferAtOnce) {
 TEST_F(primitives, TextPastColumn79ContinuesOnTheNextRowAndStopsAtTheEnd) {
     clearscreen(0x07);
     puttext(78, 0, "ABCD", 4, 0x07);
-    EXPECT_EQ(screen.text(0, 78, 2), "AB");
-    EXPECT_EQ(screen.text(1, 0, 2), "CD");
+    EXPECT_EQ(screen.text(78, 0, 2), "AB");
+    EXPECT_EQ(screen.text(0, 1, 2), "CD");
     puttext(78, 24, "XYZW", 4, 0x07);  // the last two cells would lie past the screen
-    EXPECT_EQ(screen.text(24, 78, 2), "XY");
+    EXPECT_EQ(screen.text(78, 24, 2), "XY");
 }
 
 struct centrecase {
@@ -70,25 +70,25 @@ TEST_F(primitives, CentrelistCentresBetweenTheFrameBars) {
 TEST_F(primitives, NumberFields) {
     clearscreen(0x07);
     drawcounter(7, 0, 0x1F);
-    EXPECT_EQ(screen.text(23, 29, 9), "0000/0000");
+    EXPECT_EQ(screen.text(29, 23, 9), "0000/0000");
     drawcounter(12, 123, 0x1F);
-    EXPECT_EQ(screen.text(23, 29, 9), "0012/0123");
+    EXPECT_EQ(screen.text(29, 23, 9), "0012/0123");
     EXPECT_EQ(screen.attr(29, 23), 0x1F);
     drawpercent(5, 13, 0x4E);
-    EXPECT_EQ(screen.text(13, 65, 4), "005%");
+    EXPECT_EQ(screen.text(65, 13, 4), "005%");
     drawpercent(100, 13, 0x4E);
-    EXPECT_EQ(screen.text(13, 65, 4), "100%");
+    EXPECT_EQ(screen.text(65, 13, 4), "100%");
     drawbeam(1, 5, 14, 0x4E);
-    EXPECT_EQ(screen.text(14, 64, 5), "01.50");
+    EXPECT_EQ(screen.text(64, 14, 5), "01.50");
     drawbeam(16, 0, 14, 0x4E);
-    EXPECT_EQ(screen.text(14, 64, 5), "16.00");
+    EXPECT_EQ(screen.text(64, 14, 5), "16.00");
 }
 
 TEST_F(primitives, AreasAndBars) {
     clearscreen(0x07);
     puttext(1, 5, "title", 5, 0x07);
     drawbar(5, 0x4E);
-    EXPECT_EQ(screen.text(5, 1, 5), "title");  // characters unchanged
+    EXPECT_EQ(screen.text(1, 5, 5), "title");  // characters unchanged
     EXPECT_EQ(screen.attr(1, 5), 0x4E);
     EXPECT_EQ(screen.attr(38, 5), 0x4E);
     EXPECT_EQ(screen.attr(0, 5), 0x07);
@@ -202,7 +202,7 @@ TEST_F(primitives, SchemeOutsideTheThreeAndANewScreenGiveTheFirst) {
 TEST_F(primitives, MessageScreenWaitsForAKey) {
     screen.type("x");
     messagescreen({{8, "Failed to write KIRALO.INI file!", 6}, {10, "KIRALO is exiting to DOS", 5}});
-    EXPECT_EQ(screen.text(8, 24, 32), "Failed to write KIRALO.INI file!");
+    EXPECT_EQ(screen.text(24, 8, 32), "Failed to write KIRALO.INI file!");
     EXPECT_EQ(screen.attr(24, 8), 0x4F);
     EXPECT_EQ(screen.attr(28, 10), 0x4E);
     EXPECT_EQ(screen.attr(0, 0), 0x4E);
@@ -217,19 +217,17 @@ TEST(keywait, KeysPressedBeforeTheWaitAreNotTheAnswer) {
     platform::faketerminal screen;
     screen.typeahead("ab");  // pressed before the wait
     screen.type("c");
-    waitkey();
+    platform::waitkey();
     EXPECT_EQ(screen.keysleft(), 0u);
     EXPECT_EQ(platform::delayedtotal() > 0, true);
 }
 
 TEST(keywait, AnExtendedKeyIsConsumedWhole) {
     platform::faketerminal screen;
-    screen.press(72);
+    screen.press(platform::scan::up);
     screen.type("q");
-    waitkey();
-    keypress k = getkey();
-    EXPECT_EQ(k.extended, 0);
-    EXPECT_EQ(k.code, 'q');
+    platform::waitkey();
+    EXPECT_EQ(platform::getkey(), platform::keypress::character('q'));
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "db/gamedb.h"
-#include "platform/fakes.h"
 #include "screen/screen.h"
+#include "support/fakes.h"
 
 class screentest : public ::testing::Test {
 protected:

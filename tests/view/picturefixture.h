@@ -12,10 +12,10 @@
 
 #include "db/gamedb.h"
 #include "launch/emulator.h"
-#include "platform/fakes.h"
 #include "platform/graphics.h"
 #include "platform/terminal.h"
 #include "screen/screen.h"
+#include "support/fakes.h"
 #include "support/gamedata.h"
 #include "support/pcxwriter.h"
 #include "support/screentest.h"
@@ -34,7 +34,7 @@ struct firstwait {
     }
     static unsigned char ch(int col, int row) { return (*cells)[(row * 80 + col) * 2]; }
     static unsigned char attr(int col, int row) { return (*cells)[(row * 80 + col) * 2 + 1]; }
-    static std::string text(int row) {
+    static std::string row(int row) {
         std::string t;
         for (int col = 0; col < 80; ++col) t += static_cast<char>(ch(col, row));
         return t;

@@ -8,8 +8,8 @@
 
 #include "db/gamedb.h"
 #include "launch/emulator.h"
-#include "platform/fakes.h"
 #include "screen/screen.h"
+#include "support/fakes.h"
 #include "support/screentest.h"
 #include "support/tempfolder.h"
 #include "view/view.h"
@@ -121,7 +121,7 @@ TEST_F(gameinfo, ScreenCellByCellWithDosLineEnds) {
             ASSERT_EQ(screen.attr(column, row), schemeattr(3)) << column << "," << row;
         }
     }
-    EXPECT_EQ(screen.text(24), "Press any key to return to KIRALO" + std::string(47, ' '));
+    EXPECT_EQ(screen.row(24), "Press any key to return to KIRALO" + std::string(47, ' '));
     EXPECT_EQ(screen.attr(0, 24), schemeattr(4));
     EXPECT_EQ(screen.attr(32, 24), schemeattr(4));
     EXPECT_EQ(screen.attr(33, 24), schemeattr(3));
@@ -131,14 +131,14 @@ TEST_F(gameinfo, OnTwentyFourRowsTheEmptyLineUnderTheTableLineIsLeftOut) {
     writebytes("gamelist.txt", lines(documentation(), "\n"));
     show("pacman");
     EXPECT_EQ(screen.sparerow, 3);
-    EXPECT_EQ(screen.text(3), std::string(80, ' '));
+    EXPECT_EQ(screen.row(3), std::string(80, ' '));
 }
 
 TEST_F(gameinfo, Utf8DocumentationShowsInTheCodePage) {
     writebytes("gamelist.txt", "Caf\xC3\xA9 Racer (\"pacman\")\n==================\nDrive \xE2\x86\x92 fast.\n");
     show("pacman");
-    EXPECT_EQ(screen.text(4, 0, 10), "Caf\x82 Racer");
-    EXPECT_EQ(screen.text(6, 0, 13), "Drive ? fast.");  // no arrow among the code page's letters
+    EXPECT_EQ(screen.text(0, 4, 10), "Caf\x82 Racer");
+    EXPECT_EQ(screen.text(0, 6, 13), "Drive ? fast.");  // no arrow among the code page's letters
 }
 
 struct infocase {
@@ -208,9 +208,9 @@ TEST_F(gameinfo, GamelistIsReadEvenWhenReadmeKnowsMore) {
 
 TEST_F(gameinfo, NeitherFile) {
     show("pacman");
-    EXPECT_EQ(screen.text(8, 20, 39), "GAMELIST.TXT/README.TXT does not exist!");
+    EXPECT_EQ(screen.text(20, 8, 39), "GAMELIST.TXT/README.TXT does not exist!");
     EXPECT_EQ(screen.attr(20, 8), schemeattr(6));
-    EXPECT_EQ(screen.text(10, 24, 32), "Game instructions not available.");
+    EXPECT_EQ(screen.text(24, 10, 32), "Game instructions not available.");
     EXPECT_EQ(screen.attr(24, 10), schemeattr(5));
     EXPECT_EQ(screen.attr(0, 0), schemeattr(5));
 }

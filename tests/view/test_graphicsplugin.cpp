@@ -112,8 +112,8 @@ TEST_F(missingplugin, PngSnapshotSaysThePluginIsMissing) {
     writebytes("snap/pacman.png", pngfile(4, 3, [](int, int) { return 0x0000AAu; }));
     showpicture(0);
     ASSERT_TRUE(firstwait::cells);
-    EXPECT_NE(firstwait::text(8).find("PNG pictures are read by the graphics plugin"), std::string::npos);
-    EXPECT_NE(firstwait::text(9).find("kiralo-graphics.so, which could not be loaded."), std::string::npos);
+    EXPECT_NE(firstwait::row(8).find("PNG pictures are read by the graphics plugin"), std::string::npos);
+    EXPECT_NE(firstwait::row(9).find("kiralo-graphics.so, which could not be loaded."), std::string::npos);
     EXPECT_EQ(firstwait::attr(0, 0), schemeattr(5));
 }
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "db/gamedb.h"
-#include "platform/fakes.h"
-#include "screen/screen.h"
 #include "launch/emulator.h"
+#include "screen/screen.h"
+#include "support/fakes.h"
 #include "support/gamedata.h"
 #include "support/screentest.h"
 #include "support/tempfolder.h"
@@ -30,7 +30,7 @@ struct pagerecorder {
     static bool take(platform::faketerminal& terminal) {
         if (screens.size() >= 20) return false;
         std::vector<std::string> rows;
-        for (int row = 0; row < 25; ++row) rows.push_back(terminal.text(row));
+        for (int row = 0; row < 25; ++row) rows.push_back(terminal.row(row));
         screens.push_back(rows);
         char key = screens.size() <= keys.size() ? keys[screens.size() - 1] : ' ';
         terminal.type(std::string(1, key));

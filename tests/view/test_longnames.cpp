@@ -47,7 +47,7 @@ TEST_P(longnamepictures, AreFoundUnderTheWholeName) {
     GetParam().place();
     showpicture(game);
     ASSERT_TRUE(firstwait::cells) << "the viewer did not wait for a key";
-    EXPECT_EQ(firstwait::text(8).find("No Picture Available"), std::string::npos) << firstwait::text(8);
+    EXPECT_EQ(firstwait::row(8).find("No Picture Available"), std::string::npos) << firstwait::row(8);
     EXPECT_EQ(firstwait::ch(40, 12), fullblock);
     EXPECT_EQ(firstwait::attr(40, 12), 1);
 }
@@ -87,7 +87,7 @@ struct inforows {
     static inline std::vector<std::string> rows;
     static bool take(platform::faketerminal& terminal) {
         if (!rows.empty()) return false;
-        for (int row = 0; row < 25; ++row) rows.push_back(terminal.text(row));
+        for (int row = 0; row < 25; ++row) rows.push_back(terminal.row(row));
         terminal.type(" ");
         return true;
     }

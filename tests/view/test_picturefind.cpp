@@ -108,9 +108,9 @@ TEST_F(viewer, PictureOfAnotherGameInTheArchiveIsNoPicture) {
     packpicture("pcx/pcx.zip", pcred, "galaga");
     showpicture(0);
     ASSERT_TRUE(firstwait::cells);
-    EXPECT_EQ(firstwait::text(8).substr(30, 20), "No Picture Available");
+    EXPECT_EQ(firstwait::row(8).substr(30, 20), "No Picture Available");
     EXPECT_EQ(firstwait::attr(30, 8), 0x0F);
-    EXPECT_EQ(firstwait::text(12).substr(23, 33), "Press any key to return to KIRALO");
+    EXPECT_EQ(firstwait::row(12).substr(23, 33), "Press any key to return to KIRALO");
     EXPECT_EQ(firstwait::attr(0, 0), 0x00);
     EXPECT_FALSE(fs::exists("pcx/galaga.pcx"));
 }
@@ -121,7 +121,7 @@ TEST_F(viewer, NoneMeansNoAlternativeFolder) {
     setaltpcxdir("!none");
     showpicture(0);
     ASSERT_TRUE(firstwait::cells);
-    EXPECT_EQ(firstwait::text(8).substr(30, 20), "No Picture Available");
+    EXPECT_EQ(firstwait::row(8).substr(30, 20), "No Picture Available");
 }
 
 TEST_F(viewer, DamagedPictureShowsAMessage) {
@@ -129,9 +129,9 @@ TEST_F(viewer, DamagedPictureShowsAMessage) {
     writebytes("pcx/pacman.pcx", file.substr(0, file.size() / 2));
     showpicture(0);
     ASSERT_TRUE(firstwait::cells);
-    EXPECT_NE(firstwait::text(8).find("damaged"), std::string::npos);
+    EXPECT_NE(firstwait::row(8).find("damaged"), std::string::npos);
     EXPECT_EQ(firstwait::attr(0, 0), schemeattr(5));
-    EXPECT_NE(firstwait::text(12).find("Press any key to return to KIRALO"), std::string::npos);
+    EXPECT_NE(firstwait::row(12).find("Press any key to return to KIRALO"), std::string::npos);
 }
 
 // Larger than the largest mode: made smaller to fit it (at 4:3), shown.
@@ -153,7 +153,7 @@ TEST_F(viewer, GameNameThatIsNoFileNameFindsNothing) {
     setaltpcxdir("elsewhere/pcx");
     showpicture(0);
     ASSERT_TRUE(firstwait::cells);
-    EXPECT_EQ(firstwait::text(8).substr(30, 20), "No Picture Available");
+    EXPECT_EQ(firstwait::row(8).substr(30, 20), "No Picture Available");
 }
 
 // Lines of 4 pixels a half cell high, bright red over blue: upper half

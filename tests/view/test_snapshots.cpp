@@ -33,8 +33,8 @@ protected:
     // The text screen the viewer waited on shows a picture, not a message.
     void expectpicture() {
         ASSERT_TRUE(firstwait::cells) << "the viewer did not wait for a key";
-        EXPECT_EQ(firstwait::text(8).find("No Picture Available"), std::string::npos);
-        EXPECT_EQ(firstwait::text(8).find("damaged"), std::string::npos);
+        EXPECT_EQ(firstwait::row(8).find("No Picture Available"), std::string::npos);
+        EXPECT_EQ(firstwait::row(8).find("damaged"), std::string::npos);
     }
     // Pong's picture in the terminal: black, with light paddles at the top
     // of each half and the net down the middle.
@@ -157,7 +157,7 @@ TEST_F(snapshots, NoSnapshotAnywhere) {
     knowsnapshots("snap");
     showpicture(pong);
     ASSERT_TRUE(firstwait::cells);
-    EXPECT_EQ(firstwait::text(8).substr(30, 20), "No Picture Available");
+    EXPECT_EQ(firstwait::row(8).substr(30, 20), "No Picture Available");
 }
 
 TEST_F(snapshots, SnapshotTheRealEmulatorWrites) {
@@ -186,7 +186,7 @@ TEST_F(snapshots, DamagedSnapshotSaysSo) {
     writebytes("snap/pong.png", bytes.substr(0, bytes.size() / 2));
     showpicture(pong);
     ASSERT_TRUE(firstwait::cells);
-    EXPECT_NE(firstwait::text(8).find("damaged"), std::string::npos);
+    EXPECT_NE(firstwait::row(8).find("damaged"), std::string::npos);
 }
 
 TEST_F(snapshots, PictureTooLargeToDecodeSaysSo) {
@@ -196,7 +196,7 @@ TEST_F(snapshots, PictureTooLargeToDecodeSaysSo) {
         writebytes("snap/pong.png", pngheaderonly(width, height));
         showpicture(pong);
         ASSERT_TRUE(firstwait::cells) << width;
-        EXPECT_NE(firstwait::text(8).find("too large"), std::string::npos) << width;
+        EXPECT_NE(firstwait::row(8).find("too large"), std::string::npos) << width;
         EXPECT_EQ(firstwait::attr(0, 0), schemeattr(5));
     }
     // The largest that is decoded: 16384 on a side, 16 M pixels in all.

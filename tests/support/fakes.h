@@ -4,10 +4,12 @@
 #include <array>
 #include <deque>
 #include <initializer_list>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/keys.h"
 #include "platform/terminal.h"
 
 namespace platform {
@@ -24,14 +26,20 @@ struct processexit : std::runtime_error {
     explicit processexit(int s) : std::runtime_error("exitprocess"), status(s) {}
 };
 
-// Key codes for scripting: an extended key is 0 and its scan code.
-namespace key {
-constexpr int up = 72, down = 80, left = 75, right = 77, home = 71, end = 79;
-constexpr int pgup = 73, pgdn = 81, insert = 82, del = 83;
-constexpr int f1 = 59, f2 = 60, f3 = 61, f4 = 62, f5 = 63, f6 = 64, f7 = 65,
-              f8 = 66, f9 = 67, f10 = 68;
-constexpr int enter = 13, ctrlenter = 10, tab = 9, escape = 27, backspace = 8;
-}  // namespace key
+// A scripted key as a test writes it: a character ('y', 0xE1, key::enter)
+// or an extended key (scan::down). A character 0 is no key and is refused.
+struct scriptkey {
+    keypress pressed;
+    scriptkey(char c) : scriptkey(static_cast<int>(static_cast<unsigned char>(c))) {}
+    scriptkey(int c);
+    scriptkey(scan s) : pressed(s) {}
+    scriptkey(keypress k) : pressed(k) {}
+};
+
+using keyscript = std::vector<scriptkey>;
+
+// Keys in test messages: "Up", "F1", 'y' or a character's code.
+void PrintTo(const keypress& k, std::ostream* out);
 
 class faketerminal : public terminal {
 public:
@@ -44,7 +52,7 @@ public:
     void leavefullscreen() override;
     void setcursor(bool visible) override;
     bool keywaiting() override;
-    int readkeycode() override;
+    keypress readkey() override;
     void waitforinput(int milliseconds) override;
     void print(std::string_view text) override;
     void suspend() override;
@@ -59,16 +67,19 @@ public:
     // them while the program waits; so keywaiting() is false until the
     // program waits, and waitkey() never discards a scripted key.
     void type(std::string_view text);        // ordinary keys
-    void press(int scancode);                // one extended key
-    void keys(std::initializer_list<int> codes);  // raw key codes (0 + scan code for extended)
+    void press(scan code);                   // one extended key
+    void keys(std::initializer_list<scriptkey> script);
+    void keys(const keyscript& script);
     // Keys that were typed before the program looks: waiting at once.
     void typeahead(std::string_view text);
     std::size_t keysleft() const { return pending.size() + arrived.size(); }
 
-    // Reading back what was last shown.
+    // Reading back what was last shown, column first.
     unsigned char ch(int col, int row) const;
     unsigned char attr(int col, int row) const;
-    std::string text(int row, int col = 0, int count = 80) const;
+    // The characters of count cells from (col, row), stopping at the row's end.
+    std::string text(int col, int row, int count) const;
+    std::string row(int row) const { return text(0, row, screencols); }
     const std::array<unsigned char, screenbytes>& cells() const { return shown; }
 
     std::string printed;    // everything printed on the console, but during a run
@@ -86,8 +97,8 @@ public:
 
 private:
     std::array<unsigned char, screenbytes> shown{};
-    std::deque<int> pending;   // typed later, one key per wait
-    std::deque<int> arrived;   // typed, waiting to be read
+    std::deque<keypress> pending;   // typed later, one key per wait
+    std::deque<keypress> arrived;   // typed, waiting to be read
 };
 
 }  // namespace platform

@@ -1,8 +1,25 @@
-#include "platform/fakes.h"
+#include "support/fakes.h"
 
 #include "platform/clock.h"
 
 namespace platform {
+
+scriptkey::scriptkey(int c) {
+    if (c <= 0 || c > 255) throw std::invalid_argument("a scripted character is 1 to 255: " + std::to_string(c));
+    pressed = keypress::character(static_cast<unsigned char>(c));
+}
+
+void PrintTo(const keypress& k, std::ostream* out) {
+    const extendedkey* named = k.extended ? findextended(k.code) : nullptr;
+    if (named)
+        *out << named->name;
+    else if (k.extended)
+        *out << "extended " << int{k.code};
+    else if (k.code > ' ' && k.code < 127)
+        *out << '\'' << static_cast<char>(k.code) << '\'';
+    else
+        *out << "character " << int{k.code};
+}
 
 namespace {
 
@@ -45,24 +62,18 @@ void faketerminal::setcursor(bool visible) { cursorvisible = visible; }
 
 bool faketerminal::keywaiting() { return !arrived.empty(); }
 
-int faketerminal::readkeycode() {
+keypress faketerminal::readkey() {
     if (arrived.empty()) waitforinput(0);
-    int c = arrived.front();
+    keypress k = arrived.front();
     arrived.pop_front();
-    return c;
+    return k;
 }
 
 void faketerminal::waitforinput(int) {
     if (!arrived.empty()) return;
     if (pending.empty() && !(onempty && onempty(*this) && !pending.empty())) throw outofkeys();
-    // One whole key arrives: an extended key is its 0 and its scan code.
-    int c = pending.front();
+    arrived.push_back(pending.front());
     pending.pop_front();
-    arrived.push_back(c);
-    if (c == 0 && !pending.empty()) {
-        arrived.push_back(pending.front());
-        pending.pop_front();
-    }
 }
 
 void faketerminal::print(std::string_view text) { (suspended ? runconsole : printed).append(text); }
@@ -72,26 +83,27 @@ void faketerminal::clearconsole() { runconsole.clear(); }
 void faketerminal::restore() { fullscreen = false; }
 
 void faketerminal::type(std::string_view text) {
-    for (unsigned char c : text) pending.push_back(c);
+    for (unsigned char c : text) pending.push_back(scriptkey(c).pressed);
 }
 
-void faketerminal::press(int scancode) {
-    pending.push_back(0);
-    pending.push_back(scancode);
+void faketerminal::press(scan code) { pending.push_back(code); }
+
+void faketerminal::keys(std::initializer_list<scriptkey> script) {
+    for (const scriptkey& k : script) pending.push_back(k.pressed);
 }
 
-void faketerminal::keys(std::initializer_list<int> codes) {
-    for (int c : codes) pending.push_back(c);
+void faketerminal::keys(const keyscript& script) {
+    for (const scriptkey& k : script) pending.push_back(k.pressed);
 }
 
 void faketerminal::typeahead(std::string_view text) {
-    for (unsigned char c : text) arrived.push_back(c);
+    for (unsigned char c : text) arrived.push_back(scriptkey(c).pressed);
 }
 
 unsigned char faketerminal::ch(int col, int row) const { return shown[(row * screencols + col) * 2]; }
 unsigned char faketerminal::attr(int col, int row) const { return shown[(row * screencols + col) * 2 + 1]; }
 
-std::string faketerminal::text(int row, int col, int count) const {
+std::string faketerminal::text(int col, int row, int count) const {
     std::string out;
     for (int i = 0; i < count && col + i < screencols; ++i) out.push_back(static_cast<char>(ch(col + i, row)));
     return out;

@@ -97,7 +97,7 @@ TEST_P(endduringlist, EndsTheListingRemovesTheListsMadeAndEnds) {
     const endcase& c = GetParam();
     if (c.oldclonelist) {
         writebytes("clones.kir", currentclones);
-        choose({0, down, 0, down, 0, down, 0, down, 0, right});  // Call -listclones for Base: NO
+        choose({down, down, down, down, right});  // Call -listclones for Base: NO
     } else {
         choose({});
     }

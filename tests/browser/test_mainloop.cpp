@@ -131,7 +131,7 @@ TEST_F(browserscreen, MainScreenShowsTheSchemeOfTheSettings) {
 
 TEST_F(browserscreen, SchemeChosenInTheSettingsDialogColoursTheMainScreenAfter) {
     addgame("galaga", "Galaga");
-    browsewith({0, f7, 0, right, escape});
+    browsewith({f7, right, escape});
     EXPECT_EQ(gamedb.feoptions.colourscheme, 1);
     EXPECT_EQ(screen.attr(0, 24), colourschemes[1][1]);
     EXPECT_EQ(screen.attr(1, 2), colourschemes[1][4]);

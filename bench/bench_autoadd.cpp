@@ -13,7 +13,7 @@
 #include "autoadd/autoadd.h"
 #include "db/gamedb.h"
 #include "launch/emulator.h"
-#include "platform/process.h"
+#include "platform/system/process.h"
 #include "screen/screen.h"
 #include "support/fakes.h"
 #include "support/tempfolder.h"

@@ -11,7 +11,7 @@
 #include "browser/browserstate.h"
 #include "browser/optionpages.h"
 #include "db/gamedb.h"
-#include "platform/display.h"
+#include "platform/terminal/display.h"
 #include "screen/screen.h"
 #include "support/fakes.h"
 #include "support/gamedata.h"

@@ -17,9 +17,9 @@
 #include "browser/browserstate.h"
 #include "browser/optionpages.h"
 #include "db/gamedb.h"
-#include "platform/colours.h"
-#include "platform/cp437.h"
-#include "platform/display.h"
+#include "platform/terminal/colours.h"
+#include "platform/terminal/cp437.h"
+#include "platform/terminal/display.h"
 #include "screen/screen.h"
 #include "support/fakes.h"
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "fuzzsupport.h"
-#include "platform/keydecoder.h"
+#include "platform/terminal/keydecoder.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "fuzzsupport.h"
-#include "platform/pcxrows.h"
+#include "platform/picture/pcxrows.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const char* path = "fuzz-scaled.pcx";

@@ -2,8 +2,8 @@
 // never passes the size limits, and a picture it decodes has exactly the
 // size it was asked for.
 #include "fuzzsupport.h"
-#include "platform/plugin/pngdecode.h"
-#include "platform/pngload.h"
+#include "platform/picture/plugin/pngdecode.h"
+#include "platform/picture/pngload.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::FILE* file = fuzzsupport::asfile(data, size);

@@ -1,5 +1,5 @@
 #include "autoadd/autoadd.h"
-#include "platform/keyboard.h"
+#include "platform/terminal/keyboard.h"
 
 yesnoquit askyesnoquit() {
     for (;;) {

@@ -14,9 +14,9 @@
 #include "edit/edit.h"
 #include "launch/emulator.h"
 #include "launch/launch.h"
-#include "platform/endings.h"
-#include "platform/files.h"
-#include "platform/process.h"
+#include "platform/system/endings.h"
+#include "platform/system/files.h"
+#include "platform/system/process.h"
 #include "screen/screen.h"
 
 namespace {

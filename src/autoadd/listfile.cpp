@@ -4,8 +4,8 @@
 #include <string>
 
 #include "autoadd/autoadd.h"
-#include "platform/cp437.h"
-#include "platform/foldcase.h"
+#include "platform/terminal/cp437.h"
+#include "platform/system/foldcase.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "db/gamedb.h"
 #include "edit/dialogbox.h"
 #include "edit/edit.h"
-#include "platform/foldcase.h"
-#include "platform/keyboard.h"
+#include "platform/system/foldcase.h"
+#include "platform/terminal/keyboard.h"
 #include "screen/screen.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/keys.h"
+#include "platform/terminal/keys.h"
 
 constexpr int listlines = 21;     // lines of the game list
 constexpr int firstlistrow = 2;   // screen row of the first list line

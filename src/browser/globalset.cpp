@@ -6,7 +6,7 @@
 #include "db/gamedb.h"
 #include "edit/dialogbox.h"
 #include "edit/edit.h"
-#include "platform/keyboard.h"
+#include "platform/terminal/keyboard.h"
 #include "screen/screen.h"
 
 namespace {

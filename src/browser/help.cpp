@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "platform/keyboard.h"
+#include "platform/terminal/keyboard.h"
 #include "screen/box.h"
 #include "screen/screen.h"
 #include "version.h"

@@ -10,7 +10,7 @@
 #include "db/gamedb.h"
 #include "edit/edit.h"
 #include "launch/launch.h"
-#include "platform/keyboard.h"
+#include "platform/terminal/keyboard.h"
 #include "screen/screen.h"
 #include "view/view.h"
 

@@ -8,7 +8,7 @@
 #include "browser/optionvalues.h"
 #include "db/gamedb.h"
 #include "edit/dialogbox.h"
-#include "platform/keyboard.h"
+#include "platform/terminal/keyboard.h"
 #include "screen/screen.h"
 
 namespace {

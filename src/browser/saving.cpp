@@ -7,8 +7,8 @@
 #include "edit/edit.h"
 #include "launch/fieldtext.h"
 #include "launch/launch.h"
-#include "platform/clock.h"
-#include "platform/files.h"
+#include "platform/system/clock.h"
+#include "platform/system/files.h"
 #include "screen/box.h"
 #include "screen/screen.h"
 

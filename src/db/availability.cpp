@@ -7,8 +7,8 @@
 #include "db/gamedb.h"
 #include "db/ownfolders.h"
 #include "db/romfinder.h"
-#include "platform/files.h"
-#include "platform/foldcase.h"
+#include "platform/system/files.h"
+#include "platform/system/foldcase.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "db/inifile.h"
 #include "db/inifileparts.h"
-#include "platform/files.h"
-#include "platform/foldcase.h"
+#include "platform/system/files.h"
+#include "platform/system/foldcase.h"
 
 namespace {
 

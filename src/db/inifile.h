@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/files.h"
+#include "platform/system/files.h"
 
 // What reading the database file came to.
 enum class readoutcome {

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "platform/foldcase.h"
+#include "platform/system/foldcase.h"
 
 constexpr std::array<std::string_view, 11> ownfolders = {
     "roms", "samples", "hi", "cfg", "pcx", "settings",

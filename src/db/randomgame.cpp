@@ -1,5 +1,5 @@
 #include "db/gamedb.h"
-#include "platform/clock.h"
+#include "platform/system/clock.h"
 
 int randomgame() {
     int count = gamedb.count;

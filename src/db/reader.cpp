@@ -8,7 +8,7 @@
 #include "db/gamedb.h"
 #include "db/inifile.h"
 #include "db/inifileparts.h"
-#include "platform/foldcase.h"
+#include "platform/system/foldcase.h"
 
 namespace {
 

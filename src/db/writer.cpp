@@ -9,7 +9,7 @@
 #include "db/gamedb.h"
 #include "db/inifile.h"
 #include "db/inifileparts.h"
-#include "platform/files.h"
+#include "platform/system/files.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "db/gamedb.h"
-#include "platform/keyboard.h"
+#include "platform/terminal/keyboard.h"
 #include "screen/screen.h"
 
 u8 markercolour() { return schemeattr(gamedb.feoptions.flashing == 'y' ? 8 : 9); }

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/keys.h"
+#include "platform/terminal/keys.h"
 
 // The codes editfield ends with: the code of its ending key.
 namespace fieldend {

@@ -3,7 +3,7 @@
 
 #include "edit/dialogbox.h"
 #include "edit/edit.h"
-#include "platform/keyboard.h"
+#include "platform/terminal/keyboard.h"
 #include "screen/screen.h"
 
 namespace {

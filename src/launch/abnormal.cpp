@@ -1,8 +1,8 @@
 // The abnormal end after a failure that leaves the folders in doubt.
 #include "launch/launch.h"
-#include "platform/endings.h"
-#include "platform/files.h"
-#include "platform/terminal.h"
+#include "platform/system/endings.h"
+#include "platform/system/files.h"
+#include "platform/terminal/terminal.h"
 #include "screen/screen.h"
 
 // The closing lines follow the end of the full screen, so that they stay

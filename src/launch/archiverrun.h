@@ -5,7 +5,7 @@
 #include <string>
 
 #include "launch/archivers.h"
-#include "platform/process.h"
+#include "platform/system/process.h"
 
 // Every archiver's messages go to this file in the current folder.
 constexpr const char* archiveroutput = "kiralo.unz";

@@ -11,7 +11,7 @@
 #include "launch/emulator.h"
 #include "launch/fieldtext.h"
 #include "launch/launch.h"
-#include "platform/windowsystem.h"
+#include "platform/picture/windowsystem.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "launch/emulator.h"
 #include "launch/fieldtext.h"
 #include "launch/launch.h"
-#include "platform/files.h"
+#include "platform/system/files.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <utility>
 
 #include "launch/emulator.h"
-#include "platform/capture.h"
-#include "platform/newfolder.h"
-#include "platform/programpath.h"
-#include "platform/removetree.h"
+#include "platform/system/capture.h"
+#include "platform/system/newfolder.h"
+#include "platform/system/programpath.h"
+#include "platform/system/removetree.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "launch/launch.h"
-#include "platform/files.h"
+#include "platform/system/files.h"
 
 bool fileexists(const std::string& path) {
     std::string name = path;

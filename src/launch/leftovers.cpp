@@ -4,10 +4,10 @@
 #include <string>
 
 #include "launch/launch.h"
-#include "platform/filetime.h"
-#include "platform/files.h"
-#include "platform/folderlock.h"
-#include "platform/removetree.h"
+#include "platform/system/filetime.h"
+#include "platform/system/files.h"
+#include "platform/system/folderlock.h"
+#include "platform/system/removetree.h"
 
 namespace {
 

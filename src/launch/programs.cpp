@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "launch/launch.h"
-#include "platform/files.h"
-#include "platform/foldcase.h"
-#include "platform/process.h"
-#include "platform/programpath.h"
+#include "platform/system/files.h"
+#include "platform/system/foldcase.h"
+#include "platform/system/process.h"
+#include "platform/system/programpath.h"
 
 namespace {
 

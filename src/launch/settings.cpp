@@ -9,9 +9,9 @@
 #include "launch/launch.h"
 #include "launch/storeentries.h"
 #include "launch/stores.h"
-#include "platform/files.h"
-#include "platform/foldcase.h"
-#include "platform/removetree.h"
+#include "platform/system/files.h"
+#include "platform/system/foldcase.h"
+#include "platform/system/removetree.h"
 #include "screen/box.h"
 #include "screen/screen.h"
 

@@ -9,9 +9,9 @@
 #include "launch/emulator.h"
 #include "launch/fieldtext.h"
 #include "launch/launch.h"
-#include "platform/files.h"
-#include "platform/foldcase.h"
-#include "platform/keyboard.h"
+#include "platform/system/files.h"
+#include "platform/system/foldcase.h"
+#include "platform/terminal/keyboard.h"
 #include "screen/box.h"
 #include "screen/screen.h"
 

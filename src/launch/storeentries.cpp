@@ -7,12 +7,12 @@
 
 #include "launch/archiverrun.h"
 #include "launch/archivers.h"
-#include "platform/cp437.h"
-#include "platform/files.h"
-#include "platform/foldcase.h"
-#include "platform/links.h"
-#include "platform/process.h"
-#include "platform/removetree.h"
+#include "platform/terminal/cp437.h"
+#include "platform/system/files.h"
+#include "platform/system/foldcase.h"
+#include "platform/system/links.h"
+#include "platform/system/process.h"
+#include "platform/system/removetree.h"
 
 namespace {
 

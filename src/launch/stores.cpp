@@ -9,8 +9,8 @@
 #include "launch/archivers.h"
 #include "launch/launch.h"
 #include "launch/storeentries.h"
-#include "platform/cp437.h"
-#include "platform/files.h"
+#include "platform/terminal/cp437.h"
+#include "platform/system/files.h"
 #include "screen/screen.h"
 
 unsigned char storekind(const char* prefix) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "launch/launch.h"
-#include "platform/files.h"
+#include "platform/system/files.h"
 
 namespace {
 

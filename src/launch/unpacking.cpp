@@ -7,12 +7,12 @@
 #include "launch/archivers.h"
 #include "launch/fieldtext.h"
 #include "launch/launch.h"
-#include "platform/keyboard.h"
-#include "platform/diskspace.h"
-#include "platform/endings.h"
-#include "platform/files.h"
-#include "platform/process.h"
-#include "platform/terminal.h"
+#include "platform/terminal/keyboard.h"
+#include "platform/system/diskspace.h"
+#include "platform/system/endings.h"
+#include "platform/system/files.h"
+#include "platform/system/process.h"
+#include "platform/terminal/terminal.h"
 #include "screen/screen.h"
 
 namespace {

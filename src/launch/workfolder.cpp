@@ -5,7 +5,7 @@
 #include "db/ownfolders.h"
 #include "launch/launch.h"
 #include "launch/leftovers.h"
-#include "platform/removetree.h"
+#include "platform/system/removetree.h"
 #include "screen/screen.h"
 
 bool workfoldertaken(const std::string& workdir) {

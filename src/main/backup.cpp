@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "main/startup.h"
-#include "platform/files.h"
+#include "platform/system/files.h"
 
 void backupini(std::string_view bytes, const char* destination) {
     // Most starts follow a start without a save in between: the backup made

@@ -1,8 +1,8 @@
 #include <cstring>
 
 #include "main/startup.h"
-#include "platform/foldcase.h"
-#include "platform/keyboard.h"
+#include "platform/system/foldcase.h"
+#include "platform/terminal/keyboard.h"
 
 char consolechoice(const char* choices) {
     for (;;) {

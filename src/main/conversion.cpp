@@ -4,8 +4,8 @@
 
 #include "db/inifile.h"
 #include "main/startup.h"
-#include "platform/files.h"
-#include "platform/terminal.h"
+#include "platform/system/files.h"
+#include "platform/terminal/terminal.h"
 
 void runconversion() {
     platform::terminal& t = platform::term();

@@ -3,7 +3,7 @@
 
 #include "db/inifile.h"
 #include "main/startup.h"
-#include "platform/terminal.h"
+#include "platform/terminal/terminal.h"
 
 const char* const toomanyentries = "\n\nToo many entries in INI file - see documentation\n";
 

@@ -7,10 +7,10 @@
 #include "browser/browser.h"
 #include "db/gamedb.h"
 #include "main/startup.h"
-#include "platform/clock.h"
-#include "platform/files.h"
-#include "platform/realterminal.h"
-#include "platform/terminal.h"
+#include "platform/system/clock.h"
+#include "platform/system/files.h"
+#include "platform/terminal/realterminal.h"
+#include "platform/terminal/terminal.h"
 #include "screen/screen.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
-#include "platform/terminal.h"
+#include "platform/picture/graphics.h"
+#include "platform/terminal/keyboard.h"
+#include "platform/terminal/terminal.h"
 
 unsigned char* screenbuf = nullptr;
 

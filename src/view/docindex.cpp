@@ -8,8 +8,8 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/files.h"
-#include "platform/foldcase.h"
+#include "platform/system/files.h"
+#include "platform/system/foldcase.h"
 
 namespace {
 

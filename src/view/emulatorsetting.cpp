@@ -4,7 +4,7 @@
 #include "launch/emulator.h"
 #include "launch/fieldtext.h"
 #include "launch/launch.h"
-#include "platform/files.h"
+#include "platform/system/files.h"
 
 std::string emulatorsetting(int index, const std::string& name) {
     if (index < 0 || index >= gamedb.count) return "";

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/files.h"
-#include "platform/keyboard.h"
+#include "platform/system/files.h"
+#include "platform/terminal/keyboard.h"
 #include "screen/screen.h"
 #include "view/docindex.h"
 #include "view/doctext.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/foldcase.h"
-#include "platform/pcxrows.h"
-#include "platform/pngload.h"
+#include "platform/system/foldcase.h"
+#include "platform/picture/pcxrows.h"
+#include "platform/picture/pngload.h"
 
 namespace {
 

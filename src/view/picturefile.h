@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "platform/picture.h"
+#include "platform/picture/picture.h"
 
 struct picturesize {
     int width, height;

@@ -3,8 +3,8 @@
 // screen instead.
 #include <string>
 
-#include "platform/graphics.h"
-#include "platform/picture.h"
+#include "platform/picture/graphics.h"
+#include "platform/picture/picture.h"
 #include "screen/screen.h"
 #include "view/picturefile.h"
 #include "view/termpicture.h"

@@ -9,9 +9,9 @@
 #include "launch/archiverrun.h"
 #include "launch/archivers.h"
 #include "launch/launch.h"
-#include "platform/files.h"
-#include "platform/newfolder.h"
-#include "platform/removetree.h"
+#include "platform/system/files.h"
+#include "platform/system/newfolder.h"
+#include "platform/system/removetree.h"
 #include "view/emulatorsetting.h"
 
 namespace {

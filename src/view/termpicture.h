@@ -1,7 +1,7 @@
 // A picture drawn on the text screen, for when there is no graphics
 // display: the graphics mode's frame in code page 437 half blocks.
 #pragma once
-#include "platform/picture.h"
+#include "platform/picture/picture.h"
 
 // The frame of a graphics mode of modewidth x modeheight pixels, colour 0
 // with the picture at (left, top), as a 4:3 monitor showed it: 66 columns

@@ -2,7 +2,7 @@
 #include <fstream>
 
 #include "browserfixture.h"
-#include "platform/clock.h"
+#include "platform/system/clock.h"
 
 namespace browsertests {
 namespace {

@@ -1,5 +1,5 @@
 #include "browserfixture.h"
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 #include "version.h"
 
 namespace browsertests {

@@ -4,7 +4,7 @@
 #include "launch/archivers.h"
 #include "launch/stores.h"
 #include "launchfixture.h"
-#include "platform/programpath.h"
+#include "platform/system/programpath.h"
 
 namespace launchtest {
 namespace {

@@ -11,10 +11,10 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/capture.h"
-#include "platform/newfolder.h"
-#include "platform/programpath.h"
-#include "platform/removetree.h"
+#include "platform/system/capture.h"
+#include "platform/system/newfolder.h"
+#include "platform/system/programpath.h"
+#include "platform/system/removetree.h"
 #include "support/tempfolder.h"
 
 namespace fs = std::filesystem;

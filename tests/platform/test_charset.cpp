@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/charset.h"
+#include "platform/terminal/charset.h"
 
 namespace {
 

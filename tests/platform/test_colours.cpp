@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/colours.h"
+#include "platform/terminal/colours.h"
 
 namespace {
 

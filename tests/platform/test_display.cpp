@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "platform/display.h"
+#include "platform/terminal/display.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/display.h"
+#include "platform/terminal/display.h"
 
 namespace {
 

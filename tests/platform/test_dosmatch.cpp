@@ -1,7 +1,7 @@
 // DOS wild cards, without regard to letter case.
 #include <gtest/gtest.h>
 
-#include "platform/files.h"
+#include "platform/system/files.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // How long Escape waits: ESCDELAY, a remote login, or the local wait.
 #include <gtest/gtest.h>
 
-#include "platform/escapewait.h"
-#include "platform/keydecoder.h"
+#include "platform/terminal/escapewait.h"
+#include "platform/terminal/keydecoder.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/files.h"
+#include "platform/system/files.h"
 #include "support/otheruser.h"
 #include "support/tempfolder.h"
 

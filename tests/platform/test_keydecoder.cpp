@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/keydecoder.h"
+#include "platform/terminal/keydecoder.h"
 #include "support/fakes.h"
 
 namespace {

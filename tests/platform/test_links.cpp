@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/links.h"
+#include "platform/system/links.h"
 #include "support/tempfolder.h"
 
 namespace fs = std::filesystem;

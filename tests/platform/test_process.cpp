@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/files.h"
-#include "platform/process.h"
+#include "platform/system/files.h"
+#include "platform/system/process.h"
 #include "support/tempfolder.h"
 
 namespace fs = std::filesystem;

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "platform/files.h"
-#include "platform/removetree.h"
+#include "platform/system/files.h"
+#include "platform/system/removetree.h"
 #include "support/tempfolder.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "db/gamedb.h"
-#include "platform/clock.h"
-#include "platform/keyboard.h"
+#include "platform/system/clock.h"
+#include "platform/terminal/keyboard.h"
 #include "screen/screen.h"
 #include "support/fakes.h"
 #include "support/screentest.h"

@@ -1,6 +1,6 @@
 #include "support/fakes.h"
 
-#include "platform/clock.h"
+#include "platform/system/clock.h"
 
 namespace platform {
 

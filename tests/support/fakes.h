@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/keys.h"
-#include "platform/terminal.h"
+#include "platform/terminal/keys.h"
+#include "platform/terminal/terminal.h"
 
 namespace platform {
 

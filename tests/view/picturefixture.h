@@ -12,8 +12,8 @@
 
 #include "db/gamedb.h"
 #include "launch/emulator.h"
-#include "platform/graphics.h"
-#include "platform/terminal.h"
+#include "platform/picture/graphics.h"
+#include "platform/terminal/terminal.h"
 #include "screen/screen.h"
 #include "support/fakes.h"
 #include "support/gamedata.h"

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "picturefixture.h"
-#include "platform/graphics.h"
-#include "platform/picture.h"
+#include "platform/picture/graphics.h"
+#include "platform/picture/picture.h"
 #include "support/gamedata.h"
 #include "support/pngwriter.h"
 #include "support/tmuxsession.h"

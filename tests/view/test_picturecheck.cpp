@@ -8,8 +8,8 @@
 #include <random>
 #include <string>
 
-#include "platform/graphics.h"
-#include "platform/picture.h"
+#include "platform/picture/graphics.h"
+#include "platform/picture/picture.h"
 #include "support/pcxwriter.h"
 #include "support/tempfolder.h"
 

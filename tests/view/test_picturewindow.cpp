@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "picturefixture.h"
-#include "platform/picture.h"
+#include "platform/picture/picture.h"
 #include "support/gamedata.h"
 #include "support/tmuxsession.h"
 #include "support/xserver.h"

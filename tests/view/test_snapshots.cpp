@@ -9,7 +9,7 @@
 #include <string>
 
 #include "picturefixture.h"
-#include "platform/pngload.h"
+#include "platform/picture/pngload.h"
 #include "support/pngwriter.h"
 #include "support/tmuxsession.h"
 #include "view/picturefile.h"

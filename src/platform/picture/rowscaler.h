@@ -1,0 +1,43 @@
+// A picture made smaller (or larger) row by row as it is decoded: each
+// source row is added once, and only one row of sums is kept, so a large
+// picture never stands whole in memory. The result has 256 colours.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/picture/picture.h"
+
+namespace platform {
+
+class rowscaler {
+public:
+    // From sourcewidth x sourceheight to width x height (all at least 1).
+    rowscaler(int sourcewidth, int sourceheight, int width, int height);
+
+    // The next source row: sourcewidth pixels of red, green and blue.
+    void addrow(const std::uint8_t* rgb);
+    // Have all the rows been added?
+    bool complete() const { return nextsource == sourceheight; }
+    // The picture made, in the fixed colour cube palette; call once, when complete.
+    picture take();
+
+private:
+    void emitrow();
+
+    int sourceheight, width, height;
+    int nextsource = 0;  // the source row addrow takes next
+    int nextrow = 0;     // the row of the result being summed
+    std::vector<int> firstcolumn;      // per result column: its first source column
+    std::vector<int> endcolumn;        // and the one after its last
+    std::vector<std::uint64_t> sums;   // red, green, blue sums of the row being made
+    int rowsummed = 0;                 // source rows in the sums
+    picture result;
+};
+
+// The palette every scaled picture uses: 6 levels of red, 7 of green and
+// 6 of blue (252 colours); the rest black.
+const std::array<std::uint8_t, 768>& cubepalette();
+// The colour of the cube nearest to red, green and blue.
+std::uint8_t cubecolour(int red, int green, int blue);
+
+}  // namespace platform

@@ -1,0 +1,18 @@
+#include "platform/system/writeall.h"
+
+#include <errno.h>
+#include <unistd.h>
+
+namespace platform {
+
+bool writeall(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+}  // namespace platform

@@ -1,4 +1,5 @@
 #include "platform/system/endings.h"
+#include "platform/system/endingset.h"
 
 #include <signal.h>
 #include <sys/signalfd.h>

@@ -3,7 +3,6 @@
 // stores back and cleans up, and only then does the program end as the
 // signal says.
 #pragma once
-#include <signal.h>
 
 namespace platform {
 
@@ -21,10 +20,6 @@ bool endingsheld();
 // The ending signal that arrived while they were held (it is then taken
 // from the pending ones), or 0.
 int heldending();
-// Is the signal one of those held back?
-bool isending(int sig);
-// Adds the signals held back to the set.
-void addendings(sigset_t& set);
 // While they are held and none has been taken yet: a descriptor that
 // turns readable when one arrives, for a wait to wake on (heldending()
 // then takes it); -1 otherwise.

@@ -20,6 +20,7 @@
 
 #include "platform/system/childstart.h"
 #include "platform/system/endings.h"
+#include "platform/system/endingset.h"
 #include "platform/system/files.h"
 #include "platform/system/process.h"
 #include "platform/system/programpath.h"

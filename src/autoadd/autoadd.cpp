@@ -14,6 +14,7 @@
 #include "edit/edit.h"
 #include "launch/emulator.h"
 #include "launch/launch.h"
+#include "platform/system/endingfiles.h"
 #include "platform/system/endings.h"
 #include "platform/system/files.h"
 #include "platform/system/process.h"
@@ -71,6 +72,7 @@ std::optional<runnablesets> loadrunnable() {
 struct emulatorlists {
     std::optional<clonetable> clones;
     std::optional<runnablesets> runnable;
+    std::vector<const char*> made;  // the scratch files asked for in this run
 };
 
 // Asks the emulator for its lists with the ending signals held back. One
@@ -80,7 +82,7 @@ struct emulatorlists {
 int asklists(const std::string& program, const autoaddsettings& settings, bool todays,
              const listfilters& filters, emulatorlists& lists) {
     platform::holdendings held;
-    std::vector<const char*> made;
+    std::vector<const char*>& made = lists.made;
     auto ask = [&](std::vector<std::string> words, const char* output) {
         if (platform::heldending()) return;
         made.push_back(output);
@@ -152,6 +154,10 @@ bool autoadd() {
     filters.leaveoutclones = todays && !settings.addclones;
     emulatorlists lists;
     if (int ending = asklists(program, settings, todays, filters, lists)) platform::endbysignal(ending);
+    // A signal while the lists are walked (a dialog waiting for keys, say)
+    // takes them with it.
+    platform::endingfiles scratch;
+    for (const char* file : lists.made) scratch.add(file);
     filters.runnable = lists.runnable ? &*lists.runnable : nullptr;
 
     openedfile list = openlist();

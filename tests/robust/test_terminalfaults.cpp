@@ -256,6 +256,39 @@ TEST_F(terminalfaults, TermWhileTheEmulatorListsItsGamesLeavesNothingBehind) {
     EXPECT_EQ(entries, (std::vector<std::string>{"kiralo.ini", "kirini.bak", "list.pid", "mame"}));
 }
 
+// TERM while auto-add asks about a game it found: the lists it made are
+// removed with the program (an older list of clones would stay, but none
+// was there), and the terminal is as it was.
+TEST_F(terminalfaults, TermWhileAutoAddAsksAboutAGameLeavesNoList) {
+    emulator("case \"$1\" in\n"
+             "-listclones) echo 'Name: Clone of:' ;;\n"
+             "-listfull) echo 'Name: Description:'; echo 'galaxian \"Galaxian\"' ;;\n"
+             "esac\n");
+    startandremember();
+    s.press("F2");
+    ASSERT_TRUE(s.waitfor("PRESS ESCAPE TO CONTINUE")) << s.screentext();
+    // Confirm every game found, and add games without their ROMs.
+    s.press("Left");
+    s.press("Down");
+    s.press("Down");
+    s.press("Left");
+    s.press("Escape");
+    ASSERT_TRUE(s.waitfor("Sure you want to do it?")) << s.screentext();
+    s.type("y");
+    ASSERT_TRUE(s.waitfor("Do you want to add it? (Y/N)")) << s.screentext();
+    ASSERT_TRUE(fs::exists(s.folder() / "mamelist.kir"));
+    int pid = s.programpid();
+    ASSERT_GT(pid, 0);
+    ::kill(pid, SIGTERM);
+    EXPECT_EQ(s.waitforexit(), 128 + SIGTERM);
+    EXPECT_EQ(s.pane("#{alternate_on}"), "0");
+    EXPECT_EQ(s.modesafter(), s.modesbefore());
+    std::vector<std::string> entries;
+    for (const auto& e : fs::directory_iterator(s.folder())) entries.push_back(e.path().filename().string());
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, (std::vector<std::string>{"kiralo.ini", "kirini.bak", "mame"}));
+}
+
 struct opendialog {
     const char* name;
     const char* key;         // opens it

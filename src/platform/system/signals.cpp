@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include "platform/system/endingfiles.h"
 #include "platform/terminal/terminal.h"
 #include "platform/terminal/ttymodes.h"
 
@@ -23,6 +24,7 @@ constexpr int endingsignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGS
 
 void onending(int sig) {
     restoremodes();
+    removeendingfiles();
     // SA_RESETHAND put the default back; the raised signal is delivered
     // when the handler returns (a fault simply happens again).
     ::raise(sig);

@@ -53,6 +53,11 @@ void renamestored(const std::string& oldname, const std::string& newname, int in
 bool saveini() {
     platform::writeresult result = writeini();
     if (result) return true;
+    if (result.problem == platform::writeproblem::inuse) {
+        messagescreen({{8, "Another KIRALO is using this folder!", 6},
+                       {10, "This one may only look: nothing was saved.", 6}});
+        return false;
+    }
     messagescreen({{8, "Failed to write KIRALO.INI file!", 6}, {10, obstacle(result.problem), 6}});
     return false;
 }

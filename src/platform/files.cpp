@@ -95,6 +95,12 @@ bool isreadonly(std::string_view dospath) {
     return statof(dospath, st) && ownerreadonly(st);
 }
 
+bool islink(std::string_view dospath) {
+    std::string path = nativepath(dospath);
+    struct stat st{};
+    return !path.empty() && ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 long filelength(std::string_view dospath) {
     struct stat st{};
     if (!statof(dospath, st) || !S_ISREG(st.st_mode)) return -1;

@@ -66,15 +66,17 @@ TEST_F(program, MissingFileArrowKeysChooseNothingAndExitGivesStatus1) {
     EXPECT_EQ(readbytes(work / "kirini.bak"), "older backup");
 }
 
-TEST_F(program, ReadErrorExitGivesStatus2AndTheBackupWasMade) {
+// A file the reader refuses never replaces the backup.
+TEST_F(program, ReadErrorExitGivesStatus2AndTheBackupStays) {
     std::string file = gamedata::inifile(gamedata::generategames(2, 1));
     file.erase(file.rfind('@'));
     writebytes(work / "kiralo.ini", file);
+    writebytes(work / "kirini.bak", "older backup");
     runresult r = run("\\033[Bqe");
     EXPECT_EQ(r.status, 2);
     expectinorder(r.output, {readerrorprompt, exiting});
     EXPECT_EQ(readbytes(work / "kiralo.ini"), file);
-    EXPECT_EQ(readbytes(work / "kirini.bak"), file);
+    EXPECT_EQ(readbytes(work / "kirini.bak"), "older backup");
 }
 
 std::string oldfile(int games) {
@@ -98,21 +100,24 @@ TEST_F(program, TryConvertsTheFileAndEndsWithStatus0) {
 }
 
 // "T" on a damaged file of the current format: the file as it was outlives
-// the conversion and the next start, which replaces the backup.
+// the conversion and the next start; the backup is replaced by the
+// converted file only, at the next start.
 TEST_F(program, ADamagedCurrentFileSurvivesTheConversionAndTheNextStart) {
     std::vector<gamedata::gameentry> games = gamedata::generategames(3, 4);
     games[1].exe = "MAME32";
     std::string file = gamedata::inifile(games);
     file.erase(file.rfind('\x82'), std::string("\x82!none\r\n").size());
     writebytes(work / "kiralo.ini", file);
+    writebytes(work / "kirini.bak", "older backup");
     runresult r = run("t");
     EXPECT_EQ(r.status, 0);
     expectinorder(r.output, {readerrorprompt, "kept as it is in KIRALO.001\n", "KIRALO.001 holds them as they were.\n",
                              "\nFile converted okay! Now re-run KIRALO! :-)\n\n"});
-    EXPECT_EQ(readbytes(work / "kirini.bak"), file);
+    EXPECT_EQ(readbytes(work / "kirini.bak"), "older backup");
     r = run("\\033");
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(readbytes(work / "kirini.bak"), file);
+    EXPECT_EQ(readbytes(work / "kirini.bak"), readbytes(work / "kiralo.ini"));
     EXPECT_EQ(readbytes(work / "kiralo.001"), file);
 }
 

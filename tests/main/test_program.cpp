@@ -1,12 +1,15 @@
 // The real program, run with its keys through a pipe on standard input.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "db/gamedb.h"
+#include "db/inifile.h"
 #include "main/startup.h"
 #include "support/gamedata.h"
 #include "support/tempfolder.h"
@@ -154,6 +157,33 @@ TEST_F(program, TooManyRecordsGiveStatus2) {
     runresult r = run("");
     EXPECT_EQ(r.status, 2);
     expectinorder(r.output, {"\n\nToo many entries in INI file - see documentation\n"});
+}
+
+// A file larger than any database (sparse, so that it costs no disk) is
+// refused unread, whatever its size; nothing is written.
+TEST_F(program, AFileLargerThanAnyDatabaseIsRefusedUnread) {
+    for (std::uintmax_t size : {std::uintmax_t{maxinibytes} + 1, std::uintmax_t{64} << 30}) {
+        { std::ofstream(work / "kiralo.ini"); }
+        fs::resize_file(work / "kiralo.ini", size);
+        auto started = std::chrono::steady_clock::now();
+        runresult r = run("e");
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+        EXPECT_EQ(r.status, 2);
+        expectinorder(r.output, {"\n\nKIRALO.INI is too large to be a database of games (KIRALO holds at most 100000)! "
+                                 "Nothing was read.\n\n"});
+        EXPECT_FALSE(fs::exists(work / "kirini.bak"));
+    }
+}
+
+// An allocation that fails (here the memory for a large file's bytes)
+// ends the program with a message and status 1, the terminal restored.
+TEST_F(program, AFailedAllocationEndsWithAMessageAndStatus1) {
+    { std::ofstream(work / "kiralo.ini"); }
+    fs::resize_file(work / "kiralo.ini", 60'000'000);
+    runresult r = run("e", "ulimit -v 40000;");
+    EXPECT_EQ(r.status, 1);
+    expectinorder(r.output, {"\n\nNot enough memory for KIRALO to go on! Exiting....\n\n"});
+    EXPECT_FALSE(fs::exists(work / "kirini.bak"));
 }
 
 }  // namespace

@@ -34,6 +34,11 @@ const char* obstacle(platform::writeproblem problem) {
 bool saveini() {
     platform::writeresult result = writeini();
     if (result) return true;
+    if (result.problem == platform::writeproblem::inuse) {
+        messagescreen({{8, "Another KIRALO is using this folder!", 6},
+                       {10, "This one may only look: nothing was saved.", 6}});
+        return false;
+    }
     messagescreen({{8, "Failed to write KIRALO.INI file!", 6}, {10, obstacle(result.problem), 6}});
     return false;
 }

@@ -32,29 +32,6 @@ bool holdscurrentlines(std::string_view bytes) {
     return false;
 }
 
-// Where the file as it was is kept: the first of kiralo.001 to kiralo.999
-// that is free or already holds these very bytes (the prompt may offer the
-// conversion again); empty when none is.
-std::string keptname(std::string_view bytes) {
-    for (int n = 1; n <= 999; ++n) {
-        char name[16];
-        std::snprintf(name, sizeof name, "kiralo.%03d", n);
-        if (!platform::exists(name)) return name;
-        std::optional<std::string> there = platform::readfile(name);
-        if (there && *there == bytes) return name;
-    }
-    return "";
-}
-
-// Keeps a damaged current file as it is before the conversion replaces
-// it; gives the name in capitals, or nothing when it cannot.
-std::optional<std::string> keepdamagedfile(std::string_view bytes) {
-    std::string name = keptname(bytes);
-    if (name.empty() || (!platform::exists(name) && !platform::replacefile(name, bytes))) return std::nullopt;
-    for (char& c : name) c = platform::upperletter(c);
-    return name;
-}
-
 conversionoutcome outcomeofreading(readoutcome read) {
     switch (read) {
     case readoutcome::read: return conversionoutcome::converted;
@@ -66,12 +43,15 @@ conversionoutcome outcomeofreading(readoutcome read) {
 
 }  // namespace
 
-readoutcome readoldini(std::string_view bytes) { return readrecords(bytes, previousformat); }
+readoutcome readoldini(std::string_view bytes) {
+    inishape shape;
+    return readrecords(bytes, previousformat, shape);
+}
 
 conversionresult convertini(std::string_view bytes) {
     conversionresult result{conversionoutcome::converted, ""};
     if (holdscurrentlines(bytes)) {
-        std::optional<std::string> kept = keepdamagedfile(bytes);
+        std::optional<std::string> kept = keepasitis(bytes);
         if (!kept) return {conversionoutcome::notkept, ""};
         result.kept = *kept;
     }

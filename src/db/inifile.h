@@ -2,9 +2,12 @@
 // of files of the previous format. None of them talks to the user: each
 // says what came of it, and the caller tells the user.
 #pragma once
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "db/gamedb.h"
 #include "platform/system/files.h"
 
 // What reading the database file came to.
@@ -16,9 +19,40 @@ enum class readoutcome {
               // partly filled
 };
 
+// What the reader saw of a file it read to the end: the signs of a file
+// cut short or overwritten, which the reading itself lets pass.
+struct inishape {
+    bool defaults = false;  // a "!kirdef" record
+    bool settings = false;  // a "!kiropt" record
+    bool endswhole = true;  // nothing after the last record's option line but line ends
+    // Both reserved records, and nothing cut: a file as the writer leaves it.
+    bool whole() const { return defaults && settings && endswhole; }
+};
+
+// The largest file that can hold a database: the most records, each of
+// the longest lines its fields allow. A larger file is refused unread.
+constexpr std::size_t longestline(std::size_t field) { return 1 + (field - 1) + 2; }
+constexpr std::size_t longestrecord = longestline(sizeof gamerecord::name) + longestline(sizeof gamerecord::title) +
+                                      4 * longestline(sizeof feoptions::altsampledir) +
+                                      (1 + optionslots + 5 + 2 + 2);
+constexpr std::size_t maxinibytes = static_cast<std::size_t>(maxrecords) * longestrecord;
+
 // Fills gamedb from the bytes of kiralo.ini and sets the games'
-// availability (slot 16), unless the rescan mode is ON.
+// availability (slot 16), unless the rescan mode is ON; shape tells what
+// was seen of the file.
+readoutcome readini(std::string_view bytes, inishape& shape);
 readoutcome readini(std::string_view bytes);
+
+// Is the file a whole database on its own (read whole, both reserved
+// records, nothing cut)? The games it holds, or -1 when it is not. Fills
+// gamedb without the availability check: reset it after.
+int wholegames(std::string_view bytes);
+
+// Keeps a file as it is under a name of its own before something takes its
+// place: the first of kiralo.001 to kiralo.999 that is free or already
+// holds these very bytes, never written through a link. Gives the name in
+// capitals, or nothing when it cannot.
+std::optional<std::string> keepasitis(std::string_view bytes);
 // Fills gamedb from the bytes of a file of the previous format; the
 // availability flags stay as read.
 readoutcome readoldini(std::string_view bytes);
@@ -26,6 +60,11 @@ readoutcome readoldini(std::string_view bytes);
 // Writes gamedb to kiralo.ini, replacing the file only once the whole new
 // file is on the disk; on failure the old file stays as it was.
 platform::writeresult writeini();
+
+// While another program holds the folder (looking set), writeini writes
+// nothing and answers writeproblem::inuse.
+void setonlylooking(bool looking);
+bool onlylooking();
 
 // What came of converting a file of the previous format.
 enum class conversionoutcome {

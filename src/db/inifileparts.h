@@ -34,8 +34,8 @@ struct recordformat {
 };
 
 // Reads every record of the bytes in the format into gamedb and sets
-// count.
-readoutcome readrecords(std::string_view bytes, const recordformat& format);
+// count; shape tells what was seen.
+readoutcome readrecords(std::string_view bytes, const recordformat& format, inishape& shape);
 
 // Can the byte stand among the codes of an option line? Not the line ends,
 // the record marker or the end of the codes.

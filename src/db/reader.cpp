@@ -113,8 +113,20 @@ bool readlines(filebytes& in, recordkind kind, const recordformat& format, gamer
            readinto(in, extramarker, record.extra) && readinto(in, basemarker, record.base);
 }
 
+// Does nothing but line ends (and blanks, or a DOS end-of-file mark)
+// follow the last record's option line, from where its codes ended?
+// Without records, the whole file is the rest.
+bool endswhole(std::string_view bytes, std::size_t at, bool afterrecord) {
+    if (afterrecord) {
+        std::size_t lf = bytes.find('\n', at);
+        if (lf == std::string_view::npos) return false;
+        at = lf + 1;
+    }
+    return bytes.find_first_not_of(std::string_view("\r\n \t\x1a"), at) == std::string_view::npos;
+}
+
 // One record; k is the number of games stored so far.
-readoutcome readrecord(filebytes& in, int& k, const recordformat& format) {
+readoutcome readrecord(filebytes& in, int& k, const recordformat& format, inishape& shape) {
     // The key is lower-cased (A to Z only) as the name of a game.
     char key[sizeof gamerecord::name];
     if (!readinto(in, keymarker, key)) return readoutcome::damaged;
@@ -137,15 +149,22 @@ readoutcome readrecord(filebytes& in, int& k, const recordformat& format) {
         storegamecodes(codes, format.gamecodes, gamedb.options[k]);
         ++k;
         break;
-    case recordkind::defaults: storegamecodes(codes, format.gamecodes, gamedb.defaults); break;
-    case recordkind::settings: storesettings(codes, format.settingcodes, gamedb.feoptions); break;
+    case recordkind::defaults:
+        storegamecodes(codes, format.gamecodes, gamedb.defaults);
+        shape.defaults = true;
+        break;
+    case recordkind::settings:
+        storesettings(codes, format.settingcodes, gamedb.feoptions);
+        shape.settings = true;
+        break;
     }
     return readoutcome::read;
 }
 
 }  // namespace
 
-readoutcome readrecords(std::string_view bytes, const recordformat& format) {
+readoutcome readrecords(std::string_view bytes, const recordformat& format, inishape& shape) {
+    shape = inishape{};
     int records = countrecords(bytes);
     if (records > maxrecords) return readoutcome::toomany;
     // Room for every record at once: the tables never move while filling.
@@ -154,15 +173,27 @@ readoutcome readrecords(std::string_view bytes, const recordformat& format) {
     filebytes in{bytes};
     int k = 0;
     for (int r = 0; r < records; ++r) {
-        readoutcome outcome = readrecord(in, k, format);
+        readoutcome outcome = readrecord(in, k, format, shape);
         if (outcome != readoutcome::read) return outcome;
     }
     gamedb.count = k;
+    shape.endswhole = endswhole(bytes, in.at, records > 0);
     return readoutcome::read;
 }
 
-readoutcome readini(std::string_view bytes) {
-    readoutcome outcome = readrecords(bytes, currentformat);
+readoutcome readini(std::string_view bytes, inishape& shape) {
+    readoutcome outcome = readrecords(bytes, currentformat, shape);
     if (outcome == readoutcome::read && gamedb.feoptions.rescanmode != rescanon) checkgame(-1);
     return outcome;
+}
+
+readoutcome readini(std::string_view bytes) {
+    inishape shape;
+    return readini(bytes, shape);
+}
+
+int wholegames(std::string_view bytes) {
+    inishape shape;
+    if (readrecords(bytes, currentformat, shape) != readoutcome::read || !shape.whole()) return -1;
+    return gamedb.count;
 }

@@ -13,6 +13,8 @@
 
 namespace {
 
+bool lookonly = false;
+
 constexpr const char* crlf = "\r\n";
 constexpr const char* codesend = "xxxxx\r\n\r\n";
 
@@ -79,7 +81,11 @@ void addsettings(std::string& out) {
 
 }  // namespace
 
+void setonlylooking(bool looking) { lookonly = looking; }
+bool onlylooking() { return lookonly; }
+
 platform::writeresult writeini() {
+    if (lookonly) return {platform::writeproblem::inuse};
     std::string out;
     out.reserve(static_cast<std::size_t>(gamedb.count + 2) * 200);
     for (int i = 0; i < gamedb.count; ++i) addgame(out, gamedb.records[i]);

@@ -11,6 +11,7 @@
 
 #include "launch/emulator.h"
 #include "platform/system/capture.h"
+#include "platform/system/endings.h"
 #include "platform/system/newfolder.h"
 #include "platform/system/programpath.h"
 #include "platform/system/removetree.h"
@@ -102,7 +103,10 @@ void readsettings(std::string_view text, std::string_view home, emulatorinfo& in
     }
 }
 
+// TERM, HUP, INT and QUIT wait until the asked program is ended and its
+// folder gone, then act.
 emulatorinfo askprogram(const std::string& programpath) {
+    platform::holdendings hold;
     emulatorinfo info;
     const char* tmp = std::getenv("TMPDIR");
     std::string parent = tmp && *tmp == '/' ? tmp : "/tmp";

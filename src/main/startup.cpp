@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "browser/browser.h"
 #include "db/gamedb.h"
+#include "db/inifile.h"
 #include "main/startup.h"
 #include "platform/system/clock.h"
 #include "platform/system/files.h"
@@ -16,7 +18,6 @@
 namespace {
 
 constexpr const char* inifile = "kiralo.ini";
-constexpr const char* backupfile = "kirini.bak";
 
 // Why "C" could not make the empty file.
 const char* notcreated(platform::writeproblem problem) {
@@ -66,6 +67,22 @@ void endwithmessage(const char* message, int status) {
     platform::exitprocess(status);
 }
 
+void endoutofmemory() {
+    closescreen();
+    platform::term().print("\n\nNot enough memory for KIRALO to go on! Exiting....\n\n");
+    platform::exitprocess(1);
+}
+
+std::optional<std::string> readdatabase() {
+    long size = platform::filelength(inifile);
+    if (size > 0 && static_cast<unsigned long>(size) > maxinibytes) {
+        static const std::string toolarge = "\n\nKIRALO.INI is too large to be a database of games (KIRALO holds at most " +
+                                            std::to_string(maxgames) + ")! Nothing was read.\n\n";
+        endwithmessage(toolarge.c_str(), 2);
+    }
+    return platform::readfile(inifile);
+}
+
 std::string openini() {
     std::optional<std::string> bytes = platform::readfile(inifile);
     return bytes ? *bytes : missingfileprompt();
@@ -82,12 +99,12 @@ void kiralomain() {
     platform::seedrandom(static_cast<unsigned>(platform::calendartime() / 2));
     // Nothing is written before the terminal can show the screen.
     platform::term().waitforroom();
+    takefolder();
     // The file is read once: the backup is made of the same bytes as are
     // loaded. A file made at the prompt is empty, and no backup is made.
-    std::optional<std::string> bytes = platform::readfile(inifile);
-    if (bytes) backupini(*bytes, backupfile);
-    else bytes = missingfileprompt();
-    loadini(*bytes);
+    std::optional<std::string> bytes = readdatabase();
+    if (bytes) openstart(std::move(*bytes));
+    else loadini(missingfileprompt());
     sortgames();
     browse();
     shutdown();

@@ -1,5 +1,6 @@
 // Program entry, start-up and shut-down.
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,24 @@ void backupini(std::string_view bytes, const char* destination);
 // The bytes of kiralo.ini; when it cannot be read, the console prompt that
 // offers to create an empty one (or ends the program).
 std::string openini();
+
+// Opens the database from the bytes of kiralo.ini as the start-up does: a
+// whole kiralo.ini.new beside it taken or offered, the file read, a
+// damaged one told with the backup offered in its place, and the backup
+// made only of a whole file. Nothing is written before the user decides.
+void openstart(std::string bytes);
+
+// Another KIRALO holds the folder: the user may look without changing
+// anything, or leave. Otherwise this program holds it until it ends.
+void takefolder();
+
+// The bytes of kiralo.ini, or none when it cannot be read; a file larger
+// than any database ends the program, unread.
+std::optional<std::string> readdatabase();
+
+// The end after an allocation failed: the terminal restored, a message,
+// status 1.
+[[noreturn]] void endoutofmemory();
 
 // Fills gamedb from the bytes of kiralo.ini; a file that cannot be used
 // ends the program, through the read-error prompt when it is damaged.

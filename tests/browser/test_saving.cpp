@@ -74,6 +74,23 @@ TEST_F(failedsave, SaveiniShowsTheFailureScreenAndWaitsForAKey) {
     expectuntouched();
 }
 
+// While another KIRALO holds the folder, a save is refused with a screen
+// that says so, and the file stays as the other left it.
+TEST_F(failedsave, WhileAnotherKiraloHoldsTheFolderASaveIsRefused) {
+    fs::permissions("kiralo.ini", fs::perms::owner_write, fs::perm_options::add);
+    initscreen();
+    setonlylooking(true);
+    terminal.type("k");
+    bool saved = saveini();
+    setonlylooking(false);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(terminal.keysleft(), 0u);
+    EXPECT_NE(terminal.row(8).find("Another KIRALO is using this folder!"), std::string::npos);
+    EXPECT_NE(terminal.row(10).find("This one may only look: nothing was saved."), std::string::npos);
+    closescreen();
+    expectuntouched();
+}
+
 // What stands in the way of a save, as another user sees it: root's 0644
 // file in a folder everybody may write (a rename would get through, but
 // the file is not this user's to replace), and a file everybody may write

@@ -1,12 +1,15 @@
 // The real program, run with its keys through a pipe on standard input.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "db/gamedb.h"
+#include "db/inifile.h"
 #include "main/startup.h"
 #include "support/gamedata.h"
 #include "support/tempfolder.h"
@@ -66,15 +69,17 @@ TEST_F(program, MissingFileArrowKeysChooseNothingAndExitGivesStatus1) {
     EXPECT_EQ(readbytes(work / "kirini.bak"), "older backup");
 }
 
-TEST_F(program, ReadErrorExitGivesStatus2AndTheBackupWasMade) {
+// A file the reader refuses never replaces the backup.
+TEST_F(program, ReadErrorExitGivesStatus2AndTheBackupStays) {
     std::string file = gamedata::inifile(gamedata::generategames(2, 1));
     file.erase(file.rfind('@'));
     writebytes(work / "kiralo.ini", file);
+    writebytes(work / "kirini.bak", "older backup");
     runresult r = run("\\033[Bqe");
     EXPECT_EQ(r.status, 2);
     expectinorder(r.output, {readerrorprompt, exiting});
     EXPECT_EQ(readbytes(work / "kiralo.ini"), file);
-    EXPECT_EQ(readbytes(work / "kirini.bak"), file);
+    EXPECT_EQ(readbytes(work / "kirini.bak"), "older backup");
 }
 
 std::string oldfile(int games) {
@@ -98,21 +103,24 @@ TEST_F(program, TryConvertsTheFileAndEndsWithStatus0) {
 }
 
 // "T" on a damaged file of the current format: the file as it was outlives
-// the conversion and the next start, which replaces the backup.
+// the conversion and the next start; the backup is replaced by the
+// converted file only, at the next start.
 TEST_F(program, ADamagedCurrentFileSurvivesTheConversionAndTheNextStart) {
     std::vector<gamedata::gameentry> games = gamedata::generategames(3, 4);
     games[1].exe = "MAME32";
     std::string file = gamedata::inifile(games);
     file.erase(file.rfind('\x82'), std::string("\x82!none\r\n").size());
     writebytes(work / "kiralo.ini", file);
+    writebytes(work / "kirini.bak", "older backup");
     runresult r = run("t");
     EXPECT_EQ(r.status, 0);
     expectinorder(r.output, {readerrorprompt, "kept as it is in KIRALO.001\n", "KIRALO.001 holds them as they were.\n",
                              "\nFile converted okay! Now re-run KIRALO! :-)\n\n"});
-    EXPECT_EQ(readbytes(work / "kirini.bak"), file);
+    EXPECT_EQ(readbytes(work / "kirini.bak"), "older backup");
     r = run("\\033");
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(readbytes(work / "kirini.bak"), file);
+    EXPECT_EQ(readbytes(work / "kirini.bak"), readbytes(work / "kiralo.ini"));
     EXPECT_EQ(readbytes(work / "kiralo.001"), file);
 }
 
@@ -149,6 +157,33 @@ TEST_F(program, TooManyRecordsGiveStatus2) {
     runresult r = run("");
     EXPECT_EQ(r.status, 2);
     expectinorder(r.output, {"\n\nToo many entries in INI file - see documentation\n"});
+}
+
+// A file larger than any database (sparse, so that it costs no disk) is
+// refused unread, whatever its size; nothing is written.
+TEST_F(program, AFileLargerThanAnyDatabaseIsRefusedUnread) {
+    for (std::uintmax_t size : {std::uintmax_t{maxinibytes} + 1, std::uintmax_t{64} << 30}) {
+        { std::ofstream(work / "kiralo.ini"); }
+        fs::resize_file(work / "kiralo.ini", size);
+        auto started = std::chrono::steady_clock::now();
+        runresult r = run("e");
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+        EXPECT_EQ(r.status, 2);
+        expectinorder(r.output, {"\n\nKIRALO.INI is too large to be a database of games (KIRALO holds at most 100000)! "
+                                 "Nothing was read.\n\n"});
+        EXPECT_FALSE(fs::exists(work / "kirini.bak"));
+    }
+}
+
+// An allocation that fails (here the memory for a large file's bytes)
+// ends the program with a message and status 1, the terminal restored.
+TEST_F(program, AFailedAllocationEndsWithAMessageAndStatus1) {
+    { std::ofstream(work / "kiralo.ini"); }
+    fs::resize_file(work / "kiralo.ini", 60'000'000);
+    runresult r = run("e", "ulimit -v 40000;");
+    EXPECT_EQ(r.status, 1);
+    expectinorder(r.output, {"\n\nNot enough memory for KIRALO to go on! Exiting....\n\n"});
+    EXPECT_FALSE(fs::exists(work / "kirini.bak"));
 }
 
 }  // namespace

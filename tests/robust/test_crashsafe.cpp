@@ -14,6 +14,7 @@
 #include "db/gamedb.h"
 #include "db/inifile.h"
 #include "support/fakes.h"
+#include "platform/system/files.h"
 #include "support/gamedata.h"
 #include "support/tempfolder.h"
 
@@ -85,6 +86,55 @@ void killedsaves(bool linked) {
 }
 
 TEST(crashsafesave, AKilledSaveLeavesTheOldOrTheNewFile) { killedsaves(false); }
+
+// TERM, HUP or INT at any moment of a replacement, of a file with one name
+// or of one with two hard links (copied over in place): the old contents
+// or the new ones, whole, and nothing else left in the folder.
+struct signalcase {
+    const char* label;
+    int sig;
+    bool linked;
+};
+
+const signalcase signalcases[] = {
+    {"term", SIGTERM, false},      {"hup", SIGHUP, false},      {"int", SIGINT, false},
+    {"termlinked", SIGTERM, true}, {"huplinked", SIGHUP, true}, {"intlinked", SIGINT, true},
+};
+
+class signalledsave : public ::testing::TestWithParam<signalcase> {};
+
+TEST_P(signalledsave, LeavesTheOldOrTheNewFileAndNothingElse) {
+    tempfolder folder;
+    const std::string oldbytes(3 << 20, 'o'), newbytes(4 << 20, 'n');
+    writebytes("kiralo.ini", oldbytes);
+    if (GetParam().linked) std::filesystem::create_hard_link("kiralo.ini", "link.ini");
+    auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(platform::replacefile("kiralo.ini", newbytes));
+    auto onesave = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+    std::mt19937 random(7);
+    std::uniform_int_distribution<long> pick(0, std::max<long>(onesave.count() * 3 / 2, 1000));
+    for (int round = 0; round < 40; ++round) {
+        writebytes("kiralo.ini", oldbytes);
+        pid_t child = fork();
+        if (child == 0) _exit(platform::replacefile("kiralo.ini", newbytes) ? 0 : 1);
+        std::this_thread::sleep_for(std::chrono::microseconds(pick(random)));
+        kill(child, GetParam().sig);
+        int status = 0;
+        waitpid(child, &status, 0);
+        std::string now = readbytes("kiralo.ini");
+        ASSERT_TRUE(now == oldbytes || now == newbytes) << "round " << round << ": " << now.size() << " bytes";
+        for (const auto& e : std::filesystem::directory_iterator(".")) {
+            std::string name = e.path().filename().string();
+            ASSERT_TRUE(name == "kiralo.ini" || name == "link.ini") << "round " << round << ": " << name << " left";
+        }
+        if (GetParam().linked) {
+            ASSERT_EQ(readbytes("link.ini"), now) << "round " << round;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(cases, signalledsave, ::testing::ValuesIn(signalcases),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST(crashsafesave, AKilledSaveOfAHardLinkedFileLeavesACompleteCopy) { killedsaves(true); }
 

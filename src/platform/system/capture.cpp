@@ -1,5 +1,6 @@
 // A program started only to ask it something: detached, time-limited, its
-// output kept in memory. It starts as every program does (childstart.h),
+// output kept in memory. While the ending signals are held, one that
+// arrives ends the question at once (the program and its group killed). It starts as every program does (childstart.h),
 // its output into a pipe read here.
 #include <errno.h>
 #include <fcntl.h>
@@ -14,6 +15,7 @@
 
 #include "platform/system/capture.h"
 #include "platform/system/childstart.h"
+#include "platform/system/endings.h"
 
 namespace platform {
 
@@ -26,16 +28,17 @@ long long nowms() {
 }
 
 // Reads what the program prints until it closes its output, the time runs
-// out or enough has come; true when it closed its output in time.
+// out, enough has come or an ending signal waits; true when it closed its
+// output in time.
 bool collect(int fd, long long deadline, std::size_t maxbytes, std::string& output) {
     char buffer[8192];
     while (output.size() <= maxbytes) {
         long long left = deadline - nowms();
         if (left <= 0) return false;
-        struct pollfd p = {fd, POLLIN, 0};
-        int ready = ::poll(&p, 1, static_cast<int>(left));
+        struct pollfd p[2] = {{fd, POLLIN, 0}, {endingwake(), POLLIN, 0}};
+        int ready = ::poll(p, 2, static_cast<int>(left));
         if (ready < 0 && errno == EINTR) continue;
-        if (ready <= 0) return false;
+        if (ready <= 0 || p[1].revents != 0) return false;
         ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return n == 0;

@@ -52,6 +52,7 @@ enum class writeproblem {
     readonlyfolder,  // the folder may not be written to
     notafile,        // the name is taken by a folder or another kind of entry
     danglinglink,    // a symbolic link to nothing
+    inuse,           // another program holds the folder: nothing may be written
     failed,          // anything else: a full disk, a failed write
 };
 
@@ -70,8 +71,11 @@ struct writeresult {
 // failure the old file is untouched and the second file removed (but for a
 // copy in place that failed part-way, which leaves the .new file). A
 // read-only file, and one this user may not write, is refused. A symbolic
-// link is followed and stays.
-writeresult replacefile(std::string_view dospath, std::string_view contents);
+// link is followed and stays, or (links::replace, for the files the
+// program writes of its own accord) is itself replaced by the new file.
+// The ending signals wait until the replacement is done or undone.
+enum class links { follow, replace };
+writeresult replacefile(std::string_view dospath, std::string_view contents, links atlink = links::follow);
 
 // Why a new file of that name could not be made: a link to nothing, the
 // name taken (readonlyfile for an existing file, notafile for anything

@@ -10,6 +10,8 @@
 //   over it in place and reach the disk (a second fsync) before the copy
 //   beside it, "<name>.new", is removed. A crash during the copy leaves the
 //   complete "<name>.new" beside the file.
+// The ending signals (TERM, HUP, INT, QUIT) wait from the making of the
+// second file to the end, so that none leaves it behind or tears the copy.
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
@@ -21,6 +23,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/system/endings.h"
+#include "platform/system/endingset.h"
 #include "platform/system/files.h"
 #include "platform/system/signals.h"
 #include "platform/system/writeall.h"
@@ -43,6 +47,25 @@ public:
 
 private:
     struct sigaction saved{};
+};
+
+// Blocks the ending signals from construction to destruction; one that
+// arrives meanwhile acts once the mask is set back (a run that held them
+// already keeps them held).
+class endingswait {
+public:
+    endingswait() {
+        sigset_t set;
+        sigemptyset(&set);
+        addendings(set);
+        ::sigprocmask(SIG_BLOCK, &set, &saved);
+    }
+    ~endingswait() { ::sigprocmask(SIG_SETMASK, &saved, nullptr); }
+    endingswait(const endingswait&) = delete;
+    endingswait& operator=(const endingswait&) = delete;
+
+private:
+    sigset_t saved;
 };
 
 // The system gives the mask only by setting it: it is set back at once.
@@ -131,14 +154,16 @@ copied copyinplace(const std::string& target, std::string_view contents) {
 
 }  // namespace
 
-writeresult replacefile(std::string_view dospath, std::string_view contents) {
+writeresult replacefile(std::string_view dospath, std::string_view contents, links atlink) {
     std::string target = nativepath(dospath);
     if (target.empty() || target.back() == '/') return {writeproblem::failed};
-    target = targetof(target);
+    if (atlink == links::follow) target = targetof(target);
 
     mode_t mode = newfilemode();
     struct stat old{};
-    const bool existed = ::stat(target.c_str(), &old) == 0;
+    // A link that is replaced counts as no file: a new one takes its place.
+    const bool existed = atlink == links::follow ? ::stat(target.c_str(), &old) == 0
+                                                 : ::lstat(target.c_str(), &old) == 0 && !S_ISLNK(old.st_mode);
     if (existed) {
         if (!S_ISREG(old.st_mode)) return {writeproblem::notafile};
         if (!writable(target, old)) return {writeproblem::readonlyfile};
@@ -149,6 +174,7 @@ writeresult replacefile(std::string_view dospath, std::string_view contents) {
     // The folder with its separator ("" for the current one).
     std::string folder = target.substr(0, target.rfind('/') + 1);
     nosizesignal guard;
+    endingswait hold;
     sidefile side;
     writeproblem problem = makesidefile(target, folder, inplace, mode, side);
     if (side.fd < 0) return {problem};

@@ -16,6 +16,10 @@ struct picture {
     int height = 0;
     std::vector<std::uint8_t> pixels;         // width * height colour numbers, row by row
     std::array<std::uint8_t, 768> palette{};  // red, green, blue (0 to 255) of each colour
+    // When not empty: width * height * 3 bytes (red, green, blue), the
+    // picture in its own colours (a PNG picture); pixels and palette then
+    // hold its 256-colour form.
+    std::vector<std::uint8_t> rgb;
 };
 
 // The largest picture that is ever loaded.

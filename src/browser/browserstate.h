@@ -45,5 +45,9 @@ void runrandomgame(browserstate& state);
 bool saveini();
 // F10: the notice, the rescan unless it is EXTRA, the save, the redraw.
 void savewithnotice(browserstate& state);
+// While another KIRALO uses the folder this one only looks: what would
+// change the folder's files (a run, clearing a game's files, auto-add) says
+// so on a screen of its own, waits for a key and gives true.
+bool refusedwhilelooking();
 // End: edits the selected game and carries its stored files to a new name.
 void editselected(browserstate& state);

@@ -61,6 +61,7 @@ void changeandredraw(browserstate& state) {
 
 void runselected(browserstate& state) {
     if (gamedb.count <= 0 || !gameavailable(state.selection())) return;  // the search goes on
+    if (refusedwhilelooking()) return redraw(state);
     if (rungame(state.selection())) saveini();
     textmode();
     hidecursor();
@@ -69,6 +70,7 @@ void runselected(browserstate& state) {
 }
 
 void addgames(browserstate& state) {
+    if (refusedwhilelooking()) return redraw(state);
     if (autoadd()) saveini();
     redraw(state);
 }
@@ -101,6 +103,11 @@ void removegame(browserstate& state) {
     redraw(state);
 }
 
+void clearselected(browserstate& state) {
+    if (gamedb.count > 0 && refusedwhilelooking()) return redraw(state);
+    overscreen<clearsettings>(state);
+}
+
 void firstpage(browserstate& state) {
     setoptionpage(1);
     showoptions(state.selection());
@@ -125,7 +132,7 @@ const keyaction keyactions[] = {
     {scan::f1, help, prefix::cleared},
     {scan::f2, addgames, prefix::cleared},
     {scan::f3, changeandredraw<globalset>, prefix::cleared},
-    {scan::f4, overscreen<clearsettings>, prefix::cleared},
+    {scan::f4, clearselected, prefix::cleared},
     {scan::f5, overscreen<showgameinfo>, prefix::cleared},
     {scan::f6, overscreen<showpicture>, prefix::cleared},
     {scan::f7, frontendoptions, prefix::cleared},

@@ -43,6 +43,13 @@ bool saveini() {
     return false;
 }
 
+bool refusedwhilelooking() {
+    if (!onlylooking()) return false;
+    messagescreen({{8, "Another KIRALO is using this folder!", 6},
+                   {10, "This one may only look: nothing was changed.", 6}});
+    return true;
+}
+
 void savewithnotice(browserstate& state) {
     drawsavenotice();
     platform::delay(1000);

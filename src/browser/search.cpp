@@ -81,6 +81,7 @@ void runrandomgame(browserstate& state) {
     if (!anyavailable()) return;
     int chosen = pickavailable();
     if (chosen < 0) return;
+    if (refusedwhilelooking()) return redraw(state);
     if (rungame(chosen)) saveini();
     textmode();
     hidecursor();

@@ -164,3 +164,39 @@ TEST_F(missingroms, AGameFoundWithoutItsRomsIsSavedAsUnavailable) {
 }
 
 }  // namespace
+
+// While another KIRALO uses the folder, what would change its files is
+// refused before anything is done: a run (Return, Ctrl+J), clearing a
+// game's files (F4) and auto-add (F2) each say so, and the folder keeps
+// only what was there.
+using lookingonly = browsertests::browserscreen;
+
+TEST_F(lookingonly, RunsClearingAndAutoAddAreRefused) {
+    struct refusedkey {
+        const char* label;
+        platform::scriptkey key;
+    };
+    const refusedkey keys[] = {{"Return", platform::key::enter},
+                               {"Ctrl+J", platform::key::ctrlenter},
+                               {"F4", platform::scan::f4},
+                               {"F2", platform::scan::f2}};
+    addgame("galaga", "Galaga");
+    writebytes("kiralo.ini", "as the other left it");
+    setonlylooking(true);
+    for (const refusedkey& k : keys) {
+        browsertests::waitsnapshots::install(screen, {{k.key}, {'x'}, {platform::key::escape}});
+        browse();
+        ASSERT_GE(browsertests::waitsnapshots::screens.size(), 2u) << k.label;
+        EXPECT_EQ(browsertests::waitsnapshots::text(1, 0, 8, 80).find("Another KIRALO is using this folder!"),
+                  (80 - std::string("Another KIRALO is using this folder!").size()) / 2)
+            << k.label;
+        EXPECT_NE(browsertests::waitsnapshots::text(1, 0, 10, 80).find("This one may only look: nothing was changed."),
+                  std::string::npos)
+            << k.label;
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(".")) names.push_back(e.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{"kiralo.ini"}) << k.label;
+        EXPECT_EQ(readbytes("kiralo.ini"), "as the other left it") << k.label;
+    }
+    setonlylooking(false);
+}

@@ -15,15 +15,23 @@ void loadini(std::string_view bytes) {
     }
 }
 
-void readerror() {
+char readerrorchoice(bool backupoffered) {
     platform::terminal& t = platform::term();
+    t.print("\n\nError reading INI file - Aborting....\n");
+    t.print("KIRALO.INI may be corrupted or from a previous version (the file format has\n");
+    t.print("changed a little in version 1.8 - don't panic!)\n\n");
+    t.print("\nOptions :\n  (T)ry updating INI file to new format\n");
+    if (backupoffered) t.print("  (B)ackup KIRINI.BAK in its place (KIRALO.INI is kept as it is)\n");
+    t.print("  (E)xit back to DOS\n\n");
+    char choice = consolechoice(backupoffered ? "TBE" : "TE");
+    if (choice == 'E') endwithmessage("\n\nOkay, exiting. Please read documentation.\n\n", 2);
+    return choice;
+}
+
+void readerror() {
     // Offered again for as long as the conversion cannot read the file.
     for (;;) {
-        t.print("\n\nError reading INI file - Aborting....\n");
-        t.print("KIRALO.INI may be corrupted or from a previous version (the file format has\n");
-        t.print("changed a little in version 1.8 - don't panic!)\n\n");
-        t.print("\nOptions :\n  (T)ry updating INI file to new format\n  (E)xit back to DOS\n\n");
-        if (consolechoice("TE") == 'E') endwithmessage("\n\nOkay, exiting. Please read documentation.\n\n", 2);
+        readerrorchoice(false);
         runconversion();
     }
 }

@@ -122,6 +122,22 @@ void damagedprompt(std::string_view bytes, damage d, const std::optional<candida
     }
 }
 
+// A file the reader refuses: the read-error prompt, which also offers the
+// backup when it is a whole database with games.
+void refusedprompt(std::string_view bytes) {
+    std::optional<candidate> backup = wholefile(backupfile);
+    const bool offered = backup && backup->games > 0 && !onlylooking();
+    // Offered again for as long as the conversion cannot read the file.
+    for (;;) {
+        if (readerrorchoice(offered) == 'B') {
+            takeinstead(bytes, backup->bytes, "KIRINI.BAK");
+            reload(backup->bytes);
+            return;
+        }
+        runconversion();
+    }
+}
+
 }  // namespace
 
 void openstart(std::string bytes) {
@@ -131,7 +147,7 @@ void openstart(std::string bytes) {
     switch (readini(bytes, shape)) {
     case readoutcome::read: break;
     case readoutcome::toomany: endwithmessage(toomanyentries, 2);
-    case readoutcome::damaged: readerror();
+    case readoutcome::damaged: return refusedprompt(bytes);
     }
     damage d = damageof(bytes, shape, gamedb.count);
     if (d == damage::none) {

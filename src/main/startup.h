@@ -48,6 +48,9 @@ void loadini(std::string_view bytes);
 // The console prompt for an unreadable kiralo.ini, which offers the
 // conversion of a file of the previous format; never returns.
 [[noreturn]] void readerror();
+// The prompt's text and answer: 'T' (the conversion) or, when offered,
+// 'B' (the backup in the file's place); Exit ends the program there.
+char readerrorchoice(bool backupoffered);
 
 // The conversion chosen at the read-error prompt: reads kiralo.ini again,
 // tells its progress and ends the program; returns only when the file

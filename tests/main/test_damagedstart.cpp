@@ -241,3 +241,49 @@ TEST_F(damagedstart, TheKeptCopyReplacesALinkToNothingAndPassesOverALinkToAFile)
 }
 
 }  // namespace
+
+// A file the reader refuses (a record without its title line) gets the
+// read-error prompt; with a whole backup beside it the prompt also offers
+// the backup, which then takes the file's place, the file kept as it was.
+namespace {
+
+std::string refusedfile() {
+    std::string bytes = gamedata::inifile(gamedata::generategames(4, 5));
+    bytes.erase(bytes.find("#"), bytes.find("\r\n", bytes.find("#")) + 2 - bytes.find("#"));
+    return bytes;
+}
+
+const char* const readerrortext =
+    "\n\nError reading INI file - Aborting....\n"
+    "KIRALO.INI may be corrupted or from a previous version (the file format has\n"
+    "changed a little in version 1.8 - don't panic!)\n\n";
+
+TEST_F(damagedstart, TheReadErrorPromptOffersAWholeBackup) {
+    const std::string refused = refusedfile();
+    writebytes("kirini.bak", backup);
+    terminal.type("b");
+    EXPECT_EQ(open(refused), -1);
+    EXPECT_EQ(terminal.printed.substr(0, terminal.printed.find("KIRINI.BAK takes")),
+              std::string(readerrortext) +
+                  "\nOptions :\n  (T)ry updating INI file to new format\n"
+                  "  (B)ackup KIRINI.BAK in its place (KIRALO.INI is kept as it is)\n"
+                  "  (E)xit back to DOS\n\n");
+    EXPECT_EQ(gamedb.count, 13);
+    EXPECT_EQ(readbytes("kiralo.ini"), backup);
+    EXPECT_EQ(readbytes("kiralo.001"), refused);
+    EXPECT_EQ(readbytes("kirini.bak"), backup);
+}
+
+TEST_F(damagedstart, WithoutAWholeBackupTheReadErrorPromptIsAsAlways) {
+    const std::string refused = refusedfile();
+    writebytes("kirini.bak", refused);
+    terminal.type("be");
+    EXPECT_EQ(open(refused), 2);
+    EXPECT_EQ(terminal.printed, std::string(readerrortext) +
+                                    "\nOptions :\n  (T)ry updating INI file to new format\n  (E)xit back to DOS\n\n"
+                                    "\n\nOkay, exiting. Please read documentation.\n\n");
+    EXPECT_EQ(files(), (std::set<std::string>{"kiralo.ini", "kirini.bak"}));
+    EXPECT_EQ(readbytes("kiralo.ini"), refused);
+}
+
+}  // namespace

@@ -178,6 +178,9 @@ TEST_F(program, AFileLargerThanAnyDatabaseIsRefusedUnread) {
 // An allocation that fails (here the memory for a large file's bytes)
 // ends the program with a message and status 1, the terminal restored.
 TEST_F(program, AFailedAllocationEndsWithAMessageAndStatus1) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer's shadow memory does not fit under an address-space limit";
+#endif
     { std::ofstream(work / "kiralo.ini"); }
     fs::resize_file(work / "kiralo.ini", 60'000'000);
     runresult r = run("e", "ulimit -v 40000;");

@@ -51,8 +51,8 @@ constexpr u8 captionrow = 24;
 
 void drawcaption(const std::string& caption) {
     if (caption.empty()) return;
-    std::string text = " " + caption + " ";
-    puttext(static_cast<u8>((80 - static_cast<int>(text.size())) / 2), captionrow, text, 0x70);
+    std::string text = (" " + caption + " ").substr(0, 80);
+    puttext(static_cast<u8>((80 - text.size()) / 2), captionrow, text, 0x70);
 }
 
 // Whether the terminal shows pixels: the half-block drawing shows none.

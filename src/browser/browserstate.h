@@ -43,6 +43,8 @@ void runrandomgame(browserstate& state);
 // its own and waits for a key. True when it was written; every caller
 // redraws its screen afterwards.
 bool saveini();
+// Writes kiralo.cfg; a failure is told on the screen and the old file stays.
+bool savesidefile();
 // F10: the notice, the rescan unless it is EXTRA, the save, the redraw.
 void savewithnotice(browserstate& state);
 // While another KIRALO uses the folder this one only looks: what would

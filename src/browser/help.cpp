@@ -43,6 +43,7 @@ const helpline secondpage[] = {
     {9, "F4     - Clear Hi/Config", false},
     {10, "F5     - Display README", false},
     {11, "F6     - Display PCX", false},
+    {12, "       LEFT/RIGHT: more pictures", false},
     {13, "F7     - KIRALO Options", false},
     {14, "F8     - MAME Options", false},
     {15, "F9     - View Command Line", false},

@@ -1,4 +1,5 @@
 #include <cctype>
+#include <string>
 
 #include "autoadd/autoadd.h"
 #include "browser/browser.h"
@@ -8,6 +9,7 @@
 #include "browser/optioneditor.h"
 #include "browser/optionpages.h"
 #include "db/gamedb.h"
+#include "db/settings.h"
 #include "edit/edit.h"
 #include "launch/launch.h"
 #include "platform/terminal/keyboard.h"
@@ -77,9 +79,11 @@ void addgames(browserstate& state) {
 
 void frontendoptions(browserstate& state) {
     bool wasoff = gamedb.feoptions.rescanmode == 0;
+    std::string settings = sidesettings.text();
     editfeoptions();
     usechosenscheme();
     saveini();
+    if (sidesettings.text() != settings) savesidefile();
     if (wasoff != (gamedb.feoptions.rescanmode == 0)) checkgame(-1);
     redraw(state);
 }

@@ -4,6 +4,8 @@
 #include "browser/browserstate.h"
 #include "db/gamedb.h"
 #include "db/inifile.h"
+#include "db/settings.h"
+#include "db/sidefile.h"
 #include "edit/edit.h"
 #include "launch/fieldtext.h"
 #include "launch/launch.h"
@@ -48,6 +50,14 @@ bool refusedwhilelooking() {
     messagescreen({{8, "Another KIRALO is using this folder!", 6},
                    {10, "This one may only look: nothing was changed.", 6}});
     return true;
+}
+
+bool savesidefile() {
+    platform::writeresult result = writesidefile(sidefilename, sidesettings);
+    // Another KIRALO holds the folder: saveini has just said so.
+    if (result || result.problem == platform::writeproblem::inuse) return bool(result);
+    messagescreen({{8, "Failed to write the settings file KIRALO.CFG!", 6}, {10, obstacle(result.problem), 6}});
+    return false;
 }
 
 void savewithnotice(browserstate& state) {

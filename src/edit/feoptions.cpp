@@ -2,6 +2,7 @@
 #include <string>
 
 #include "db/gamedb.h"
+#include "db/settings.h"
 #include "edit/dialogbox.h"
 #include "edit/edit.h"
 #include "screen/screen.h"
@@ -10,7 +11,8 @@ namespace {
 
 constexpr std::uint8_t fieldcolumn = 2, fieldattribute = 15;
 constexpr int fieldlength = 75, fieldcells = 76;
-constexpr int choiceitems = 4, lastitem = 6;
+constexpr int choiceitems = 5, lastitem = 7;
+constexpr u8 picturesrow = 12;
 
 // The colours of the choices, taken when the dialog opens.
 struct choicecolours {
@@ -30,11 +32,17 @@ void drawdialog(u8 colour) {
              leftaligned("Colour Scheme    :    1    2    3", 1),
              leftaligned("Flashing         :     ON    OFF", 1),
              leftaligned("Unsafe Vid.Modes :     ON    OFF", 1), blankline(),
-             leftaligned("Rescan Mode      :   OFF  ON  EXTRA", 1), blankline(),
+             leftaligned("Rescan Mode      :   OFF  ON  EXTRA", 1),
+             leftaligned("Pictures         :   AUTO  WINDOW  TERMINAL", 1),
              leftaligned("Alt. Rom Dir.    :", 1), blankline(),
              leftaligned("Alt. Sample Dir. :", 1), blankline(),
              leftaligned("Alt. PCX Dir.    :", 1), blankline(), blankline(), centred("LEFT/RIGHT TO CHANGE"),
              centred("ESCAPE TO FINISH"), bottomframe()});
+}
+
+pictureplace nextplace(pictureplace place, bool left) {
+    int at = static_cast<int>(place) + (left ? -1 : 1);
+    return static_cast<pictureplace>(at < 0 ? 0 : at > 2 ? 2 : at);
 }
 
 // Lights the chosen word of a choice line in the colour.
@@ -45,6 +53,7 @@ void markchoice(int item, u8 on, u8 off) {
     case 1: markonoff(fe.flashing == 'y' ? 1 : 0, 8, on, off, 25, 31); break;
     case 2: markonoff(fe.unsafevidmodes, 9, on, off, 25, 31); break;
     case 3: markrescan(fe.rescanmode, 11, on, off); break;
+    case 4: markpictures(static_cast<int>(picturesetting()), picturesrow, on, off); break;
     default: break;
     }
 }
@@ -73,6 +82,7 @@ void changechoice(int item, bool left) {
     case 1: fe.flashing = left ? 'y' : 'n'; break;
     case 2: fe.unsafevidmodes = left ? 1 : 0; break;
     case 3: fe.rescanmode = left ? lower(fe.rescanmode, 2) : higher(fe.rescanmode, 2); break;
+    case 4: setpicturesetting(nextplace(picturesetting(), left)); break;
     default: break;
     }
 }

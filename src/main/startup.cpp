@@ -8,6 +8,8 @@
 #include "browser/browser.h"
 #include "db/gamedb.h"
 #include "db/inifile.h"
+#include "db/settings.h"
+#include "db/sidefile.h"
 #include "main/startup.h"
 #include "platform/system/clock.h"
 #include "platform/system/files.h"
@@ -106,6 +108,8 @@ void kiralomain() {
     if (bytes) openstart(std::move(*bytes));
     else loadini(missingfileprompt());
     sortgames();
+    // A missing or damaged side file leaves every setting at its default.
+    readsidefile(sidefilename, sidesettings);
     browse();
     shutdown();
 }

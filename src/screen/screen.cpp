@@ -220,6 +220,14 @@ void markrescan(int state, u8 row, u8 on, u8 off) {
     updatescreen();
 }
 
+void markpictures(int state, u8 row, u8 on, u8 off) {
+    recolour(23, row, 22, off);
+    if (state == 0) recolour(23, row, 4, on);
+    if (state == 1) recolour(29, row, 6, on);
+    if (state == 2) recolour(37, row, 8, on);
+    updatescreen();
+}
+
 void markdepth(int state, u8 row, u8 on, u8 off) {
     recolour(58, row, 17, off);
     if (state == 2) recolour(58, row, 4, on);

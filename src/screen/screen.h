@@ -52,6 +52,8 @@ void markyesno(int state, u8 row, u8 on, u8 off, u8 first, u8 second, u8 third);
 void markonoff(int state, u8 row, u8 on, u8 off, u8 first, u8 second);
 void markscheme(int state, u8 row, u8 on, u8 off);
 void markrescan(int state, u8 row, u8 on, u8 off);
+// "AUTO  WINDOW  TERMINAL" from column 23: state 0, 1, 2.
+void markpictures(int state, u8 row, u8 on, u8 off);
 void markdepth(int state, u8 row, u8 on, u8 off);
 void markvgafreq(unsigned char code, u8 row, u8 on, u8 off);
 void markrotflip(unsigned char code, u8 row, u8 on, u8 off);

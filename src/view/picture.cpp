@@ -2,6 +2,7 @@
 // in the alternative picture folder, else among today's emulator's PNG
 // snapshots; shown, and a copy unpacked for the viewing removed again.
 #include <string>
+#include <vector>
 
 #include "db/gamedb.h"
 #include "launch/archiverrun.h"
@@ -11,7 +12,7 @@
 #include "platform/system/files.h"
 #include "platform/terminal/keyboard.h"
 #include "screen/screen.h"
-#include "view/snapshots.h"
+#include "view/picturekinds.h"
 #include "view/view.h"
 
 namespace {
@@ -74,25 +75,48 @@ std::string findpicture(const std::string& game, bool& unpacked) {
     return fileexists(path) ? path : "";
 }
 
-// The game's own picture: a PCX picture as always, else a snapshot. True
-// when one was found (and shown).
-bool showpictureof(int index, const std::string& game) {
-    // A name that is not one file's name could reach outside the folders.
-    if (!plainname(game)) return false;
-    int shown = 0;
-    bool unpacked = false;
-    std::string path = findpicture(game, unpacked);
-    if (!path.empty()) {
-        shown = showpcx(path, gamedb.feoptions.unsafevidmodes);
-        if (unpacked) platform::removefile(pictureinpcx(game));
-    } else {
-        snapshot found;
-        findsnapshot(index, game, found);
-        if (found.path.empty()) return false;
-        shown = showpcx(found.path, gamedb.feoptions.unsafevidmodes);
+// The kind's pictures of the first of the names that has any (an empty
+// name has none); for snapshots its PCX picture first, as always. Sets
+// classic to the PCX picture's path when one was found.
+void findkind(int index, const std::vector<std::string>& names, std::size_t kind, gamepictures& found,
+              std::string& classic, bool& unpacked) {
+    for (const std::string& name : names) {
+        if (name.empty()) continue;
+        std::size_t before = found.pictures.size();
+        if (kind == 0) {
+            classic = findpicture(name, unpacked);
+            if (!classic.empty()) found.pictures.push_back({kind, classic});
+        }
+        findkindpictures(index, name, kind, found);
+        if (found.pictures.size() > before) return;
     }
-    if (shown == -1) noresolution();
-    return true;
+}
+
+// "Flyer 1/2", with the keys that step.
+std::string caption(const gamepictures& found, std::size_t at) {
+    std::size_t kind = found.pictures[at].kind, number = 0, total = 0;
+    for (std::size_t i = 0; i < found.pictures.size(); ++i)
+        if (found.pictures[i].kind == kind) {
+            ++total;
+            if (i <= at) ++number;
+        }
+    return std::string(picturekinds[kind].name) + " " + std::to_string(number) + "/" + std::to_string(total) +
+           " - Left/Right: more pictures, other keys return";
+}
+
+// Shows the pictures from the first: Right steps to the next, Left to the
+// one before (both round the ends), any other key returns.
+void steppictures(const gamepictures& found) {
+    std::size_t at = 0, count = found.pictures.size();
+    for (;;) {
+        platform::keypress pressed;
+        int shown = showpcxcaptioned(found.pictures[at].path, gamedb.feoptions.unsafevidmodes, caption(found, at),
+                                     pressed);
+        if (shown == -1) return noresolution();
+        if (pressed == platform::keypress(platform::scan::right)) at = (at + 1) % count;
+        else if (pressed == platform::keypress(platform::scan::left)) at = (at + count - 1) % count;
+        else return;
+    }
 }
 
 }  // namespace
@@ -101,8 +125,21 @@ bool showpictureof(int index, const std::string& game) {
 void showpicture(int index) {
     if (index < 0 || index >= gamedb.count) return nopicture();
     const gamerecord& record = gamedb.records[index];
-    if (showpictureof(index, fieldtext(record.name))) return;
+    std::string game = fieldtext(record.name);
     std::string base = isunset(record.base) ? "" : fieldtext(record.base);
-    if (!base.empty() && base != fieldtext(record.name) && showpictureof(index, base)) return;
-    nopicture();
+    // A name that is not one file's name could reach outside the folders.
+    if (!plainname(game)) game.clear();
+    if (base == game || !plainname(base)) base.clear();
+    gamepictures found;
+    std::string classic;
+    bool unpacked = false;
+    for (std::size_t kind = 0; kind < picturekinds.size(); ++kind)
+        findkind(index, {game, base}, kind, found, classic, unpacked);
+    if (found.pictures.empty()) return nopicture();
+    if (found.pictures.size() == 1) {
+        if (showpcx(found.pictures[0].path, gamedb.feoptions.unsafevidmodes) == -1) noresolution();
+    } else {
+        steppictures(found);
+    }
+    if (unpacked) platform::removefile(classic);
 }

@@ -1,12 +1,13 @@
 // One picture (PCX or PNG, made smaller when no mode holds it) in the
-// graphics mode chosen for it, then back to the text screen. Without a graphics display the picture is drawn on the text
-// screen instead.
+// graphics mode chosen for it, then back to the text screen. In the window
+// or in the terminal, as the Pictures setting and the display say.
 #include <string>
 
 #include "platform/picture/graphics.h"
 #include "platform/picture/picture.h"
 #include "screen/screen.h"
 #include "view/picturefile.h"
+#include "view/pictureplace.h"
 #include "view/termpicture.h"
 #include "view/view.h"
 
@@ -45,9 +46,36 @@ void nowindow() {
                    {12, "Press any key to see the picture", 5}});
 }
 
+// The caption's row, under a window or over the bottom of the picture in the terminal.
+constexpr u8 captionrow = 24;
+
+void drawcaption(const std::string& caption) {
+    if (caption.empty()) return;
+    std::string text = (" " + caption + " ").substr(0, 80);
+    puttext(static_cast<u8>((80 - text.size()) / 2), captionrow, text, 0x70);
+}
+
+// Whether the terminal shows pixels: the half-block drawing shows none.
+bool terminalpixels() { return false; }
+
+// The picture drawn in the terminal; the key that ended the viewing.
+platform::keypress showinterminal(const platform::picture& image, const pcxmode& mode, int left, int top,
+                                  const std::string& caption) {
+    drawtermpicture(image, mode.width, mode.height, left, top);
+    drawcaption(caption);
+    return platform::waitgraphicskey();
+}
+
 }  // namespace
 
 int showpcx(const std::string& path, int unsafevidmodes) {
+    platform::keypress key;
+    return showpcxcaptioned(path, unsafevidmodes, "", key);
+}
+
+int showpcxcaptioned(const std::string& path, int unsafevidmodes, const std::string& caption,
+                     platform::keypress& key) {
+    key = {};
     platform::picture image;
     switch (loadpicturefile(path, image)) {
     case pictureload::readable: break;
@@ -59,18 +87,19 @@ int showpcx(const std::string& path, int unsafevidmodes) {
     if (place.entry < 0) return 0;
     const pcxmode& mode = pcxmodes[place.entry];
     int left = place.left, top = place.top;
-    if (platform::graphicsdisplay()) {
+    pictureplace chosen = picturesetting();
+    if (inwindow(chosen, terminalpixels(), platform::graphicsdisplay)) {
         if (!platform::opengraphics(mode.width, mode.height)) {
             backtotext();
             return -1;
         }
         platform::drawpicture(image, left, top);
-        platform::waitgraphicskey();
+        drawcaption(caption);
+        key = platform::waitgraphicskey();
         platform::closegraphics();
     } else {
-        nowindow();
-        drawtermpicture(image, mode.width, mode.height, left, top);
-        platform::waitgraphicskey();
+        if (chosen != pictureplace::terminal) nowindow();
+        key = showinterminal(image, mode, left, top, caption);
     }
     backtotext();
     return 0;

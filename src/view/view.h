@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/terminal/keys.h"
+
 void showgameinfo(int index);
 // Reads a line (at most 80 characters) into line; false at the end of the file.
 bool readtextline(std::FILE* file, std::string& line);
@@ -43,3 +45,8 @@ pcxplacement placepicture(int width, int height, int unsafevidmodes);
 
 void showpicture(int index);
 int showpcx(const std::string& path, int unsafevidmodes);
+// showpcx with the caption on the bottom row of the text screen (none when
+// empty); key is the key that ended the viewing (no key for one typed in
+// the window, or when nothing was shown).
+int showpcxcaptioned(const std::string& path, int unsafevidmodes, const std::string& caption,
+                     platform::keypress& key);

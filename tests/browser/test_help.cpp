@@ -34,7 +34,7 @@ TEST_F(helpscreen, TwoPagesEachWaitingForAKey) {
         {"", "", "", "", "", "",
          "      F1     - Help Screen", "      F2     - Auto-add games", "      F3     - Global Set",
          "      F4     - Clear Hi/Config", "      F5     - Display README", "      F6     - Display PCX",
-         "", "      F7     - KIRALO Options", "      F8     - MAME Options",
+         "             LEFT/RIGHT: more pictures", "      F7     - KIRALO Options", "      F8     - MAME Options",
          "      F9     - View Command Line", "      F10    - Update INI File"},
     };
     for (std::size_t page = 0; page < 2; ++page) {

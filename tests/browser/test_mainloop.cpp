@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "browserfixture.h"
+#include "db/settings.h"
+#include "db/sidefile.h"
 #include "platform/system/clock.h"
 
 namespace browsertests {
@@ -206,6 +209,31 @@ TEST_P(deletesave, TheFileHoldsTheGamesLeft) {
 
 INSTANTIATE_TEST_SUITE_P(games, deletesave,
                          ::testing::Values(deletecase{2, {"galaga"}}, deletecase{1, {}}));
+
+
+// F7's Pictures line is kept in kiralo.cfg, never in kiralo.ini, and only
+// when it changed.
+TEST_F(browserscreen, PicturesChoiceGoesToTheSideFile) {
+    addgame("galaga", "Galaga");
+    browsewith({f7, escape});
+    EXPECT_FALSE(std::filesystem::exists("kiralo.cfg"));
+    std::string ini = readbytes("kiralo.ini");
+    browsewith({f7, down, down, down, down, right, escape});
+    EXPECT_EQ(readbytes("kiralo.cfg"), "pictures=window\n");
+    EXPECT_EQ(readbytes("kiralo.ini"), ini);
+    browsewith({f7, down, down, down, down, right, right, escape});
+    EXPECT_EQ(readbytes("kiralo.cfg"), "pictures=terminal\n");
+    EXPECT_EQ(picturesetting(), pictureplace::terminal);
+}
+
+TEST_F(browserscreen, SideFileKeepsWhatItDoesNotKnow) {
+    addgame("galaga", "Galaga");
+    writebytes("kiralo.cfg", "views=all\nnot a line\npictures=terminal\n");
+    ASSERT_EQ(readsidefile("kiralo.cfg", sidesettings), sideread::read);
+    // One step left of TERMINAL, the value read back from the file.
+    browsewith({f7, down, down, down, down, left, escape});
+    EXPECT_EQ(readbytes("kiralo.cfg"), "views=all\nnot a line\npictures=window\n");
+}
 
 }  // namespace
 }  // namespace browsertests

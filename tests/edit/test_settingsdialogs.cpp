@@ -69,6 +69,9 @@ TEST_F(settingsdialogs, FrontEndBoxShowsEveryLineAndTheChoicesLit) {
     EXPECT_EQ(screen.text(33, 4, 14), "KIRALO OPTIONS");
     EXPECT_EQ(screen.text(2, 7, 33), "Colour Scheme    :    1    2    3");
     EXPECT_EQ(screen.text(2, 11, 35), "Rescan Mode      :   OFF  ON  EXTRA");
+    EXPECT_EQ(screen.text(2, 12, 43), "Pictures         :   AUTO  WINDOW  TERMINAL");
+    EXPECT_EQ(screen.attr(23, 12), schemeattr(4));  // AUTO, the default
+    EXPECT_EQ(screen.attr(29, 12), box);
     EXPECT_EQ(screen.text(2, 17, 18), "Alt. PCX Dir.    :");
     EXPECT_EQ(screen.text(32, 21, 16), "ESCAPE TO FINISH");
     EXPECT_EQ(screen.text(30, 20, 20), "LEFT/RIGHT TO CHANGE");  // on an empty row, nothing moved
@@ -125,23 +128,23 @@ INSTANTIATE_TEST_SUITE_P(
     keys, directoryfields,
     ::testing::Values(
         // Nothing typed: still unset.
-        directorycase{"!none", "!none", "!none", {down, down, down, down, enter, enter, escape},
+        directorycase{"!none", "!none", "!none", {down, down, down, down, down, enter, enter, escape},
                       "!none", "!none", "!none"},
         // Typing into each field in turn; Escape keeps what was typed.
         directorycase{"!none", "!none", "!none",
-                      {down, down, down, down, 'r', enter, 's', down, 'p', escape},
+                      {down, down, down, down, down, 'r', enter, 's', down, 'p', escape},
                       "r", "s", "p"},
         // Return and Down stay on the last field; Up goes back one.
         directorycase{"!none", "!none", "!none",
-                      {down, down, down, down, down, down, 'a', enter, 'b', down, 'c', up, 'd',
+                      {down, down, down, down, down, down, down, 'a', enter, 'b', down, 'c', up, 'd',
                        up, up, up, 'x', right, escape},
                       "!none", "d", "abc"},
         // An erased directory is unset.
         directorycase{"D:\\R", "S", "!none",
-                      {down, down, down, down, backspace, backspace, backspace, enter, escape},
+                      {down, down, down, down, down, backspace, backspace, backspace, enter, escape},
                       "D", "S", "!none"},
         directorycase{"D:\\R", "S", "!none",
-                      {down, down, down, down, enter, backspace, escape}, "D:\\R", "!none",
+                      {down, down, down, down, down, enter, backspace, escape}, "D:\\R", "!none",
                       "!none"}));
 
 struct switchcase {

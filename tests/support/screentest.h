@@ -1,9 +1,10 @@
-// A test on the in-memory terminal: the database at its built-in values and
-// a fresh screen buffer for each test, freed after it.
+// A test on the in-memory terminal: the database and its side file at their
+// built-in values and a fresh screen buffer for each test, freed after it.
 #pragma once
 #include <gtest/gtest.h>
 
 #include "db/gamedb.h"
+#include "db/settings.h"
 #include "screen/screen.h"
 #include "support/fakes.h"
 
@@ -11,6 +12,7 @@ class screentest : public ::testing::Test {
 protected:
     void SetUp() override {
         resetgamedb();
+        sidesettings = sidefile();
         initscreen();
     }
     void TearDown() override { closescreen(); }

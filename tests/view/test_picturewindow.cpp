@@ -10,6 +10,7 @@
 #include "picturefixture.h"
 #include "platform/picture/picture.h"
 #include "support/gamedata.h"
+#include "support/pngwriter.h"
 #include "support/tmuxsession.h"
 #include "support/xserver.h"
 #include "view/view.h"
@@ -180,6 +181,61 @@ TEST_F(pictureendtoend, F6OpensTheWindowAndAKeyInTheTerminalClosesIt) {
     EXPECT_EQ(session.waitforexit(), 0);
     // Nothing of the graphics library reached the terminal.
     EXPECT_EQ(session.screentext().find("llegro"), std::string::npos) << session.screentext();
+}
+
+// Pictures: Terminal in kiralo.cfg: the picture in the terminal, no window
+// on the display.
+TEST_F(pictureendtoend, TerminalChosenDrawsInTheTerminalBesideADisplay) {
+    std::unique_ptr<xserver> x = startxserver();
+    if (!x) GTEST_SKIP() << "Xvfb is not installed";
+    ASSERT_TRUE(x->running());
+    writebytes(session.folder() / "kiralo.cfg", "pictures=terminal\n");
+    session.start(KIRALO_BINARY, {}, {"DISPLAY=" + x->display()});
+    ASSERT_TRUE(session.waitfor("Pac-Man"));
+    session.press("F6");
+    ASSERT_TRUE(session.waitfor("\u2588")) << session.screentext();  // the picture's full blocks
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(windowshown(x->display(), "KIRALO"));
+    session.press("Enter");
+    EXPECT_TRUE(session.waitfor("Pac-Man"));
+    session.press("Escape");
+    EXPECT_EQ(session.waitforexit(), 0);
+    EXPECT_EQ(readbytes(session.folder() / "kiralo.cfg"), "pictures=terminal\n");
+}
+
+// The title's red, as near as the window's palette holds it.
+bool isred(std::uint32_t pixel) {
+    return (pixel >> 16 & 0xFF) >= 0x80 && (pixel >> 8 & 0xFF) < 0x20 && (pixel & 0xFF) < 0x20;
+}
+
+// In the window, Right at the terminal steps to the next kind; the
+// terminal's bottom row names it.
+TEST_F(pictureendtoend, RightInTheWindowStepsToTheTitle) {
+    std::unique_ptr<xserver> x = startxserver();
+    if (!x) GTEST_SKIP() << "Xvfb is not installed";
+    ASSERT_TRUE(x->running());
+    fs::create_directory(session.folder() / "titles");
+    writebytes(session.folder() / "titles" / "pacman.png", pngfile(200, 100, [](int, int) { return 0xAA0000u; }));
+    session.start(KIRALO_BINARY, {}, {"DISPLAY=" + x->display()});
+    ASSERT_TRUE(session.waitfor("Pac-Man"));
+    session.press("F6");
+    ASSERT_TRUE(session.waitfor("Snapshot 1/1 - Left/Right")) << session.screentext();
+    ASSERT_TRUE(waitforwindow(x->display(), image, 320, 240, 10, 10));
+    session.press("Right");
+    ASSERT_TRUE(session.waitfor("Title 1/1 - Left/Right")) << session.screentext();
+    std::optional<windowimage> shot;
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        shot = capturewindow(x->display(), "KIRALO");
+        if (shot && shot->width == 256 && shot->height == 224 && isred(shot->at(128, 112))) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width, 256);
+    EXPECT_TRUE(isred(shot->at(128, 112))) << std::hex << shot->at(128, 112);
+    session.press("x");
+    EXPECT_TRUE(session.waitfor("Pac-Man"));
+    session.press("Escape");
+    EXPECT_EQ(session.waitforexit(), 0);
 }
 
 // The graphics library's start puts in handlers that print a line on

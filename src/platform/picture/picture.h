@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/terminal/keys.h"
+
 namespace platform {
 
 // An 8-bit picture and its 256-colour palette.
@@ -67,8 +69,9 @@ void drawpicture(const picture& image, int left, int top);
 // Discards up to two key codes already waiting at the terminal, then waits
 // for a key at the terminal or, while a window is open, in the window or
 // for its close button; a key read at the terminal is consumed whole (up
-// to two codes).
-void waitgraphicskey();
+// to two codes). The key read at the terminal; no key for one in the
+// window or its close button.
+keypress waitgraphicskey();
 // Closes the window.
 void closegraphics();
 

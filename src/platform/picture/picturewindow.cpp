@@ -55,7 +55,7 @@ void drawpicture(const picture& image, int left, int top) {
     if (g && windowopen) g->draw(image, left, top);
 }
 
-void waitgraphicskey() {
+keypress waitgraphicskey() {
     terminal& t = term();
     consumekey();
     windowkey();
@@ -64,12 +64,12 @@ void waitgraphicskey() {
         if (t.keywaiting()) break;
         if (windowkey()) {
             alsowakeon(-1);
-            return;
+            return {};
         }
         t.waitforinput(waitforever);
     }
     alsowakeon(-1);
-    t.readkey();
+    return t.readkey();
 }
 
 void closegraphics() {

@@ -1,0 +1,25 @@
+#include "db/settings.h"
+
+#include <array>
+#include <string>
+
+sidefile sidesettings;
+
+namespace {
+
+constexpr std::string_view picturekey = "pictures";
+constexpr std::array<std::string_view, 3> picturewords = {"auto", "window", "terminal"};
+
+}  // namespace
+
+pictureplace picturesetting() {
+    std::string word = sidesettings.value(picturekey);
+    for (std::size_t place = 0; place < picturewords.size(); ++place)
+        if (word == picturewords[place]) return static_cast<pictureplace>(place);
+    return pictureplace::automatic;
+}
+
+void setpicturesetting(pictureplace place) {
+    if (place == picturesetting()) return;
+    sidesettings.set(picturekey, picturewords[static_cast<std::size_t>(place)]);
+}

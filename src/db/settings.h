@@ -1,0 +1,14 @@
+// The settings kept in the side file (kiralo.cfg), read once at start-up.
+#pragma once
+#include "db/sidefile.h"
+
+// The side file as read at start-up, with the changes made since.
+extern sidefile sidesettings;
+
+// Where F6 draws a picture: automatic is the terminal when it shows
+// pixels, else the window when there is a display, else the terminal.
+enum class pictureplace { automatic, window, terminal };
+
+// "pictures=auto", "window" or "terminal"; anything else is automatic.
+pictureplace picturesetting();
+void setpicturesetting(pictureplace place);

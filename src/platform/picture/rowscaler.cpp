@@ -41,14 +41,15 @@ std::uint8_t cubecolour(int red, int green, int blue) {
                                      level(blue, bluelevels));
 }
 
-rowscaler::rowscaler(int sourcewidth, int sourceheight, int width, int height)
+rowscaler::rowscaler(int sourcewidth, int sourceheight, int width, int height, scaledcolours colours)
     : sourceheight(sourceheight), width(width), height(height),
       firstcolumn(static_cast<std::size_t>(width)), endcolumn(static_cast<std::size_t>(width)),
-      sums(static_cast<std::size_t>(width) * 3) {
+      sums(static_cast<std::size_t>(width) * 3), keepown(colours == scaledcolours::withown) {
     for (int x = 0; x < width; ++x) span(x, width, sourcewidth, firstcolumn[x], endcolumn[x]);
     result.width = width;
     result.height = height;
     result.pixels.reserve(static_cast<std::size_t>(width) * height);
+    if (keepown) result.rgb.reserve(static_cast<std::size_t>(width) * height * 3);
     result.palette = cubepalette();
 }
 
@@ -73,7 +74,10 @@ void rowscaler::emitrow() {
     for (int x = 0; x < width; ++x) {
         std::uint64_t n = static_cast<std::uint64_t>(endcolumn[x] - firstcolumn[x]) * static_cast<std::uint64_t>(rowsummed);
         auto average = [&](int k) { return static_cast<int>((sums[x * 3 + k] + n / 2) / n); };
-        result.pixels.push_back(cubecolour(average(0), average(1), average(2)));
+        int red = average(0), green = average(1), blue = average(2);
+        result.pixels.push_back(cubecolour(red, green, blue));
+        if (keepown)
+            for (int value : {red, green, blue}) result.rgb.push_back(static_cast<std::uint8_t>(value));
     }
     std::fill(sums.begin(), sums.end(), 0);
     rowsummed = 0;
@@ -82,6 +86,7 @@ void rowscaler::emitrow() {
 
 picture rowscaler::take() {
     result.pixels.resize(static_cast<std::size_t>(width) * height);
+    if (keepown) result.rgb.resize(static_cast<std::size_t>(width) * height * 3);
     return std::move(result);
 }
 

@@ -111,7 +111,7 @@ pngverdict loadpng(std::FILE* file, int width, int height, platform::picture& re
     if (passes == 0) return pngverdict::damaged;
     std::size_t rowbytes = static_cast<std::size_t>(header.width) * 3;
     std::vector<std::uint8_t> rows(rowbytes * (passes == 1 ? 1 : static_cast<std::size_t>(header.height)));
-    platform::rowscaler out(header.width, header.height, width, height);
+    platform::rowscaler out(header.width, header.height, width, height, platform::scaledcolours::withown);
     if (!readrows(r, rows, rowbytes, header.height, passes, out) || !out.complete()) return pngverdict::damaged;
     result = out.take();
     return pngverdict::readable;

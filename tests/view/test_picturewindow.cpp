@@ -311,38 +311,45 @@ long peakmemory(int pid) {
 }
 
 // A snapshot of 4000 x 4000 pixels, red on the left and blue on the right,
-// costs the program less than 64 MB more than it had before F6: the
-// picture is decoded a row at a time, never whole.
+// plain or interlaced, costs the program less than 64 MB more than it had
+// before F6: the picture is never decoded whole.
 TEST(pngendtoend, LargeSnapshotWithinItsMemory) {
     std::unique_ptr<xserver> x = startxserver();
     if (!x) GTEST_SKIP() << "Xvfb is not installed";
     ASSERT_TRUE(x->running());
-    tmuxsession session;
-    writebytes(session.folder() / "kiralo.ini", gamedata::inifile({{"pacman", "Pac-Man"}}));
-    fs::create_directory(session.folder() / "snap");
     auto halves = [](int px, int) { return px < 2000 ? 0xFF0000u : 0x0000FFu; };
-    writebytes(session.folder() / "snap" / "pacman.png", pngfile(4000, 4000, halves));
-    writebytes(session.folder() / "mame", "#!/bin/sh\nexit 1\n");
-    fs::permissions(session.folder() / "mame", fs::perms::owner_all);
-    session.start(KIRALO_BINARY, {}, {"DISPLAY=" + x->display()});
-    ASSERT_TRUE(session.waitfor("Pac-Man"));
-    int pid = session.programpid();
-    ASSERT_GT(pid, 0);
-    long before = peakmemory(pid);
-    ASSERT_GT(before, 0);
-    session.press("F6");
-    // 4000 columns into 1024: the first 512 take the left half exactly.
-    framefunction frame = [](int px, int) { return px < 512 ? 0xFF0000u : 0x0000FFu; };
-    std::optional<windowimage> shot = waitforwindow(x->display(), frame, 1024, 768, 0);
-    ASSERT_TRUE(shot) << "no window titled KIRALO\n" << session.screentext();
-    EXPECT_EQ(differingpixels(*shot, frame, 0), 0);
-    long after = peakmemory(pid);
-    ::testing::Test::RecordProperty("kilobytesbeyond", std::to_string(after - before));
-    EXPECT_LT(after - before, 64 * 1024) << "before F6 " << before << " kB, at the picture " << after << " kB";
-    session.press("Enter");
-    EXPECT_TRUE(session.waitfor("Pac-Man"));
-    session.press("Escape");
-    EXPECT_EQ(session.waitforexit(), 0);
+    const struct {
+        const char* name;
+        std::string file;
+    } forms[] = {{"plain", pngfile(4000, 4000, halves)}, {"interlaced", interlacedpngfile(4000, 4000, halves)}};
+    for (const auto& form : forms) {
+        tmuxsession session;
+        writebytes(session.folder() / "kiralo.ini", gamedata::inifile({{"pacman", "Pac-Man"}}));
+        fs::create_directory(session.folder() / "snap");
+        writebytes(session.folder() / "snap" / "pacman.png", form.file);
+        writebytes(session.folder() / "mame", "#!/bin/sh\nexit 1\n");
+        fs::permissions(session.folder() / "mame", fs::perms::owner_all);
+        session.start(KIRALO_BINARY, {}, {"DISPLAY=" + x->display()});
+        ASSERT_TRUE(session.waitfor("Pac-Man")) << form.name;
+        int pid = session.programpid();
+        ASSERT_GT(pid, 0) << form.name;
+        long before = peakmemory(pid);
+        ASSERT_GT(before, 0) << form.name;
+        session.press("F6");
+        // 4000 columns into 1024: the first 512 take the left half exactly.
+        framefunction frame = [](int px, int) { return px < 512 ? 0xFF0000u : 0x0000FFu; };
+        std::optional<windowimage> shot = waitforwindow(x->display(), frame, 1024, 768, 0);
+        ASSERT_TRUE(shot) << form.name << ": no window titled KIRALO\n" << session.screentext();
+        EXPECT_EQ(differingpixels(*shot, frame, 0), 0) << form.name;
+        long after = peakmemory(pid);
+        ::testing::Test::RecordProperty(std::string("kilobytesbeyond") + form.name, std::to_string(after - before));
+        EXPECT_LT(after - before, 64 * 1024)
+            << form.name << ": before F6 " << before << " kB, at the picture " << after << " kB";
+        session.press("Enter");
+        EXPECT_TRUE(session.waitfor("Pac-Man")) << form.name;
+        session.press("Escape");
+        EXPECT_EQ(session.waitforexit(), 0) << form.name;
+    }
 }
 
 // The graphics library's start puts in handlers that print a line on

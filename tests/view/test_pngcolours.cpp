@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "picturefixture.h"
@@ -38,31 +39,70 @@ mismatches compare(const platform::picture& image, expected colour) {
     return m;
 }
 
+// The two orders a PNG file may hold its rows in.
+const struct {
+    const char* name;
+    std::string (*file)(int, int, const std::function<std::uint32_t(int, int)>&);
+} forms[] = {{"plain", pngfile}, {"interlaced", interlacedpngfile}};
+
 class pngcolours : public viewertest {};
 
 TEST_F(pngcolours, AtItsOwnSizeEveryPixelKeepsItsColour) {
-    writebytes("shot.png", pngfile(gradientwidth, gradientheight, gradientcolour));
-    platform::picture image;
-    ASSERT_EQ(loadpicturefile("shot.png", image), pictureload::readable);
-    ASSERT_EQ(image.width, gradientwidth);
-    ASSERT_EQ(image.height, gradientheight);
-    ASSERT_EQ(image.rgb.size(), static_cast<std::size_t>(gradientwidth) * gradientheight * 3);
-    ASSERT_EQ(image.pixels.size(), static_cast<std::size_t>(gradientwidth) * gradientheight);
-    mismatches m = compare(image, gradientcolour);
-    EXPECT_EQ(m.own, 0);
-    EXPECT_EQ(m.cube, 0);
+    for (const auto& form : forms) {
+        writebytes("shot.png", form.file(gradientwidth, gradientheight, gradientcolour));
+        platform::picture image;
+        ASSERT_EQ(loadpicturefile("shot.png", image), pictureload::readable) << form.name;
+        ASSERT_EQ(image.width, gradientwidth) << form.name;
+        ASSERT_EQ(image.height, gradientheight) << form.name;
+        ASSERT_EQ(image.rgb.size(), static_cast<std::size_t>(gradientwidth) * gradientheight * 3) << form.name;
+        ASSERT_EQ(image.pixels.size(), static_cast<std::size_t>(gradientwidth) * gradientheight) << form.name;
+        mismatches m = compare(image, gradientcolour);
+        EXPECT_EQ(m.own, 0) << form.name;
+        EXPECT_EQ(m.cube, 0) << form.name;
+    }
 }
 
 TEST_F(pngcolours, MadeSmallerEachPixelIsTheAverageOfThoseItCovers) {
-    writebytes("shot.png", pngfile(2048, 1536, blockedcolour));
-    platform::picture image;
-    ASSERT_EQ(loadpicturefile("shot.png", image), pictureload::readable);
-    ASSERT_EQ(image.width, 1024);
-    ASSERT_EQ(image.height, 768);
-    ASSERT_EQ(image.rgb.size(), std::size_t{1024} * 768 * 3);
-    mismatches m = compare(image, blockaverage);
-    EXPECT_EQ(m.own, 0);
-    EXPECT_EQ(m.cube, 0);
+    for (const auto& form : forms) {
+        writebytes("shot.png", form.file(2048, 1536, blockedcolour));
+        platform::picture image;
+        ASSERT_EQ(loadpicturefile("shot.png", image), pictureload::readable) << form.name;
+        ASSERT_EQ(image.width, 1024) << form.name;
+        ASSERT_EQ(image.height, 768) << form.name;
+        ASSERT_EQ(image.rgb.size(), std::size_t{1024} * 768 * 3) << form.name;
+        mismatches m = compare(image, blockaverage);
+        EXPECT_EQ(m.own, 0) << form.name;
+        EXPECT_EQ(m.cube, 0) << form.name;
+    }
+}
+
+// Made larger on one side (a wide picture at 4:3): each row repeated.
+TEST_F(pngcolours, MadeHigherEachRowRepeats) {
+    auto stripes = [](int x, int y) { return static_cast<std::uint32_t>(y * 40) << 8 | static_cast<std::uint32_t>(x / 8); };
+    for (const auto& form : forms) {
+        writebytes("shot.png", form.file(2048, 6, stripes));
+        platform::picture image;
+        ASSERT_EQ(loadpicturefile("shot.png", image), pictureload::readable) << form.name;
+        ASSERT_EQ(image.width, 1024) << form.name;
+        ASSERT_EQ(image.height, 768) << form.name;
+        // 6 rows into 768: 128 each; 2048 columns into 1024: pairs.
+        mismatches m = compare(image, [&](int x, int y) { return stripes(2 * x, y / 128); });
+        EXPECT_EQ(m.own, 0) << form.name;
+        EXPECT_EQ(m.cube, 0) << form.name;
+    }
+}
+
+// A file cut short in any pass is damaged, whichever the form.
+TEST_F(pngcolours, CutShortIsDamaged) {
+    for (const auto& form : forms) {
+        std::string whole = form.file(300, 200, gradientcolour);
+        for (std::size_t keep : {whole.size() / 3, whole.size() * 2 / 3, whole.size() - 20}) {
+            writebytes("shot.png", whole.substr(0, keep));
+            platform::picture image;
+            EXPECT_EQ(loadpicturefile("shot.png", image), pictureload::damaged) << form.name << " " << keep;
+            EXPECT_TRUE(image.rgb.empty()) << form.name << " " << keep;
+        }
+    }
 }
 
 // Held by a mode, or made smaller: a PCX brings no colours of its own.

@@ -43,6 +43,30 @@ private:
     picture result;
 };
 
+// The same for pictures whose rows come in passes, each with gaps (an
+// interlaced PNG): every pixel of the result keeps its sums until the end,
+// so memory goes with the size shown, never the source's. The result has
+// its own colours and the cube's.
+class passscaler {
+public:
+    passscaler(int sourcewidth, int sourceheight, int width, int height);
+
+    // count pixels (red, green, blue each) of source row y, at the columns
+    // first, first + step, and so on.
+    void addpixels(int y, int first, int step, int count, const std::uint8_t* rgb);
+    // Has every source pixel been added?
+    bool complete() const { return added == static_cast<long long>(sourcewidth) * sourceheight; }
+    // The picture made; call once, when complete.
+    picture take();
+
+private:
+    int sourcewidth, sourceheight, width, height;
+    long long added = 0;
+    std::vector<int> lowcolumn, highcolumn;  // per source column: the result columns covering it
+    std::vector<int> lowrow, highrow;        // per source row: the result rows covering it
+    std::vector<std::uint32_t> sums;         // red, green, blue sums of every result pixel
+};
+
 // The palette every scaled picture uses: 6 levels of red, 7 of green and
 // 6 of blue (252 colours); the rest black.
 const std::array<std::uint8_t, 768>& cubepalette();

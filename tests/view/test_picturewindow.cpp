@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "picturefixture.h"
+#include "platform/picture/graphics.h"
 #include "platform/picture/picture.h"
 #include "support/gamedata.h"
 #include "support/pngwriter.h"
@@ -90,9 +91,9 @@ std::size_t coloursin(const windowimage& shot, int left, int top, int width, int
 
 // Xvfb is started for each test that needs it; a test is skipped only
 // when it is not installed.
-std::unique_ptr<xserver> startxserver() {
+std::unique_ptr<xserver> startxserver(int depth = 24) {
     if (!haveXvfb()) return nullptr;
-    auto x = std::make_unique<xserver>();
+    auto x = std::make_unique<xserver>(depth);
     EXPECT_TRUE(x->running()) << "Xvfb is installed but did not start";
     return x;
 }
@@ -102,11 +103,13 @@ std::unique_ptr<xserver> startxserver() {
 class windowtest : public ::testing::Test {
 protected:
     void SetUp() override {
-        x = startxserver();
+        x = startxserver(depth);
         if (!x) GTEST_SKIP() << "Xvfb is not installed";
         ASSERT_TRUE(x->running());
         if (const char* d = std::getenv("DISPLAY")) saved = d;
         setenv("DISPLAY", x->display().c_str(), 1);
+        // The library starts anew on this display, whatever it saw before.
+        platform::endgraphics();
         resetgamedb();
         initscreen();
         started = true;
@@ -154,6 +157,7 @@ protected:
     static inline framefunction frame;
     static inline int windowwidth = 0, windowheight = 0, tolerance = 0;
 
+    int depth = 24;  // bits a pixel of the display's screen
     std::unique_ptr<xserver> x;
     std::optional<std::string> saved;
     bool started = false;
@@ -237,6 +241,33 @@ TEST_F(windowcolours, PcxShowsItsPalettesColours) {
     showexpecting(256, 224, pcxframe(image, 0, 0), 0);
     EXPECT_EQ(differingpixels(*shot, frame, 0), 0);
     EXPECT_EQ(coloursin(*shot, 0, 0, 256, 224), 256u);
+}
+
+class sixteenbitwindow : public windowtest {
+public:
+    sixteenbitwindow() { depth = 16; }
+};
+
+// A colour as a display of 16 bits holds it (5 bits of red, 6 of green, 5
+// of blue), widened back to 8 bits each.
+std::uint32_t insixteenbits(std::uint32_t c) {
+    std::uint32_t r = (c >> 16 & 0xFF) >> 3, g = (c >> 8 & 0xFF) >> 2, b = (c & 0xFF) >> 3;
+    return (r * 255 / 31) << 16 | (g * 255 / 63) << 8 | b * 255 / 31;
+}
+
+// The window takes the depth of the display it stands on: there a PNG
+// keeps as many colours as 16 bits tell apart, far more than 256.
+TEST_F(sixteenbitwindow, PngInTheDisplaysSixteenBits) {
+    fs::create_directory("snap");
+    writebytes("snap/pacman.png", pngfile(gradientwidth, gradientheight, gradientcolour));
+    auto reduced = [](int px, int py) { return insixteenbits(gradientcolour(px, py)); };
+    std::set<std::uint32_t> expected;
+    for (int py = 0; py < gradientheight; ++py)
+        for (int px = 0; px < gradientwidth; ++px) expected.insert(reduced(px, py));
+    ASSERT_GT(expected.size(), 256u);
+    showexpecting(256, 224, ownframe(reduced, gradientwidth, gradientheight, 0, 0), 0);
+    EXPECT_EQ(differingpixels(*shot, frame, 0), 0);
+    EXPECT_EQ(coloursin(*shot, 0, 0, 256, 224), expected.size());
 }
 
 // The whole program in a terminal: F6 on the selected game.

@@ -1,6 +1,6 @@
 // The PNG decoder of the graphics plugin on any bytes: it never crashes,
 // never passes the size limits, and a picture it decodes has exactly the
-// size it was asked for.
+// size it was asked for, in its own colours and in 256.
 #include "fuzzsupport.h"
 #include "platform/picture/plugin/pngdecode.h"
 #include "platform/picture/pngload.h"
@@ -18,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (graphicsplugin::loadpng(file, width, height, image) == platform::pngverdict::readable) {
             fuzzsupport::require(image.width == width && image.height == height);
             fuzzsupport::require(image.pixels.size() == static_cast<std::size_t>(width) * height);
+            fuzzsupport::require(image.rgb.size() == static_cast<std::size_t>(width) * height * 3);
         }
     }
     std::fclose(file);

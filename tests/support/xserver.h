@@ -13,7 +13,9 @@
 
 class xserver {
 public:
-    xserver();   // starts Xvfb on a free display number and waits for it
+    // Starts Xvfb on a free display number, its screen of that many bits a
+    // pixel (24 or 16), and waits for it.
+    explicit xserver(int depth = 24);
     ~xserver();  // ends it
     xserver(const xserver&) = delete;
     xserver& operator=(const xserver&) = delete;
@@ -33,7 +35,7 @@ bool haveXvfb();
 struct windowimage {
     int width = 0;
     int height = 0;
-    std::vector<std::uint32_t> pixels;  // 0xRRGGBB, row by row
+    std::vector<std::uint32_t> pixels;  // 0xRRGGBB, row by row (fewer bits widened to 8)
     std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 

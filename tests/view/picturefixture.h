@@ -83,6 +83,26 @@ protected:
     tempfolder folder;
 };
 
+// A picture of 256 x 224 (the first graphics mode's size) in 57,344
+// colours, no two pixels alike.
+constexpr int gradientwidth = 256, gradientheight = 224;
+inline std::uint32_t gradientcolour(int x, int y) {
+    return static_cast<std::uint32_t>(x) << 16 | static_cast<std::uint32_t>(y) << 8 | ((x * 3 + y * 5) & 0xFF);
+}
+
+// A picture whose blocks of 2 x 2 pixels average to blockaverage(block's
+// column, block's row): blue differs within each block.
+inline std::uint32_t blockedcolour(int x, int y) {
+    int bx = x / 2, by = y / 2;
+    int blue = 2 * ((bx + by) % 120) + ((x + y) & 1) * 2;
+    return static_cast<std::uint32_t>(bx & 0xFF) << 16 | static_cast<std::uint32_t>(by & 0xFF) << 8 |
+           static_cast<std::uint32_t>(blue);
+}
+inline std::uint32_t blockaverage(int bx, int by) {
+    return static_cast<std::uint32_t>(bx & 0xFF) << 16 | static_cast<std::uint32_t>(by & 0xFF) << 8 |
+           static_cast<std::uint32_t>(2 * ((bx + by) % 120) + 1);
+}
+
 // PC colours the terminal picture uses for plain pictures.
 constexpr std::uint32_t pcblue = 0x0000AA, pcred = 0xAA0000, pcgreen = 0x00AA00;
 constexpr unsigned char fullblock = 0xDB, upperhalf = 0xDF, lowerhalf = 0xDC;

@@ -4,10 +4,14 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <functional>
 #include <memory>
+#include <set>
 #include <thread>
 
 #include "picturefixture.h"
+#include "platform/picture/graphics.h"
 #include "platform/picture/picture.h"
 #include "support/gamedata.h"
 #include "support/pngwriter.h"
@@ -20,23 +24,42 @@ namespace {
 namespace fs = std::filesystem;
 using namespace picturetest;
 
-// The frame the window should show: colour 0 around the picture.
-std::uint32_t expectedpixel(const pcximage& image, int x, int y, int left, int top) {
-    int px = x - left, py = y - top;
-    int colour = px >= 0 && py >= 0 && px < image.width && py < image.height ? image.pixels[py * image.width + px] : 0;
-    const std::uint8_t* c = &image.palette[colour * 3];
-    return static_cast<std::uint32_t>(c[0]) << 16 | c[1] << 8 | c[2];
+// What the window should show at (x, y), as 0xRRGGBB.
+using framefunction = std::function<std::uint32_t(int x, int y)>;
+
+// A PCX picture's frame: its palette's colour 0 around the picture.
+framefunction pcxframe(const pcximage& image, int left, int top) {
+    return [&image, left, top](int x, int y) {
+        int px = x - left, py = y - top;
+        int colour =
+            px >= 0 && py >= 0 && px < image.width && py < image.height ? image.pixels[py * image.width + px] : 0;
+        const std::uint8_t* c = &image.palette[colour * 3];
+        return static_cast<std::uint32_t>(c[0]) << 16 | c[1] << 8 | c[2];
+    };
 }
 
-// Pixels that differ by more than the 6 bits a colour the palette keeps.
-int differingpixels(const windowimage& shot, const pcximage& image, int left, int top) {
+// A picture of its own colours (as a PNG holds them), black around it.
+framefunction ownframe(const std::function<std::uint32_t(int x, int y)>& colour, int width, int height, int left,
+                       int top) {
+    return [colour, width, height, left, top](int x, int y) {
+        int px = x - left, py = y - top;
+        return px >= 0 && py >= 0 && px < width && py < height ? colour(px, py) : 0u;
+    };
+}
+
+// A window of 256 colours keeps 6 bits of each of a palette's colours.
+constexpr int palettetolerance = 4;
+
+// Pixels whose red, green or blue differs from the frame's by more than
+// the tolerance.
+int differingpixels(const windowimage& shot, const framefunction& frame, int tolerance) {
     int differing = 0;
     for (int y = 0; y < shot.height; ++y)
         for (int x = 0; x < shot.width; ++x) {
-            std::uint32_t want = expectedpixel(image, x, y, left, top), got = shot.at(x, y);
+            std::uint32_t want = frame(x, y), got = shot.at(x, y);
             for (int shift : {0, 8, 16}) {
                 int d = static_cast<int>((want >> shift) & 0xFF) - static_cast<int>((got >> shift) & 0xFF);
-                if (d > 4 || d < -4) {
+                if (d > tolerance || d < -tolerance) {
                     ++differing;
                     break;
                 }
@@ -46,53 +69,77 @@ int differingpixels(const windowimage& shot, const pcximage& image, int left, in
 }
 
 // The window's picture once it shows the frame (or the last one taken).
-std::optional<windowimage> waitforwindow(const std::string& display, const pcximage& image, int width, int height,
-                                         int left, int top) {
+std::optional<windowimage> waitforwindow(const std::string& display, const framefunction& frame, int width,
+                                         int height, int tolerance) {
     std::optional<windowimage> shot;
     for (int attempt = 0; attempt < 50; ++attempt) {
         shot = capturewindow(display, "KIRALO");
-        if (shot && shot->width == width && shot->height == height &&
-            differingpixels(*shot, image, left, top) == 0)
+        if (shot && shot->width == width && shot->height == height && differingpixels(*shot, frame, tolerance) == 0)
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return shot;
 }
 
+// The different colours in a part of the window.
+std::size_t coloursin(const windowimage& shot, int left, int top, int width, int height) {
+    std::set<std::uint32_t> colours;
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x) colours.insert(shot.at(x, y));
+    return colours.size();
+}
+
 // Xvfb is started for each test that needs it; a test is skipped only
 // when it is not installed.
-std::unique_ptr<xserver> startxserver() {
+std::unique_ptr<xserver> startxserver(int depth = 24) {
     if (!haveXvfb()) return nullptr;
-    auto x = std::make_unique<xserver>();
+    auto x = std::make_unique<xserver>(depth);
     EXPECT_TRUE(x->running()) << "Xvfb is installed but did not start";
     return x;
 }
 
-struct windowcase {
-    int width, height, unsafe;
-    int modewidth, modeheight;
-};
-
-class picturewindow : public ::testing::TestWithParam<windowcase> {
+// F6 in the program's own process with the window on a private display;
+// at the wait for a key the window is taken as it stands.
+class windowtest : public ::testing::Test {
 protected:
     void SetUp() override {
-        x = startxserver();
+        x = startxserver(depth);
         if (!x) GTEST_SKIP() << "Xvfb is not installed";
         ASSERT_TRUE(x->running());
         if (const char* d = std::getenv("DISPLAY")) saved = d;
         setenv("DISPLAY", x->display().c_str(), 1);
+        // The library starts anew on this display, whatever it saw before.
+        platform::endgraphics();
         resetgamedb();
         initscreen();
         started = true;
         screen.onempty = look;
         fs::create_directory("pcx");
         gamedata::addgame({.name = "pacman", .title = ""});
+        // The emulator is asked for no snapshot folder.
+        askemulatorswith([](const std::string&) { return emulatorinfo{}; });
+        display = x->display();
+        looked = false;
     }
     void TearDown() override {
+        askemulatorswith({});
         if (started) closescreen();
         if (saved) setenv("DISPLAY", saved->c_str(), 1);
         else unsetenv("DISPLAY");
         shot.reset();
+    }
+
+    // F6 on the game, the window expected width x height showing the frame.
+    void showexpecting(int width, int height, framefunction expected, int withtolerance) {
+        windowwidth = width;
+        windowheight = height;
+        frame = std::move(expected);
+        tolerance = withtolerance;
+        showpicture(0);
+        ASSERT_TRUE(looked) << "the viewer did not wait for a key";
+        ASSERT_TRUE(shot) << "no window titled KIRALO";
+        EXPECT_EQ(shot->width, width);
+        EXPECT_EQ(shot->height, height);
     }
 
     // At the wait for a key: the window as it stands, then a key at the
@@ -100,17 +147,17 @@ protected:
     static bool look(platform::faketerminal& terminal) {
         if (looked) return false;
         looked = true;
-        shot = waitforwindow(display, image, want.modewidth, want.modeheight, left, top);
+        shot = waitforwindow(display, frame, windowwidth, windowheight, tolerance);
         terminal.type(" ");
         return true;
     }
     static inline std::optional<windowimage> shot;
     static inline bool looked = false;
     static inline std::string display;
-    static inline pcximage image;
-    static inline windowcase want;
-    static inline int left = 0, top = 0;
+    static inline framefunction frame;
+    static inline int windowwidth = 0, windowheight = 0, tolerance = 0;
 
+    int depth = 24;  // bits a pixel of the display's screen
     std::unique_ptr<xserver> x;
     std::optional<std::string> saved;
     bool started = false;
@@ -118,22 +165,22 @@ protected:
     platform::faketerminal screen;
 };
 
+struct windowcase {
+    int width, height, unsafe;
+    int modewidth, modeheight;
+};
+
+class picturewindow : public windowtest, public ::testing::WithParamInterface<windowcase> {};
+
 TEST_P(picturewindow, WindowOfTheModesSizeShowsThePictureCentred) {
     ASSERT_TRUE(platform::graphicsdisplay());
-    want = GetParam();
-    image = patternpicture(want.width, want.height);
-    display = x->display();
-    left = (want.modewidth - want.width) / 2;
-    top = (want.modeheight - want.height) / 2;
-    looked = false;
+    const windowcase& want = GetParam();
+    pcximage image = patternpicture(want.width, want.height);
+    int left = (want.modewidth - want.width) / 2, top = (want.modeheight - want.height) / 2;
     writebytes("pcx/pacman.pcx", pcxfile(image));
     gamedb.feoptions.unsafevidmodes = static_cast<unsigned char>(want.unsafe);
-    showpicture(0);
-    ASSERT_TRUE(looked) << "the viewer did not wait for a key";
-    ASSERT_TRUE(shot) << "no window titled KIRALO";
-    EXPECT_EQ(shot->width, want.modewidth);
-    EXPECT_EQ(shot->height, want.modeheight);
-    EXPECT_EQ(differingpixels(*shot, image, left, top), 0);
+    showexpecting(want.modewidth, want.modeheight, pcxframe(image, left, top), palettetolerance);
+    EXPECT_EQ(differingpixels(*shot, pcxframe(image, left, top), palettetolerance), 0);
     EXPECT_FALSE(windowshown(display, "KIRALO"));
     EXPECT_TRUE(screen.fullscreen);
     EXPECT_FALSE(screen.cursorvisible);
@@ -147,6 +194,81 @@ INSTANTIATE_TEST_SUITE_P(Pictures, picturewindow,
                              return std::to_string(c.width) + "x" + std::to_string(c.height) +
                                     (c.unsafe ? "unsafe" : "safe");
                          });
+
+class windowcolours : public windowtest {};
+
+// On a display of 24 bits a PNG keeps every one of its colours.
+TEST_F(windowcolours, PngOfManyColoursShowsEachPixelAsItIs) {
+    fs::create_directory("snap");
+    writebytes("snap/pacman.png", pngfile(gradientwidth, gradientheight, gradientcolour));
+    showexpecting(256, 224, ownframe(gradientcolour, gradientwidth, gradientheight, 0, 0), 0);
+    EXPECT_EQ(differingpixels(*shot, frame, 0), 0);
+    EXPECT_EQ(coloursin(*shot, 0, 0, 256, 224), 57344u);
+}
+
+// A grey ramp of 240 steps keeps its 240 shades, centred in 256 x 224.
+TEST_F(windowcolours, GradientKeepsEveryStep) {
+    auto grey = [](int x, int) { return static_cast<std::uint32_t>(x * 255 / 239) * 0x010101u; };
+    fs::create_directory("snap");
+    writebytes("snap/pacman.png", pngfile(240, 100, grey));
+    showexpecting(256, 224, ownframe(grey, 240, 100, 8, 62), 0);
+    EXPECT_EQ(differingpixels(*shot, frame, 0), 0);
+    EXPECT_EQ(coloursin(*shot, 8, 62, 240, 100), 240u);
+}
+
+// A PNG larger than the largest mode is made smaller in its own colours:
+// each pixel of the window the average of the four it covers.
+TEST_F(windowcolours, LargePngShowsTheAveragesOfItsOwnColours) {
+    fs::create_directory("snap");
+    writebytes("snap/pacman.png", pngfile(2048, 1536, blockedcolour));
+    showexpecting(1024, 768, ownframe(blockaverage, 1024, 768, 0, 0), 0);
+    EXPECT_EQ(differingpixels(*shot, frame, 0), 0);
+}
+
+// A PCX keeps its palette (the PC's 6 bits a colour): every colour of it
+// exactly, none of the cube's.
+TEST_F(windowcolours, PcxShowsItsPalettesColours) {
+    auto pcvalue = [](int sixbits) { return static_cast<std::uint8_t>(sixbits << 2 | sixbits >> 4); };
+    pcximage image = plainpicture(256, 224, 0);
+    for (int c = 0; c < 256; ++c) {
+        image.palette[c * 3] = pcvalue(c >> 2);
+        image.palette[c * 3 + 1] = pcvalue(63 - (c >> 2));
+        image.palette[c * 3 + 2] = pcvalue((c & 3) * 21);
+    }
+    for (int y = 0; y < 224; ++y)
+        for (int x = 0; x < 256; ++x) image.pixels[y * 256 + x] = static_cast<std::uint8_t>(x + y);
+    writebytes("pcx/pacman.pcx", pcxfile(image));
+    showexpecting(256, 224, pcxframe(image, 0, 0), 0);
+    EXPECT_EQ(differingpixels(*shot, frame, 0), 0);
+    EXPECT_EQ(coloursin(*shot, 0, 0, 256, 224), 256u);
+}
+
+class sixteenbitwindow : public windowtest {
+public:
+    sixteenbitwindow() { depth = 16; }
+};
+
+// A colour as a display of 16 bits holds it (5 bits of red, 6 of green, 5
+// of blue), widened back to 8 bits each.
+std::uint32_t insixteenbits(std::uint32_t c) {
+    std::uint32_t r = (c >> 16 & 0xFF) >> 3, g = (c >> 8 & 0xFF) >> 2, b = (c & 0xFF) >> 3;
+    return (r * 255 / 31) << 16 | (g * 255 / 63) << 8 | b * 255 / 31;
+}
+
+// The window takes the depth of the display it stands on: there a PNG
+// keeps as many colours as 16 bits tell apart, far more than 256.
+TEST_F(sixteenbitwindow, PngInTheDisplaysSixteenBits) {
+    fs::create_directory("snap");
+    writebytes("snap/pacman.png", pngfile(gradientwidth, gradientheight, gradientcolour));
+    auto reduced = [](int px, int py) { return insixteenbits(gradientcolour(px, py)); };
+    std::set<std::uint32_t> expected;
+    for (int py = 0; py < gradientheight; ++py)
+        for (int px = 0; px < gradientwidth; ++px) expected.insert(reduced(px, py));
+    ASSERT_GT(expected.size(), 256u);
+    showexpecting(256, 224, ownframe(reduced, gradientwidth, gradientheight, 0, 0), 0);
+    EXPECT_EQ(differingpixels(*shot, frame, 0), 0);
+    EXPECT_EQ(coloursin(*shot, 0, 0, 256, 224), expected.size());
+}
 
 // The whole program in a terminal: F6 on the selected game.
 class pictureendtoend : public ::testing::Test {
@@ -167,11 +289,11 @@ TEST_F(pictureendtoend, F6OpensTheWindowAndAKeyInTheTerminalClosesIt) {
     session.start(KIRALO_BINARY, {}, {"DISPLAY=" + x->display()});
     ASSERT_TRUE(session.waitfor("Pac-Man"));
     session.press("F6");
-    std::optional<windowimage> shot = waitforwindow(x->display(), image, 320, 240, 10, 10);
+    std::optional<windowimage> shot = waitforwindow(x->display(), pcxframe(image, 10, 10), 320, 240, palettetolerance);
     ASSERT_TRUE(shot) << "no window titled KIRALO\n" << session.screentext();
     EXPECT_EQ(shot->width, 320);
     EXPECT_EQ(shot->height, 240);
-    EXPECT_EQ(differingpixels(*shot, image, 10, 10), 0);
+    EXPECT_EQ(differingpixels(*shot, pcxframe(image, 10, 10), palettetolerance), 0);
     session.press("Enter");
     for (int wait = 0; wait < 50 && windowshown(x->display(), "KIRALO"); ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -220,7 +342,7 @@ TEST_F(pictureendtoend, RightInTheWindowStepsToTheTitle) {
     ASSERT_TRUE(session.waitfor("Pac-Man"));
     session.press("F6");
     ASSERT_TRUE(session.waitfor("Snapshot 1/1 - Left/Right")) << session.screentext();
-    ASSERT_TRUE(waitforwindow(x->display(), image, 320, 240, 10, 10));
+    ASSERT_TRUE(waitforwindow(x->display(), pcxframe(image, 10, 10), 320, 240, palettetolerance));
     session.press("Right");
     ASSERT_TRUE(session.waitfor("Title 1/1 - Left/Right")) << session.screentext();
     std::optional<windowimage> shot;
@@ -236,6 +358,84 @@ TEST_F(pictureendtoend, RightInTheWindowStepsToTheTitle) {
     EXPECT_TRUE(session.waitfor("Pac-Man"));
     session.press("Escape");
     EXPECT_EQ(session.waitforexit(), 0);
+}
+
+// A new user's first look: a snapshot of many colours through F6 of the
+// real program, every pixel as the file holds it.
+TEST(pngendtoend, F6ShowsTheSnapshotInItsOwnColours) {
+    std::unique_ptr<xserver> x = startxserver();
+    if (!x) GTEST_SKIP() << "Xvfb is not installed";
+    ASSERT_TRUE(x->running());
+    tmuxsession session;
+    writebytes(session.folder() / "kiralo.ini", gamedata::inifile({{"pacman", "Pac-Man"}}));
+    fs::create_directory(session.folder() / "snap");
+    writebytes(session.folder() / "snap" / "pacman.png", pngfile(gradientwidth, gradientheight, gradientcolour));
+    // A stand-in emulator that answers no question: no settings to follow.
+    writebytes(session.folder() / "mame", "#!/bin/sh\nexit 1\n");
+    fs::permissions(session.folder() / "mame", fs::perms::owner_all);
+    session.start(KIRALO_BINARY, {}, {"DISPLAY=" + x->display()});
+    ASSERT_TRUE(session.waitfor("Pac-Man"));
+    session.press("F6");
+    framefunction frame = ownframe(gradientcolour, gradientwidth, gradientheight, 0, 0);
+    std::optional<windowimage> shot = waitforwindow(x->display(), frame, 256, 224, 0);
+    ASSERT_TRUE(shot) << "no window titled KIRALO\n" << session.screentext();
+    EXPECT_EQ(differingpixels(*shot, frame, 0), 0);
+    EXPECT_EQ(coloursin(*shot, 0, 0, 256, 224), 57344u);
+    session.press("Enter");
+    EXPECT_TRUE(session.waitfor("Pac-Man"));
+    session.press("Escape");
+    EXPECT_EQ(session.waitforexit(), 0);
+}
+
+// The peak of the process's resident memory, in kilobytes.
+long peakmemory(int pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    return -1;
+}
+
+// A snapshot of 4000 x 4000 pixels, red on the left and blue on the right,
+// plain or interlaced, costs the program less than 64 MB more than it had
+// before F6: the picture is never decoded whole.
+TEST(pngendtoend, LargeSnapshotWithinItsMemory) {
+    std::unique_ptr<xserver> x = startxserver();
+    if (!x) GTEST_SKIP() << "Xvfb is not installed";
+    ASSERT_TRUE(x->running());
+    auto halves = [](int px, int) { return px < 2000 ? 0xFF0000u : 0x0000FFu; };
+    const struct {
+        const char* name;
+        std::string file;
+    } forms[] = {{"plain", pngfile(4000, 4000, halves)}, {"interlaced", interlacedpngfile(4000, 4000, halves)}};
+    for (const auto& form : forms) {
+        tmuxsession session;
+        writebytes(session.folder() / "kiralo.ini", gamedata::inifile({{"pacman", "Pac-Man"}}));
+        fs::create_directory(session.folder() / "snap");
+        writebytes(session.folder() / "snap" / "pacman.png", form.file);
+        writebytes(session.folder() / "mame", "#!/bin/sh\nexit 1\n");
+        fs::permissions(session.folder() / "mame", fs::perms::owner_all);
+        session.start(KIRALO_BINARY, {}, {"DISPLAY=" + x->display()});
+        ASSERT_TRUE(session.waitfor("Pac-Man")) << form.name;
+        int pid = session.programpid();
+        ASSERT_GT(pid, 0) << form.name;
+        long before = peakmemory(pid);
+        ASSERT_GT(before, 0) << form.name;
+        session.press("F6");
+        // 4000 columns into 1024: the first 512 take the left half exactly.
+        framefunction frame = [](int px, int) { return px < 512 ? 0xFF0000u : 0x0000FFu; };
+        std::optional<windowimage> shot = waitforwindow(x->display(), frame, 1024, 768, 0);
+        ASSERT_TRUE(shot) << form.name << ": no window titled KIRALO\n" << session.screentext();
+        EXPECT_EQ(differingpixels(*shot, frame, 0), 0) << form.name;
+        long after = peakmemory(pid);
+        ::testing::Test::RecordProperty(std::string("kilobytesbeyond") + form.name, std::to_string(after - before));
+        EXPECT_LT(after - before, 64 * 1024)
+            << form.name << ": before F6 " << before << " kB, at the picture " << after << " kB";
+        session.press("Enter");
+        EXPECT_TRUE(session.waitfor("Pac-Man")) << form.name;
+        session.press("Escape");
+        EXPECT_EQ(session.waitforexit(), 0) << form.name;
+    }
 }
 
 // The graphics library's start puts in handlers that print a line on

@@ -60,11 +60,12 @@ pcxverdict loadpcx(std::string_view dospath, picture& result);
 // loads the plugin.
 bool graphicsdisplay();
 
-// Opens a window of exactly width x height pixels with 256 colours; false
-// when that cannot be done.
+// Opens a window of exactly width x height pixels, in the desktop's colour
+// depth (256 colours where it has no more); false when that cannot be done.
 bool opengraphics(int width, int height);
-// Clears the window to colour 0, sets the picture's palette and copies the
-// picture to the window with its top left corner at (left, top).
+// Clears the window to the palette's colour 0 and copies the picture to
+// the window with its top left corner at (left, top): a PNG picture in its
+// own colours where the window has more than 256, a PCX by its palette.
 void drawpicture(const picture& image, int left, int top);
 // Discards up to two key codes already waiting at the terminal, then waits
 // for a key at the terminal or, while a window is open, in the window or

@@ -37,9 +37,9 @@ bool pngdecoding();
 // Reads the file's header only (damaged also when pngdecoding is false).
 pngheader checkpngfile(std::string_view dospath);
 
-// Decodes the whole picture into width x height pixels (each the average
-// of the pixels it covers, in 256 colours). Anything but readable leaves
-// result as it was.
+// Decodes the whole picture into width x height pixels, each the average
+// of the pixels it covers: in its own colours (rgb) and in 256. Anything
+// but readable leaves result as it was.
 pngverdict loadpng(std::string_view dospath, int width, int height, picture& result);
 
 }  // namespace platform

@@ -53,35 +53,41 @@ bool readheader(pngreader& r, png_uint_32& width, png_uint_32& height) {
     return true;
 }
 
-// Every form becomes 8-bit red, green, blue; the number of interlace
-// passes, or 0 on an error.
-int settorgb(pngreader& r) {
-    if (setjmp(png_jmpbuf(r.png))) return 0;
+// Every form becomes 8-bit red, green, blue; false on an error. An
+// interlaced picture then comes pass by pass, each pass a picture of its
+// own, so that no pass needs the rows of another kept.
+bool settorgb(pngreader& r) {
+    if (setjmp(png_jmpbuf(r.png))) return false;
     png_set_expand(r.png);
     png_set_strip_16(r.png);
     png_set_gray_to_rgb(r.png);
     png_set_strip_alpha(r.png);
-    int passes = png_set_interlace_handling(r.png);
     png_read_update_info(r.png, r.info);
-    return png_get_rowbytes(r.png, r.info) == static_cast<png_size_t>(png_get_image_width(r.png, r.info)) * 3
-               ? passes : 0;
+    return png_get_rowbytes(r.png, r.info) == static_cast<png_size_t>(png_get_image_width(r.png, r.info)) * 3;
 }
 
-// A plain picture row by row through one row; an interlaced one needs
-// every row before the first is whole.
-bool readrows(pngreader& r, std::vector<std::uint8_t>& rows, std::size_t rowbytes, int height, int passes,
-              platform::rowscaler& out) {
+bool readrows(pngreader& r, std::vector<std::uint8_t>& row, int height, platform::rowscaler& out) {
     if (setjmp(png_jmpbuf(r.png))) return false;
-    if (passes == 1) {
-        for (int y = 0; y < height; ++y) {
-            png_read_row(r.png, rows.data(), nullptr);
-            out.addrow(rows.data());
-        }
-        return true;
+    for (int y = 0; y < height; ++y) {
+        png_read_row(r.png, row.data(), nullptr);
+        out.addrow(row.data());
     }
-    for (int pass = 0; pass < passes; ++pass)
-        for (int y = 0; y < height; ++y) png_read_row(r.png, rows.data() + y * rowbytes, nullptr);
-    for (int y = 0; y < height; ++y) out.addrow(rows.data() + y * rowbytes);
+    return true;
+}
+
+// The seven passes of an interlaced picture; libpng skips the empty ones.
+bool readpasses(pngreader& r, std::vector<std::uint8_t>& row, int width, int height, platform::passscaler& out) {
+    if (setjmp(png_jmpbuf(r.png))) return false;
+    for (int pass = 0; pass < 7; ++pass) {
+        int columns = static_cast<int>(PNG_PASS_COLS(static_cast<png_uint_32>(width), pass));
+        int rows = static_cast<int>(PNG_PASS_ROWS(static_cast<png_uint_32>(height), pass));
+        if (columns == 0 || rows == 0) continue;
+        for (int y = 0; y < rows; ++y) {
+            png_read_row(r.png, row.data(), nullptr);
+            out.addpixels(static_cast<int>(PNG_ROW_FROM_PASS_ROW(static_cast<png_uint_32>(y), pass)),
+                          PNG_PASS_START_COL(pass), 1 << PNG_PASS_COL_SHIFT(pass), columns, row.data());
+        }
+    }
     return true;
 }
 
@@ -107,13 +113,18 @@ pngverdict loadpng(std::FILE* file, int width, int height, platform::picture& re
     pngheader header = judged(sourcewidth, sourceheight);
     if (header.verdict != pngverdict::readable) return header.verdict;
     if (!platform::decodablesize(width, height)) return pngverdict::toolarge;
-    int passes = settorgb(r);
-    if (passes == 0) return pngverdict::damaged;
-    std::size_t rowbytes = static_cast<std::size_t>(header.width) * 3;
-    std::vector<std::uint8_t> rows(rowbytes * (passes == 1 ? 1 : static_cast<std::size_t>(header.height)));
-    platform::rowscaler out(header.width, header.height, width, height);
-    if (!readrows(r, rows, rowbytes, header.height, passes, out) || !out.complete()) return pngverdict::damaged;
-    result = out.take();
+    bool interlaced = png_get_interlace_type(r.png, r.info) == PNG_INTERLACE_ADAM7;
+    if (!settorgb(r)) return pngverdict::damaged;
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(header.width) * 3);
+    if (interlaced) {
+        platform::passscaler out(header.width, header.height, width, height);
+        if (!readpasses(r, row, header.width, header.height, out) || !out.complete()) return pngverdict::damaged;
+        result = out.take();
+    } else {
+        platform::rowscaler out(header.width, header.height, width, height, platform::scaledcolours::withown);
+        if (!readrows(r, row, header.height, out) || !out.complete()) return pngverdict::damaged;
+        result = out.take();
+    }
     return pngverdict::readable;
 }
 

@@ -10,7 +10,8 @@ namespace graphicsplugin {
 
 // The header only.
 platform::pngheader checkpng(std::FILE* file);
-// The whole picture, decoded row by row into width x height.
+// The whole picture, decoded row by row into width x height, in its own
+// colours (rgb) and in 256.
 platform::pngverdict loadpng(std::FILE* file, int width, int height, platform::picture& result);
 
 }  // namespace graphicsplugin

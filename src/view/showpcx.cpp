@@ -69,7 +69,8 @@ int showpcx(const std::string& path, int unsafevidmodes) {
         platform::closegraphics();
     } else {
         nowindow();
-        showterminalpicture(image);
+        drawtermpicture(image, mode.width, mode.height, left, top);
+        platform::waitgraphicskey();
     }
     backtotext();
     return 0;

@@ -69,8 +69,7 @@ int showpcx(const std::string& path, int unsafevidmodes) {
         platform::closegraphics();
     } else {
         nowindow();
-        drawtermpicture(image, mode.width, mode.height, left, top);
-        platform::waitgraphicskey();
+        showterminalpicture(image);
     }
     backtotext();
     return 0;

@@ -65,11 +65,8 @@ public:
         ++graphicsasked;
         return answers;
     }
-    // Records the bytes and, as a terminal of 16 colours would, shows the
-    // symbols among them on the cells (blocks and halves in code page 437,
-    // any other symbol as '?'); removeimage() shows the cells as they were.
-    void drawimage(std::string_view bytes) override;
-    void removeimage() override;
+    void drawimage(std::string_view bytes) override { images.emplace_back(bytes); }
+    void removeimage() override { ++imagesremoved; }
 
     // Scripting. Scripted keys are typed one whole key at a time, each
     // when the program waits for input (waitforinput), as a user types
@@ -110,7 +107,6 @@ public:
 
 private:
     std::array<unsigned char, screenbytes> shown{};
-    std::array<unsigned char, screenbytes> underimage{};
     std::deque<keypress> pending;   // typed later, one key per wait
     std::deque<keypress> arrived;   // typed, waiting to be read
 };

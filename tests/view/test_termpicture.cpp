@@ -3,6 +3,7 @@
 // it was after the key.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <regex>
 #include <string>
 
@@ -24,12 +25,29 @@ protected:
         return p;
     }
 
-    // The one image drawn, after a key returned from it.
+    // The one image drawn (none where the cells hold the picture), after a
+    // key returned from it.
     std::string shown(const platform::picture& p) {
-        screen.keys({'x'});
+        if (!screen.onempty) screen.keys({'x'});
         showterminalpicture(p);
-        EXPECT_EQ(screen.images.size(), 1u);
+        EXPECT_LE(screen.images.size(), 1u);
         return screen.images.empty() ? std::string() : screen.images.front();
+    }
+
+    // The cells as they stood while the picture waited for its key.
+    static inline std::array<unsigned char, platform::screenbytes> atwait{};
+    static bool atthewait(platform::faketerminal& t) {
+        atwait = t.cells();
+        t.type("x");
+        t.onempty = nullptr;
+        return true;
+    }
+    // The rows that hold the picture's bright white blocks.
+    static int whiterows() {
+        int rows = 0;
+        for (int row = 0; row < 25; ++row)
+            if (atwait[(row * 80 + 40) * 2] == 0xDB && atwait[(row * 80 + 40) * 2 + 1] == 0x0F) ++rows;
+        return rows;
     }
 
     // The rows the symbols were placed on ("ESC [ row ; column H").
@@ -51,22 +69,37 @@ TEST_F(termpicture, SymbolsFillTheTwentyFiveRowsInThePicturesOwnColours) {
     EXPECT_EQ(bytes.find("\x1bP"), std::string::npos);
 }
 
-TEST_F(termpicture, SymbolsInSixteenColoursUseThePcsWhite) {
-    std::string bytes = shown(white());
-    EXPECT_EQ(placedrows(bytes), 25);
-    EXPECT_EQ(bytes.find(";2;"), std::string::npos);  // no 24-bit colour
-    // Bright white on 8 backgrounds: bold white full blocks.
-    EXPECT_NE(bytes.find("\x1b[1m\x1b[37m\xe2\x96\x88"), std::string::npos) << bytes.substr(0, 40);
+// In 16 colours the symbols go through the cells, in the PC's colours.
+TEST_F(termpicture, InSixteenColoursTheCellsHoldThePcsBrightWhite) {
+    screen.onempty = atthewait;
+    shown(white());
+    EXPECT_TRUE(screen.images.empty());
+    EXPECT_EQ(whiterows(), 25);
+}
+
+TEST_F(termpicture, InTwentyFourRowsTakesTheRowsAboveTheOneLeftOut) {
+    screen.twentyfourrows = true;
+    screen.onempty = atthewait;
+    shown(white());
+    EXPECT_EQ(screen.sparerow, 24);
+    EXPECT_EQ(whiterows(), 24);
+    EXPECT_EQ(atwait[(24 * 80 + 40) * 2], ' ');
 }
 
 TEST_F(termpicture, AfterTheKeyTheScreenIsAsItWas) {
-    puttext(10, 5, "KIRALO", 6, 0x1E);
-    auto before = screen.cells();
-    shown(white());
-    EXPECT_EQ(screen.imagesremoved, 1);
-    EXPECT_EQ(screen.keysleft(), 0u);
-    EXPECT_EQ(screen.cells(), before);
-    EXPECT_EQ(screen.text(10, 5, 6), "KIRALO");
+    for (int colours : {16, platform::truecolours}) {
+        screen.answers.colours = colours;
+        puttext(10, 5, "KIRALO", 6, 0x1E);
+        auto before = screen.cells();
+        std::size_t images = screen.images.size();
+        screen.keys({'x'});
+        showterminalpicture(white());
+        EXPECT_EQ(screen.images.size(), colours == 16 ? images : images + 1);
+        EXPECT_EQ(screen.imagesremoved, static_cast<int>(screen.images.size()));
+        EXPECT_EQ(screen.keysleft(), 0u);
+        EXPECT_EQ(screen.cells(), before) << colours;
+        EXPECT_EQ(screen.text(10, 5, 6), "KIRALO");
+    }
 }
 
 // The sixel image fills the box of cells that the picture's shape takes,
@@ -102,6 +135,7 @@ TEST_F(termpicture, AKittyTerminalGetsAKittyImage) {
 
 TEST_F(termpicture, InsideTmuxOrScreenSymbolsWhateverTheAnswers) {
     screen.answers.answered = screen.answers.kitty = screen.answers.sixel = true;
+    screen.answers.colours = 256;
     screen.answers.multiplexer = true;
     EXPECT_FALSE(terminalshowspixels());
     std::string bytes = shown(white());
@@ -121,18 +155,24 @@ TEST_F(termpicture, PixelsWhereTheTerminalAnsweredForThem) {
     }
 }
 
+// 100x400 on cells of 10x20 pixels: 12 columns of 25 rows, in the middle.
 TEST_F(termpicture, ATallPictureStandsInTheMiddle) {
     platform::picture p = white();
     p.width = 100;
     p.height = 400;
     p.pixels.assign(100 * 400, 1);
-    std::string bytes = shown(p);
-    EXPECT_EQ(placedrows(bytes), 25);
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(bytes, m, std::regex("\x1b\\[1;([0-9]+)H")));
-    int left = std::stoi(m[1]) - 1;
-    EXPECT_GT(left, 30);  // 12 or so columns of 80 in the middle
-    EXPECT_LT(left, 40);
+    screen.onempty = atthewait;
+    shown(p);
+    EXPECT_EQ(whiterows(), 25);
+    std::string row(reinterpret_cast<const char*>(&atwait[12 * 160]), 160);
+    int first = -1, last = -1;
+    for (int column = 0; column < 80; ++column)
+        if (static_cast<unsigned char>(row[column * 2]) == 0xDB) {
+            if (first < 0) first = column;
+            last = column;
+        }
+    EXPECT_EQ(first, 34);
+    EXPECT_EQ(last, 45);
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/picture/srgb.h"
 #include "platform/terminal/colours.h"
+#include "platform/terminal/cp437.h"
 
 extern char** environ;
 
@@ -46,12 +48,45 @@ ChafaSymbolTags symboltags(const terminalgraphics& g) {
 int cellwidth(const terminalgraphics& g) { return g.cellwidth > 0 ? g.cellwidth : assumedcellwidth; }
 int cellheight(const terminalgraphics& g) { return g.cellheight > 0 ? g.cellheight : assumedcellheight; }
 
-// The picture as packed red, green, blue: its own colours, or its palette's.
-std::vector<std::uint8_t> rgbof(const picture& image) {
+// libchafa looks at 8x8 pixels of a symbol's cell at most.
+constexpr int pixelspercell = 8;
+
+// The colour of a pixel: its own, or its palette's.
+const std::uint8_t* colourat(const picture& image, bool own, std::size_t index) {
+    return own ? &image.rgb[index * 3] : &image.palette[image.pixels[index] * 3u];
+}
+
+// The picture made no larger than width x height, as packed red, green,
+// blue: each pixel the average of those it covers, taken as light (linear),
+// so that a thin bright line stays as bright as the eye sees it.
+std::vector<std::uint8_t> shrunk(const picture& image, int width, int height) {
+    const auto& linear = srgblinear();
     std::size_t count = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
-    std::vector<std::uint8_t> out(count * 3);
-    for (std::size_t i = 0; i < count && i < image.pixels.size(); ++i)
-        std::copy_n(&image.palette[image.pixels[i] * 3u], 3, &out[i * 3]);
+    bool own = image.rgb.size() == count * 3;
+    if (!own && image.pixels.size() < count) return {};
+    std::vector<int> column(static_cast<std::size_t>(image.width));
+    for (int x = 0; x < image.width; ++x)
+        column[static_cast<std::size_t>(x)] = static_cast<int>(static_cast<long long>(x) * width / image.width);
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+    std::vector<float> sum(static_cast<std::size_t>(width) * 3);
+    std::vector<int> taken(static_cast<std::size_t>(width));
+    int y = 0;
+    for (int row = 0; row < height; ++row) {
+        std::fill(sum.begin(), sum.end(), 0.0f);
+        std::fill(taken.begin(), taken.end(), 0);
+        int end = std::max(y + 1, static_cast<int>(static_cast<long long>(row + 1) * image.height / height));
+        for (; y < end && y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) {
+                const std::uint8_t* c = colourat(image, own, static_cast<std::size_t>(y) * image.width + x);
+                std::size_t to = static_cast<std::size_t>(column[static_cast<std::size_t>(x)]);
+                for (int k = 0; k < 3; ++k) sum[to * 3 + k] += linear[c[k]];
+                ++taken[to];
+            }
+        for (std::size_t x = 0; x < static_cast<std::size_t>(width); ++x)
+            for (int k = 0; k < 3; ++k)
+                out[(static_cast<std::size_t>(row) * width + x) * 3 + k] = static_cast<std::uint8_t>(
+                    srgbstored(taken[x] ? sum[x * 3 + k] / static_cast<float>(taken[x]) : 0.0f));
+    }
     return out;
 }
 
@@ -96,7 +131,100 @@ std::string placedrows(std::string_view printed, imagebox box) {
     return out;
 }
 
+// The canvas of the picture drawn in the box: the caller unrefs it.
+ChafaCanvas* drawncanvas(const picture& image, const terminalgraphics& g, pictureform form, imagebox box,
+                         ChafaCanvasMode mode, ChafaSymbolTags tags) {
+    bool insymbols = form == pictureform::symbols;
+    int width = std::min(image.width, box.columns * (insymbols ? pixelspercell : cellwidth(g)));
+    int height = std::min(image.height, box.rows * (insymbols ? pixelspercell : cellheight(g)));
+    std::vector<std::uint8_t> pixels = shrunk(image, width, height);
+    if (pixels.empty()) pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3, 0);
+    chafa_set_n_threads(1);  // the program has one thread
+    ChafaSymbolMap* symbols = chafa_symbol_map_new();
+    chafa_symbol_map_add_by_tags(symbols, tags);
+    ChafaCanvasConfig* config = chafa_canvas_config_new();
+    chafa_canvas_config_set_geometry(config, box.columns, box.rows);
+    chafa_canvas_config_set_cell_geometry(config, cellwidth(g), cellheight(g));
+    chafa_canvas_config_set_pixel_mode(config, pixelmode(form));
+    chafa_canvas_config_set_canvas_mode(config, mode);
+    chafa_canvas_config_set_symbol_map(config, symbols);
+    ChafaCanvas* canvas = chafa_canvas_new(config);
+    chafa_canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGB8, pixels.data(), width, height, width * 3);
+    chafa_canvas_config_unref(config);
+    chafa_symbol_map_unref(symbols);
+    return canvas;
+}
+
+bool drawable(const picture& image, imagebox box) {
+    return image.width > 0 && image.height > 0 && box.columns > 0 && box.rows > 0;
+}
+
+// Distance as the eye weighs it ("redmean").
+int distance(std::uint32_t packed, const rgb& b) {
+    int r = static_cast<int>(packed >> 16 & 0xFF), g = static_cast<int>(packed >> 8 & 0xFF),
+        bl = static_cast<int>(packed & 0xFF);
+    int meanred = (r + b.red) / 2;
+    int dr = r - b.red, dg = g - b.green, db = bl - b.blue;
+    return ((512 + meanred) * dr * dr >> 8) + 4 * dg * dg + ((767 - meanred) * db * db >> 8);
+}
+
+// The nearest of the first `count` PC colours.
+int nearestpc(std::uint32_t packed, int count) {
+    int best = 0;
+    for (int c = 1; c < count; ++c)
+        if (distance(packed, vgacolour(c)) < distance(packed, vgacolour(best))) best = c;
+    return best;
+}
+
+// A symbol and its inverse: the same cell with the colours swapped.
+unsigned char inverse(unsigned char half) {
+    switch (half) {
+    case 0xDF: return 0xDC;
+    case 0xDC: return 0xDF;
+    case 0xDD: return 0xDE;
+    case 0xDE: return 0xDD;
+    }
+    return half;
+}
+
+imagecell pccell(gunichar symbol, std::uint32_t fgrgb, std::uint32_t bgrgb) {
+    int code = unicodetocp437(static_cast<char32_t>(symbol));
+    unsigned char ch = code == 0xDB || code == 0xDF || code == 0xDC || code == 0xDD || code == 0xDE
+                           ? static_cast<unsigned char>(code)
+                           : ' ';
+    if (ch == ' ') fgrgb = bgrgb;
+    if (ch == 0xDB) bgrgb = fgrgb;
+    int fg = nearestpc(fgrgb, 16), bg = nearestpc(bgrgb, 16);
+    if (fg == bg) return fg == 0 ? imagecell{' ', 0} : imagecell{0xDB, static_cast<unsigned char>(fg)};
+    if (bg >= 8 && fg < 8) {  // a background has only the 8 dark colours: the bright one goes in front
+        std::swap(fg, bg);
+        std::swap(fgrgb, bgrgb);
+        ch = inverse(ch);
+    }
+    if (bg >= 8) bg = nearestpc(bgrgb, 8);
+    return {ch, static_cast<unsigned char>(bg << 4 | fg)};
+}
+
 }  // namespace
+
+std::vector<imagecell> pictureincells(const picture& image, imagebox box) {
+    if (!drawable(image, box)) return {};
+    terminalgraphics g;
+    ChafaCanvas* canvas =
+        drawncanvas(image, g, pictureform::symbols, box, CHAFA_CANVAS_MODE_TRUECOLOR,
+                    static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_SPACE | CHAFA_SYMBOL_TAG_SOLID | CHAFA_SYMBOL_TAG_HALF));
+    std::vector<imagecell> cells;
+    cells.reserve(static_cast<std::size_t>(box.columns) * static_cast<std::size_t>(box.rows));
+    for (int y = 0; y < box.rows; ++y)
+        for (int x = 0; x < box.columns; ++x) {
+            gint fg = 0, bg = 0;
+            chafa_canvas_get_colors_at(canvas, x, y, &fg, &bg);
+            cells.push_back(pccell(chafa_canvas_get_char_at(canvas, x, y), static_cast<std::uint32_t>(fg) & 0xFFFFFF,
+                                   static_cast<std::uint32_t>(bg) & 0xFFFFFF));
+        }
+    chafa_canvas_unref(canvas);
+    return cells;
+}
 
 pictureform pictureformfor(const terminalgraphics& g) {
     if (g.multiplexer) return pictureform::symbols;
@@ -119,36 +247,17 @@ imagebox placeimage(int width, int height, const terminalgraphics& g, picturefor
 }
 
 std::string terminalimage(const picture& image, const terminalgraphics& g, pictureform form, imagebox box) {
-    std::size_t count = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(std::max(image.height, 0));
-    if (image.width <= 0 || image.height <= 0 || box.columns <= 0 || box.rows <= 0) return {};
-    std::vector<std::uint8_t> ownrgb;
-    const std::uint8_t* pixels = image.rgb.data();
-    if (image.rgb.size() != count * 3) {
-        ownrgb = rgbof(image);
-        pixels = ownrgb.data();
-    }
-    chafa_set_n_threads(1);  // the program has one thread
-    ChafaSymbolMap* symbols = chafa_symbol_map_new();
-    chafa_symbol_map_add_by_tags(symbols, symboltags(g));
-    ChafaCanvasConfig* config = chafa_canvas_config_new();
-    chafa_canvas_config_set_geometry(config, box.columns, box.rows);
-    chafa_canvas_config_set_cell_geometry(config, cellwidth(g), cellheight(g));
-    chafa_canvas_config_set_pixel_mode(config, pixelmode(form));
-    chafa_canvas_config_set_canvas_mode(config, form == pictureform::symbols ? canvasmode(g.colours)
-                                                                              : CHAFA_CANVAS_MODE_TRUECOLOR);
-    chafa_canvas_config_set_symbol_map(config, symbols);
-    ChafaCanvas* canvas = chafa_canvas_new(config);
-    chafa_canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGB8, pixels, image.width, image.height, image.width * 3);
+    if (!drawable(image, box)) return {};
+    bool symbols = form == pictureform::symbols;
+    ChafaCanvas* canvas = drawncanvas(image, g, form, box, symbols ? canvasmode(g.colours) : CHAFA_CANVAS_MODE_TRUECOLOR,
+                                      symboltags(g));
     ChafaTermInfo* info = terminalinfo();
     GString* printed = chafa_canvas_print(canvas, info);
     std::string_view text(printed->str, printed->len);
-    std::string out = form == pictureform::symbols ? placedrows(text, box)
-                                                   : cursorat(box.left, box.top) + std::string(text);
+    std::string out = symbols ? placedrows(text, box) : cursorat(box.left, box.top) + std::string(text);
     g_string_free(printed, TRUE);
     chafa_term_info_unref(info);
     chafa_canvas_unref(canvas);
-    chafa_canvas_config_unref(config);
-    chafa_symbol_map_unref(symbols);
     return out;
 }
 

@@ -3,6 +3,7 @@
 // terminal's colours.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/picture/picture.h"
 #include "platform/terminal/terminal.h"
@@ -32,5 +33,18 @@ imagebox placeimage(int width, int height, const terminalgraphics& g, picturefor
 // The bytes that draw the picture in the box (the cursor moves included),
 // ready for terminal::drawimage(). Empty for an empty picture.
 std::string terminalimage(const picture& image, const terminalgraphics& g, pictureform form, imagebox box);
+
+// One cell of a picture drawn in the PC's text colours.
+struct imagecell {
+    unsigned char character = ' ';  // code page 437: space, full block or a half
+    unsigned char attribute = 0;    // foreground 0-15, background 0-7
+};
+
+// The picture in box.columns x box.rows cells, row by row, for a terminal
+// of 8 or 16 colours (drawn through the cell display, so in any character
+// set): libchafa's blocks and halves, each colour the nearest of the PC's
+// 16 (8 for a background); a cell of one colour is a full block, or a
+// blank for black.
+std::vector<imagecell> pictureincells(const picture& image, imagebox box);
 
 }  // namespace platform

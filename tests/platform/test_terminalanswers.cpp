@@ -77,6 +77,40 @@ struct ptyrun {
     std::string report;  // the child's line: form, milliseconds, the key read
 };
 
+// The side of the program, in a process of its own started afresh (the
+// terminal is made once a process): asks, draws, reads a key and reports.
+void ptychild(int report) {
+    platform::startconsole();
+    platform::terminal& t = platform::realterminal();
+    platform::useterminal(&t);
+    t.enterfullscreen();
+    auto start = std::chrono::steady_clock::now();
+    platform::terminalgraphics g = t.graphics();
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    platform::pictureform form = platform::pictureformfor(g);
+    platform::picture p;
+    p.width = 320;
+    p.height = 200;
+    p.pixels.assign(320 * 200, 1);
+    p.palette[3] = p.palette[4] = p.palette[5] = 255;
+    t.drawimage(platform::terminalimage(p, g, form, platform::placeimage(p.width, p.height, g, form)));
+    platform::keypress k = t.readkey();
+    t.removeimage();
+    t.leavefullscreen();
+    std::string line = std::to_string(static_cast<int>(form)) + " " + std::to_string(ms.count()) + " " +
+                       std::to_string(k.ischaracter('y') ? 1 : 0) + " " + std::to_string(t.keywaiting() ? 1 : 0);
+    if (::write(report, line.data(), line.size()) < 0) _exit(2);
+    platform::restoremodes();
+    _exit(0);
+}
+
+// Started as the pseudo terminal's program: the child's part, before the
+// tests run.
+[[maybe_unused]] const bool childstarted = [] {
+    if (const char* fd = std::getenv("KIRALO_PTY_REPORT")) ptychild(std::atoi(fd));
+    return true;
+}();
+
 // Runs the real terminal on a pseudo terminal of 80x25: it asks about
 // graphics, draws a white 320x200 picture and reads one key. The terminal
 // side answers the attributes question with `answer` (nothing when empty)
@@ -105,28 +139,9 @@ ptyrun runonpty(const std::string& answer, const char* term = "xterm-256color") 
         ::setenv("TERM", term, 1);
         ::setenv("LC_ALL", "C.UTF-8", 1);
         for (const char* name : {"TMUX", "STY", "TERM_PROGRAM", "KITTY_WINDOW_ID", "COLORTERM"}) ::unsetenv(name);
-        platform::startconsole();
-        platform::terminal& t = platform::realterminal();
-        platform::useterminal(&t);
-        t.enterfullscreen();
-        auto start = std::chrono::steady_clock::now();
-        platform::terminalgraphics g = t.graphics();
-        auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-        platform::pictureform form = platform::pictureformfor(g);
-        platform::picture p;
-        p.width = 320;
-        p.height = 200;
-        p.pixels.assign(320 * 200, 1);
-        p.palette[3] = p.palette[4] = p.palette[5] = 255;
-        t.drawimage(platform::terminalimage(p, g, form, platform::placeimage(p.width, p.height, g, form)));
-        platform::keypress k = t.readkey();
-        t.removeimage();
-        t.leavefullscreen();
-        std::string line = std::to_string(static_cast<int>(form)) + " " + std::to_string(ms.count()) + " " +
-                           std::to_string(k.ischaracter('y') ? 1 : 0) + " " + std::to_string(t.keywaiting() ? 1 : 0);
-        if (::write(report[1], line.data(), line.size()) < 0) _exit(2);
-        platform::restoremodes();
-        _exit(0);
+        ::setenv("KIRALO_PTY_REPORT", std::to_string(report[1]).c_str(), 1);
+        ::execl("/proc/self/exe", "/proc/self/exe", static_cast<char*>(nullptr));
+        _exit(3);
     }
     ::close(report[1]);
     // The key is typed with the answer, or after a quiet moment where no

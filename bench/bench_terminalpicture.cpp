@@ -1,6 +1,6 @@
 // A picture of 4000x4000 pixels in its own colours drawn for the terminal
-// (the bytes of the whole image made, from the key to the write) in each
-// form, with the memory the drawing takes beyond the picture itself.
+// (the decoded picture in, the bytes or the cells out) in each form and in
+// the PC's cells, with the memory the drawing takes beyond the picture.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -56,11 +56,24 @@ void drawn(benchmark::State& state, platform::pictureform form) {
     state.counters["extraMB"] = static_cast<double>(peakkilobytes() - before) / 1024.0;
 }
 
+// In 8 or 16 colours: the cells of the 80x25 screen.
+void BM_TerminalPictureCells(benchmark::State& state) {
+    const platform::picture& p = bigpicture();
+    platform::terminalgraphics g;
+    long before = peakkilobytes();
+    for (auto _ : state) {
+        auto cells = platform::pictureincells(p, platform::placeimage(p.width, p.height, g, platform::pictureform::symbols));
+        benchmark::DoNotOptimize(cells.data());
+    }
+    state.counters["extraMB"] = static_cast<double>(peakkilobytes() - before) / 1024.0;
+}
+
 void BM_TerminalPictureSixel(benchmark::State& state) { drawn(state, platform::pictureform::sixel); }
 void BM_TerminalPictureKitty(benchmark::State& state) { drawn(state, platform::pictureform::kitty); }
 void BM_TerminalPictureSymbols(benchmark::State& state) { drawn(state, platform::pictureform::symbols); }
 BENCHMARK(BM_TerminalPictureSixel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TerminalPictureKitty)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TerminalPictureSymbols)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TerminalPictureCells)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -237,7 +237,11 @@ private:
         answered.utf8 = localecharset() == charset::utf8;
         if (kind.multiplexer || !showing || !::isatty(STDIN_FILENO)) return;
         flush();
-        writeout(std::string(kittyquestion) + std::string(cellsizequestion) + std::string(attributesquestion));
+        // Terminals of 8 colours (the Linux console) show no kitty pictures
+        // and might print the question's text.
+        std::string questions = kind.colours == 8 ? "" : std::string(kittyquestion);
+        writeout(questions + std::string(cellsizequestion) + std::string(attributesquestion));
+        display.invalidate();  // whatever a terminal printed of the questions is drawn over
         std::string pending, keys;
         terminalanswers answers;
         std::int64_t until = millisecondsnow() + answerwait;

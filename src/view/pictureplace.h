@@ -4,6 +4,7 @@
 
 // The window for Window when there is a display; for Auto when the
 // terminal shows no pixels and there is a display; never for Terminal.
-// display is asked only when the answer depends on it (the first ask
-// loads the graphics plugin).
-bool inwindow(pictureplace chosen, bool terminalpixels, bool (*display)());
+// Each question is asked only when the answer depends on it (the first
+// ask of the display loads the graphics plugin, the first of the terminal
+// waits for its answers).
+bool inwindow(pictureplace chosen, bool (*terminalpixels)(), bool (*display)());

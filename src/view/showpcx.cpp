@@ -55,16 +55,6 @@ void drawcaption(const std::string& caption) {
     puttext(static_cast<u8>((80 - text.size()) / 2), captionrow, text, 0x70);
 }
 
-// Whether the terminal shows pixels: the half-block drawing shows none.
-bool terminalpixels() { return false; }
-
-// The picture drawn in the terminal; the key that ended the viewing.
-platform::keypress showinterminal(const platform::picture& image, const pcxmode& mode, int left, int top,
-                                  const std::string& caption) {
-    drawtermpicture(image, mode.width, mode.height, left, top);
-    drawcaption(caption);
-    return platform::waitgraphicskey();
-}
 
 }  // namespace
 
@@ -88,7 +78,7 @@ int showpcxcaptioned(const std::string& path, int unsafevidmodes, const std::str
     const pcxmode& mode = pcxmodes[place.entry];
     int left = place.left, top = place.top;
     pictureplace chosen = picturesetting();
-    if (inwindow(chosen, terminalpixels(), platform::graphicsdisplay)) {
+    if (inwindow(chosen, terminalshowspixels, platform::graphicsdisplay)) {
         if (!platform::opengraphics(mode.width, mode.height)) {
             backtotext();
             return -1;
@@ -99,7 +89,7 @@ int showpcxcaptioned(const std::string& path, int unsafevidmodes, const std::str
         platform::closegraphics();
     } else {
         if (chosen != pictureplace::terminal) nowindow();
-        key = showinterminal(image, mode, left, top, caption);
+        key = showterminalpicture(image, caption);
     }
     backtotext();
     return 0;

@@ -61,6 +61,12 @@ public:
     void restore() override;
     void setsparerow(int row) override { sparerow = row; }
     bool leavesrowout() override { return twentyfourrows; }
+    terminalgraphics graphics() override {
+        ++graphicsasked;
+        return answers;
+    }
+    void drawimage(std::string_view bytes) override { images.emplace_back(bytes); }
+    void removeimage() override { ++imagesremoved; }
 
     // Scripting. Scripted keys are typed one whole key at a time, each
     // when the program waits for input (waitforinput), as a user types
@@ -91,6 +97,10 @@ public:
     int suspends = 0;
     int sparerow = 0;       // the row a terminal of 24 rows would leave out
     bool twentyfourrows = false;  // play a terminal of 24 rows
+    terminalgraphics answers;     // what graphics() reports
+    int graphicsasked = 0;
+    std::vector<std::string> images;  // every drawimage()'s bytes
+    int imagesremoved = 0;
     // Called when the scripted keys run out, before outofkeys is thrown;
     // lets a test add keys at that point instead (return true to go on).
     bool (*onempty)(faketerminal&) = nullptr;

@@ -157,7 +157,7 @@ TEST_F(viewer, GameNameThatIsNoFileNameFindsNothing) {
 }
 
 // Lines of 4 pixels a half cell high, bright red over blue: upper half
-// blocks, bright red on blue; the mode's border (colour 0, black) around.
+// blocks, bright red on blue; black beside the picture's shape.
 TEST_F(viewer, TextPictureIsDrawnInHalfBlocks) {
     pcximage image = plainpicture(300, 200, 0xFF5555);
     image.palette[6] = 0x00, image.palette[7] = 0x00, image.palette[8] = 0xAA;
@@ -167,14 +167,16 @@ TEST_F(viewer, TextPictureIsDrawnInHalfBlocks) {
     writebytes("pcx/pacman.pcx", pcxfile(image));
     showpicture(0);
     ASSERT_TRUE(firstwait::cells);
-    // 300 x 200 stands in 320 x 200 with 10 columns of border on each side.
+    // 300 x 200 fills the 25 rows and the middle 75 columns (2 to 76).
     EXPECT_EQ(firstwait::ch(40, 12), upperhalf);
     EXPECT_EQ(firstwait::attr(40, 12), 0x1C);
     EXPECT_EQ(firstwait::ch(40, 0), upperhalf);
     EXPECT_EQ(firstwait::ch(40, 24), upperhalf);
-    EXPECT_EQ(firstwait::ch(7, 12), ' ');   // the border
-    EXPECT_EQ(firstwait::attr(7, 12), 0);
-    EXPECT_EQ(firstwait::ch(0, 12), ' ');   // beside the 4:3 frame
+    EXPECT_EQ(firstwait::ch(3, 12), upperhalf);
+    EXPECT_EQ(firstwait::ch(76, 12), upperhalf);
+    EXPECT_EQ(firstwait::ch(1, 12), ' ');   // beside the picture's shape
+    EXPECT_EQ(firstwait::attr(1, 12), 0);
+    EXPECT_EQ(firstwait::ch(0, 12), ' ');
     EXPECT_EQ(firstwait::ch(79, 12), ' ');
     // After the key the text screen is back: full screen, cursor hidden.
     EXPECT_TRUE(screen.fullscreen);

@@ -9,32 +9,37 @@ namespace {
 int asked = 0;
 bool displayed() { return ++asked, true; }
 bool nodisplay() { return ++asked, false; }
+int terminalasked = 0;
+bool pixels() { return ++terminalasked, true; }
+bool nopixels() { return ++terminalasked, false; }
 
 struct placecase {
     pictureplace chosen;
-    bool terminalpixels;
+    bool (*terminalpixels)();
     bool (*display)();
     bool window;
     int asks;
+    int terminalasks;
 };
 
 class pictureplaces : public ::testing::TestWithParam<placecase> {};
 
 TEST_P(pictureplaces, WindowOnlyWhereTheChoiceAndTheDisplaySay) {
-    asked = 0;
+    asked = terminalasked = 0;
     const placecase& c = GetParam();
     EXPECT_EQ(inwindow(c.chosen, c.terminalpixels, c.display), c.window);
     EXPECT_EQ(asked, c.asks);
+    EXPECT_EQ(terminalasked, c.terminalasks);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     choices, pictureplaces,
-    ::testing::Values(placecase{pictureplace::automatic, false, displayed, true, 1},
-                      placecase{pictureplace::automatic, false, nodisplay, false, 1},
-                      placecase{pictureplace::automatic, true, displayed, false, 0},
-                      placecase{pictureplace::window, true, displayed, true, 1},
-                      placecase{pictureplace::window, false, nodisplay, false, 1},
-                      placecase{pictureplace::terminal, false, displayed, false, 0},
-                      placecase{pictureplace::terminal, true, displayed, false, 0}));
+    ::testing::Values(placecase{pictureplace::automatic, nopixels, displayed, true, 1, 1},
+                      placecase{pictureplace::automatic, nopixels, nodisplay, false, 1, 1},
+                      placecase{pictureplace::automatic, pixels, displayed, false, 0, 1},
+                      placecase{pictureplace::window, pixels, displayed, true, 1, 0},
+                      placecase{pictureplace::window, nopixels, nodisplay, false, 1, 0},
+                      placecase{pictureplace::terminal, nopixels, displayed, false, 0, 0},
+                      placecase{pictureplace::terminal, pixels, displayed, false, 0, 0}));
 
 }  // namespace

@@ -315,7 +315,15 @@ TEST_F(pictureendtoend, TerminalChosenDrawsInTheTerminalBesideADisplay) {
     session.start(KIRALO_BINARY, {}, {"DISPLAY=" + x->display()});
     ASSERT_TRUE(session.waitfor("Pac-Man"));
     session.press("F6");
-    ASSERT_TRUE(session.waitfor("\u2588")) << session.screentext();  // the picture's full blocks
+    // The picture's block symbols (U+2580 to U+259F, E2 96 80 to E2 96 9F).
+    auto blocks = [&] {
+        std::string text = session.screentext();
+        for (std::size_t at = text.find("\xE2\x96"); at != std::string::npos; at = text.find("\xE2\x96", at + 1))
+            if (at + 2 < text.size() && static_cast<unsigned char>(text[at + 2]) <= 0x9F) return true;
+        return false;
+    };
+    for (int wait = 0; wait < 100 && !blocks(); ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(blocks()) << session.screentext();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_FALSE(windowshown(x->display(), "KIRALO"));
     session.press("Enter");

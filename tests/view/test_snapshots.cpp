@@ -42,7 +42,11 @@ protected:
         expectpicture();
         if (!firstwait::cells) return;
         // 1552 x 240 shown at 4:3 fills the 66 columns and 25 rows.
-        for (int row = 0; row < 25; ++row) EXPECT_TRUE(lit(38, 39, row, row + 1)) << "the net, row " << row;
+        // The net is dashed: most rows show a dash of it, the gaps the others.
+        int netrows = 0;
+        for (int row = 0; row < 25; ++row) netrows += lit(38, 40, row, row + 1) ? 1 : 0;
+        EXPECT_GE(netrows, 15) << "the net";
+        EXPECT_LT(netrows, 25) << "the net's gaps";
         EXPECT_TRUE(lit(26, 28, 1, 5)) << "left paddle";
         EXPECT_TRUE(lit(58, 61, 1, 5)) << "right paddle";
         EXPECT_FALSE(lit(7, 38, 6, 25)) << "the left court below the paddle is black";
@@ -346,16 +350,17 @@ TEST(todaysfiles, SnapshotAndHistoryInTheRealProgram) {
     session.start(KIRALO_BINARY, {}, {"DISPLAY="});
     ASSERT_TRUE(session.waitfor("Breakout"));
     session.press("F6");
-    ASSERT_TRUE(session.waitfor("\u2588")) << session.screentext();
+    ASSERT_TRUE(session.waitfor("\u2580")) << session.screentext();
     std::vector<std::string> rows = session.screen();
-    // Breakout is tall: 3:4, the middle 37 of the frame's 66 columns
-    // (columns 21 to 58, the two edge columns partly), black beside it.
+    // Breakout is tall: 3:4, the middle 37 columns of the 80 (columns 21 to
+    // 57, on cells twice as high as wide), in symbols inside tmux, black
+    // beside it.
     ASSERT_EQ(rows.size(), 25u);
     for (const std::string& row : rows) {
         EXPECT_EQ(row.find_first_not_of(' '), 21u) << row;
         std::size_t columns = 0;  // characters, not UTF-8 bytes
         for (unsigned char c : row) columns += (c & 0xC0) != 0x80;
-        EXPECT_EQ(columns, 59u) << row;
+        EXPECT_EQ(columns, 58u) << row;
     }
     session.press("Enter");
     ASSERT_TRUE(session.waitfor("Breakout"));

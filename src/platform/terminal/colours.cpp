@@ -17,8 +17,8 @@ constexpr namedkind kinds[] = {
     {"xterm-kitty", {16, true, true, false}},
     {"alacritty", {16, true, true, false}},
     {"xterm", {16, true, true}},
-    {"tmux", {16, true, true}},
-    {"screen", {16, true, true}},
+    {"tmux", {16, true, true, true, true, true}},
+    {"screen", {16, true, true, true, true, true}},
     {"rxvt", {16, true, false}},
 };
 

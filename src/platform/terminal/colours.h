@@ -16,6 +16,7 @@ struct terminalkind {
     bool modifyotherkeys = true;  // understands xterm's modifyOtherKeys request
     bool blinks = true;         // shows blinking text (kitty and Alacritty do not)
     bool placestext = true;     // can move the cursor at all ("dumb" cannot)
+    bool multiplexer = false;   // tmux or screen, which pass no pictures on
 };
 
 // What the terminal named by TERM can do; unknown names are taken for an

@@ -10,6 +10,9 @@ namespace {
 
 constexpr unsigned char esc = 0x1B;
 constexpr std::size_t longestsequence = 32;
+// A terminal's answers (its attributes, a graphics reply) run longer than
+// any key; they are swallowed whole, never read as keys.
+constexpr std::size_t longestanswer = 4096;
 
 // One escape sequence made uniform: ESC [ and ESC O forms alike.
 struct sequence {
@@ -93,7 +96,7 @@ keymatch matchsequence(std::string_view bytes, char introducer) {
     s.introducer = introducer;
     std::size_t i = 2;
     bool innumber = false;
-    for (; i < bytes.size() && i < longestsequence; ++i) {
+    for (; i < bytes.size() && (i < longestsequence || (s.privateform && i < longestanswer)); ++i) {
         unsigned char c = static_cast<unsigned char>(bytes[i]);
         if (c >= '0' && c <= '9') {
             if (!innumber && s.paramcount < 4) ++s.paramcount;
@@ -112,7 +115,16 @@ keymatch matchsequence(std::string_view bytes, char introducer) {
             return swallow(i);  // a stray byte ends the broken sequence; it is read afresh
         }
     }
-    if (i >= longestsequence) return swallow(i);
+    if (i >= longestsequence && !(s.privateform && i < longestanswer)) return swallow(i);
+    return partial();
+}
+
+// Pre: bytes begin with ESC _ or ESC P, a string (an application program
+// command, device control) that ends at ESC \.
+keymatch matchstring(std::string_view bytes) {
+    std::size_t end = bytes.find("\x1b\\", 2);
+    if (end != std::string_view::npos) return swallow(end + 2);
+    if (bytes.size() >= longestanswer) return swallow(bytes.size());
     return partial();
 }
 
@@ -131,6 +143,7 @@ keymatch matchescape(std::string_view bytes) {
         if (bytes.size() < 3) return partial();
         return matchsequence(bytes, 'O');
     }
+    if (next == '_' || next == 'P') return matchstring(bytes);
     // Escape followed by a control key or a character that is not 7-bit
     // printable: the Escape stands alone and the next byte is read afresh.
     if (next < 0x20 || next >= 0x7F) return character(1, esc);

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/terminal/answers.h"
 #include "platform/terminal/charset.h"
 #include "platform/system/clock.h"
 #include "platform/terminal/colours.h"
@@ -38,7 +39,20 @@ terminalkind kindfromenvironment() {
         kind.blinks = false;
     const char* colorterm = std::getenv("COLORTERM");
     if (colorterm && takestruecolour(colorterm)) kind.colours = truecolours;
+    if (std::getenv("TMUX") || std::getenv("STY")) kind.multiplexer = true;
     return kind;
+}
+
+// How long the terminal has to answer the questions about its graphics.
+constexpr int answerwait = 100;
+
+// The colours a picture in symbols may use: the cells' own, or 256 where
+// TERM names them.
+int picturecolours(int colours) {
+    const char* name = std::getenv("TERM");
+    std::string_view term = name ? name : "";
+    if (colours == 16 && term.size() >= 8 && term.substr(term.size() - 8) == "256color") return 256;
+    return colours;
 }
 
 constexpr std::int64_t never = INT64_MAX;
@@ -166,6 +180,42 @@ public:
         fullscreen = false;
     }
 
+    terminalgraphics graphics() override {
+        if (!asked) {
+            asked = true;
+            askgraphics();
+        }
+        terminalgraphics g = answered;
+        winsize size{};
+        if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
+            g.columns = size.ws_col;
+            g.rows = size.ws_row;
+            if (size.ws_xpixel > 0 && size.ws_ypixel > 0) {
+                g.cellwidth = size.ws_xpixel / size.ws_col;
+                g.cellheight = size.ws_ypixel / size.ws_row;
+            }
+        }
+        return g;
+    }
+
+    void drawimage(std::string_view bytes) override {
+        flush();
+        if (!fullscreen) return;
+        writeout("\x1b[0m\x1b[H\x1b[2J");
+        writeout(bytes);
+        display.invalidate();
+        showingimage = true;
+    }
+
+    void removeimage() override {
+        if (!showingimage) return;
+        showingimage = false;
+        if (answered.kitty) held += "\x1b_Ga=d\x1b\\";
+        held += "\x1b[0m\x1b[H\x1b[2J";
+        display.invalidate();
+        draw();
+    }
+
     void setsparerow(int row) override { display.setsparerow(row); }
     bool leavesrowout() override { return showing && display.leavesrowout(); }
 
@@ -179,6 +229,43 @@ public:
     }
 
 private:
+    // The questions once a run, the answers awaited for answerwait ms at
+    // most; keys typed meanwhile go on to the decoder.
+    void askgraphics() {
+        answered.multiplexer = kind.multiplexer;
+        answered.colours = picturecolours(kind.colours);
+        answered.utf8 = localecharset() == charset::utf8;
+        if (kind.multiplexer || !showing || !::isatty(STDIN_FILENO)) return;
+        flush();
+        // Terminals of 8 colours (the Linux console) show no kitty pictures
+        // and might print the question's text.
+        std::string questions = kind.colours == 8 ? "" : std::string(kittyquestion);
+        writeout(questions + std::string(cellsizequestion) + std::string(attributesquestion));
+        display.invalidate();  // whatever a terminal printed of the questions is drawn over
+        std::string pending, keys;
+        terminalanswers answers;
+        std::int64_t until = millisecondsnow() + answerwait;
+        while (!answers.attributes) {
+            std::int64_t left = until - millisecondsnow();
+            if (left <= 0) break;
+            pollfd fd{STDIN_FILENO, POLLIN, 0};
+            if (::poll(&fd, 1, static_cast<int>(left)) <= 0) continue;
+            char buffer[512];
+            ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+            if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+            if (n <= 0) break;
+            pending.append(buffer, static_cast<std::size_t>(n));
+            takeanswers(pending, answers, keys);
+        }
+        keys += pending;  // a late answer's start: the decoder swallows it
+        if (!keys.empty()) decoder.feed(keys, millisecondsnow());
+        answered.answered = answers.attributes;
+        answered.sixel = answers.sixel;
+        answered.kitty = answers.kitty;
+        answered.cellwidth = answers.cellwidth;
+        answered.cellheight = answers.cellheight;
+    }
+
     std::string enterbytes() const {
         std::string s;
         if (kind.alternatescreen) s += "\x1b[?1049h\x1b[22;0t";  // the window's title kept
@@ -326,6 +413,9 @@ private:
     bool inputended = false;
     std::int64_t nextblink = 0;
     std::string drawingbytes;  // enable the terminal's line-drawing set
+    bool asked = false;        // the graphics questions were asked
+    terminalgraphics answered;
+    bool showingimage = false;
 };
 
 }  // namespace

@@ -13,6 +13,21 @@ constexpr int screenrows = 25;
 constexpr int screenbytes = screencols * screenrows * 2;
 constexpr int waitforever = -1;
 
+// What the terminal can show beside its cells, as it answered the
+// questions asked of it (once a run) and as its size says.
+struct terminalgraphics {
+    bool multiplexer = false;  // inside tmux or screen: asked nothing, shows symbols
+    bool answered = false;     // answered the device-attributes question
+    bool sixel = false;        // named sixel graphics (4) among its attributes
+    bool kitty = false;        // accepted the kitty graphics question
+    int columns = screencols;  // the terminal's size in cells
+    int rows = screenrows;
+    int cellwidth = 0;         // a cell's size in pixels; 0 where the terminal does not say
+    int cellheight = 0;
+    int colours = 16;          // 8, 16, 256 or truecolours
+    bool utf8 = true;          // the locale's set is UTF-8
+};
+
 class terminal {
 public:
     virtual ~terminal() = default;
@@ -62,6 +77,16 @@ public:
     // At start-up, while the terminal is smaller than 80x24: shows how big
     // it must be and waits until it is; Escape ends the program there.
     virtual void waitforroom() {}
+
+    // A picture beside the cells. graphics() asks the terminal the first
+    // time (at most about 100 ms) and keeps the answer; the answers never
+    // reach the keys. drawimage() sends what was shown so far, then the
+    // bytes as they are, the cursor at the top left; removeimage() takes
+    // the picture away (a kitty image deleted too) and draws every cell
+    // again.
+    virtual terminalgraphics graphics() { return {}; }
+    virtual void drawimage(std::string_view bytes) { (void)bytes; }
+    virtual void removeimage() {}
 
     // Undoes every terminal mode; safe to call twice.
     virtual void restore() = 0;

@@ -1,6 +1,6 @@
 // The sRGB curve, in single precision: the light of each stored value is
 // computed once, at first use.
-#include "view/srgb.h"
+#include "platform/picture/srgb.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +15,8 @@ float lightof(int v) {
 }
 
 }  // namespace
+
+namespace platform {
 
 const std::array<float, 256>& srgblinear() {
     static const std::array<float, 256> table = [] {
@@ -31,3 +33,5 @@ int srgbstored(float light) {
     float s = light <= 0.0031308f ? light * 12.92f : 1.055f * std::pow(light, 1.0f / 2.4f) - 0.055f;
     return std::clamp(static_cast<int>(std::lround(s * 255.0f)), 0, 255);
 }
+
+}  // namespace platform

@@ -5,9 +5,12 @@
 #include <cmath>
 #include <cstring>
 
-#include "view/srgb.h"
+#include "platform/picture/srgb.h"
 
 namespace {
+
+using platform::srgblinear;
+using platform::srgbstored;
 
 float curvelinear(int v) {
     float s = static_cast<float>(v) / 255.0f;

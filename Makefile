@@ -10,7 +10,7 @@ DEMO_DIR ?= $(HOME)/.cache/kiralo-demo
 BUILD_PACKAGES = cmake g++ make pkg-config liballegro4-dev libpng-dev libchafa-dev libglib2.0-dev
 DEMO_PACKAGES = zip unzip arj
 TEST_PACKAGES = libgtest-dev libgmock-dev libbenchmark-dev \
-                tmux xvfb xfonts-base x11-apps x11-utils \
+                tmux xvfb xfonts-base x11-apps x11-utils xterm xdotool \
                 clang libclang-rt-14-dev man-db groff-base mame
 
 # The packages of the list that are not installed yet.

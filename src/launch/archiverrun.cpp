@@ -221,6 +221,19 @@ platform::runresult runarchiver(const commandwords& doswords, const std::string&
     return platform::runprogram(words, options);
 }
 
+std::optional<archivelisting> runlisting(const commandwords& words) {
+    if (words.empty()) return std::nullopt;
+    platform::runoptions options;
+    options.outputfile = archiveroutput;
+    options.discarderrors = true;
+    options.noterminal = true;
+    platform::runresult result = platform::runprogram(words, options);
+    std::optional<std::string> text = platform::readfile(archiveroutput);
+    platform::removefile(archiveroutput);
+    if (!result.started || result.signal != 0 || !text) return std::nullopt;
+    return archivelisting{result.status, std::move(*text)};
+}
+
 bool archiverfound(bool packing, const std::string& mainfolder) {
     std::string main = mainfolder.empty() ? platform::currentdir() : mainfolder;
     const std::string& tool = packing ? archivecmds.packtool : archivecmds.unpacktool;

@@ -2,6 +2,7 @@
 // it, the words that program is given here, and where its messages go.
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "launch/archivers.h"
@@ -33,6 +34,14 @@ commandwords listwords(const std::string& archive, const std::string& mainfolder
 // its unpacked sizes: unzip -Zt, arj l. Empty for rar, and when no
 // program here can list it.
 commandwords sizelistwords(const std::string& archive, const std::string& mainfolder = {});
+// What a listing command (of listwords or sizelistwords) printed, its
+// output taken through archiveroutput, which is then removed; nothing when
+// there is no command, it could not run, was killed or left no output.
+struct archivelisting {
+    int status = 0;  // the lister's exit code
+    std::string text;
+};
+std::optional<archivelisting> runlisting(const commandwords& words);
 // Is a program here for the selected set's packing (or unpacking), as
 // runarchiver would find it? Called in the main folder.
 bool archiverfound(bool packing, const std::string& mainfolder = {});

@@ -119,21 +119,13 @@ bool ended(const platform::runresult& r) { return r.started && r.signal == 0 && 
 std::optional<std::vector<std::string>> storeentries(const std::string& archive,
                                                      const std::vector<std::string>& patterns,
                                                      const std::string& mainfolder) {
-    commandwords words = listwords(archive, mainfolder);
-    if (words.empty()) return std::nullopt;
-    platform::runoptions options;
-    options.outputfile = archiveroutput;
-    options.discarderrors = true;
-    options.noterminal = true;
-    platform::runresult result = platform::runprogram(words, options);
-    std::optional<std::string> listing = platform::readfile(archiveroutput);
-    platform::removefile(archiveroutput);
+    std::optional<archivelisting> listing = runlisting(listwords(archive, mainfolder));
     // 1 is a warning (an empty archive); more is an archive that cannot be
     // read, whose listing holds only the complaint.
-    if (!result.started || result.signal != 0 || result.status > 1 || !listing) return std::nullopt;
+    if (!listing || listing->status > 1) return std::nullopt;
     bool numbered = archivecmds.unpacktool.rfind("arj", 0) == 0;
     std::vector<std::string> found;
-    for (const std::string& line : splitlines(*listing)) {
+    for (const std::string& line : splitlines(listing->text)) {
         std::string entry = entryof(line, numbered);
         if (!entry.empty() && matchesany(patterns, basename(entry))) found.push_back(entry);
     }

@@ -17,25 +17,15 @@
 
 namespace {
 
-constexpr const char* scratch = "kiralo.unz";
-
 bool alldigits(const std::string& word) {
     return !word.empty() && word.find_first_not_of("0123456789") == std::string::npos;
 }
 
 // The unpacked size the archive lists, when a program here lists it.
 std::optional<std::uint64_t> archivesize(const std::string& archive, const std::string& mainfolder) {
-    commandwords words = sizelistwords(archive, mainfolder);
-    if (words.empty()) return std::nullopt;
-    platform::runoptions options;
-    options.outputfile = scratch;
-    options.discarderrors = true;
-    options.noterminal = true;
-    platform::runresult result = platform::runprogram(words, options);
-    std::optional<std::string> listing = platform::readfile(scratch);
-    platform::removefile(scratch);
-    if (!result.started || result.signal != 0 || !listing) return std::nullopt;
-    return listedsize(*listing);
+    std::optional<archivelisting> listing = runlisting(sizelistwords(archive, mainfolder));
+    if (!listing) return std::nullopt;
+    return listedsize(listing->text);
 }
 
 bool fits(const std::string& archive, const std::string& mainfolder) {

@@ -62,14 +62,6 @@ protected:
         autoaddrun::TearDown();
     }
 
-    static bool waitforfile(const fs::path& file, int seconds) {
-        auto end = clock_type::now() + std::chrono::seconds(seconds);
-        while (!fs::exists(file) || fs::file_size(file) == 0) {
-            if (clock_type::now() > end) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return true;
-    }
     static bool gone(pid_t pid, int seconds) {
         auto end = clock_type::now() + std::chrono::seconds(seconds);
         while (::kill(pid, 0) == 0) {
@@ -108,7 +100,7 @@ TEST_P(endduringlist, EndsTheListingRemovesTheListsMadeAndEnds) {
         autoadd();
         ::_exit(0);
     }
-    ASSERT_TRUE(waitforfile("list.pid", 10));
+    ASSERT_TRUE(waitforfile("list.pid", 10000));
     listing = std::stoi(readbytes("list.pid"));
     ASSERT_EQ(::kill(child, c.sig), 0);
     int status = endof(child);

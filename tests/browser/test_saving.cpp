@@ -16,6 +16,7 @@
 #include "support/fakes.h"
 #include "screen/screen.h"
 #include "support/gamedata.h"
+#include "support/readonlyini.h"
 #include "support/otheruser.h"
 #include "support/tempfolder.h"
 
@@ -30,26 +31,12 @@ protected:
     platform::faketerminal terminal;
 };
 
-class failedsave : public savetest {
+class failedsave : public savetest, protected readonlyini {
 protected:
     void SetUp() override {
         savetest::SetUp();
-        gamedata::fillgamedb(gamedata::generategames(20, 9));
-        writebytes("kiralo.ini", old);
-        fs::permissions("kiralo.ini", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                        fs::perm_options::remove);
+        makereadonlyini();
     }
-    // Only the old file, unchanged, and nothing else in the folder.
-    void expectuntouched() {
-        EXPECT_EQ(readbytes("kiralo.ini"), old);
-        int entries = 0;
-        for (const auto& e : fs::directory_iterator(".")) {
-            ++entries;
-            EXPECT_EQ(e.path().filename(), "kiralo.ini");
-        }
-        EXPECT_EQ(entries, 1);
-    }
-    const std::string old = gamedata::inifile(gamedata::generategames(3, 4));
 };
 
 TEST_F(failedsave, SaveiniShowsTheFailureScreenAndWaitsForAKey) {

@@ -22,17 +22,6 @@ protected:
         return readini(bytes);
     }
 
-    // Runs the step, which must end the program; gives the exit status.
-    template <typename F>
-    int exitstatus(F step) {
-        try {
-            step();
-        } catch (const platform::processexit& e) {
-            return e.status;
-        }
-        ADD_FAILURE() << "the program did not end";
-        return -1;
-    }
 
     std::string savedfile() {
         EXPECT_TRUE(writeini());

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "dbfixture.h"
+#include "support/readonlyini.h"
 
 namespace {
 
@@ -69,26 +70,12 @@ TEST_F(dbtest, NoCodeXReachesTheFile) {
     EXPECT_NE(file.find("@0n0n21xxxxx"), std::string::npos);
 }
 
-class failedsave : public dbtest {
+class failedsave : public dbtest, protected readonlyini {
 protected:
     void SetUp() override {
         dbtest::SetUp();
-        gamedata::fillgamedb(gamedata::generategames(20, 9));
-        writebytes("kiralo.ini", old);
-        fs::permissions("kiralo.ini", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                        fs::perm_options::remove);
+        makereadonlyini();
     }
-    // Only the old file, unchanged, and nothing else in the folder.
-    void expectuntouched() {
-        EXPECT_EQ(readbytes("kiralo.ini"), old);
-        int entries = 0;
-        for (const auto& e : fs::directory_iterator(".")) {
-            ++entries;
-            EXPECT_EQ(e.path().filename(), "kiralo.ini");
-        }
-        EXPECT_EQ(entries, 1);
-    }
-    const std::string old = gamedata::inifile(gamedata::generategames(3, 4));
 };
 
 // Also when running as root, who could write the file anyway.

@@ -20,14 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool waitforfile(const fs::path& file, int milliseconds) {
-    for (int waited = 0; waited <= milliseconds; waited += 50) {
-        if (fs::exists(file) && fs::file_size(file) > 0) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-}
-
 // The member, made in a folder of its own, packed alone into the archive.
 void zipped(const fs::path& archive, const std::string& member, const std::string& bytes) {
     fs::path scratch = archive.parent_path() / "_z";

@@ -58,14 +58,6 @@ protected:
         launchtest::TearDown();
     }
 
-    static bool waitforfile(const fs::path& file, int seconds) {
-        auto end = clock_type::now() + std::chrono::seconds(seconds);
-        while (!fs::exists(file) || fs::file_size(file) == 0) {
-            if (clock_type::now() > end) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return true;
-    }
 
     // The run in a process of its own (which leaves no core behind when
     // QUIT ends it).
@@ -120,7 +112,7 @@ TEST_P(endduringrun, EndsTheEmulatorPacksTheStoresCleansUpAndEnds) {
     put("emu.hook", std::string("echo 'new scores' > hi/pacman.hi\n") + c.hook +
                         "echo $$ > emu.pid\nwhile :; do sleep 0.05; done\n");
     pid_t child = runinchild(game);
-    ASSERT_TRUE(waitforfile("emu.pid", 10));
+    ASSERT_TRUE(waitforfile("emu.pid", 10000));
     pid_t emulator = std::stoi(readbytes("emu.pid"));
     auto sent = clock_type::now();
     ASSERT_EQ(::kill(child, c.sig), 0);
@@ -161,8 +153,8 @@ TEST_F(emulatorchild, EndsWithTheEmulator) {
                     " while :; do sleep 0.05; done; echo late > hi/pacman.hi' &\n"
                     "echo $$ > emu.pid\nwait\n");
     pid_t child = runinchild(game);
-    ASSERT_TRUE(waitforfile("emu.child", 10));
-    ASSERT_TRUE(waitforfile("emu.pid", 10));
+    ASSERT_TRUE(waitforfile("emu.child", 10000));
+    ASSERT_TRUE(waitforfile("emu.pid", 10000));
     pid_t grandchild = std::stoi(readbytes("emu.child"));
     ASSERT_EQ(::kill(child, SIGTERM), 0);
     int status = 0;

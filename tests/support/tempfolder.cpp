@@ -1,9 +1,11 @@
 #include "support/tempfolder.h"
 
+#include <chrono>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -43,4 +45,13 @@ std::string readbytes(const fs::path& file) {
     std::ostringstream all;
     all << in.rdbuf();
     return all.str();
+}
+
+bool waitforfile(const fs::path& file, int milliseconds) {
+    for (int waited = 0;; waited += 20) {
+        std::error_code error;
+        if (fs::exists(file, error) && fs::file_size(file, error) > 0 && !error) return true;
+        if (waited >= milliseconds) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
 }

@@ -23,3 +23,6 @@ private:
 // Whole-file helpers for the bytes a test writes and reads back.
 void writebytes(const std::filesystem::path& file, std::string_view bytes);
 std::string readbytes(const std::filesystem::path& file);
+// Waits (up to the time) until the file exists and is not empty, as a
+// program in the background writes it; false when it never came.
+bool waitforfile(const std::filesystem::path& file, int milliseconds);

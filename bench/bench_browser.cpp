@@ -108,8 +108,7 @@ void randompick(benchmark::State& bench) {
 // counter.
 void beforeeachkey(benchmark::State& bench) {
     measure(bench, 1000, 12, [](browserstate& s) {
-        drawtitlebar(s.selection());
-        drawcounter(s.selection() + 1, gamedb.count, schemeattr(3));
+        drawstatus(s);
     });
 }
 

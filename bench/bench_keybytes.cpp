@@ -108,8 +108,7 @@ public:
 
 private:
     void beforewait() {
-        drawtitlebar(state.selection());
-        drawcounter(state.selection() + 1, gamedb.count, schemeattr(3));
+        drawstatus(state);
         screen.flush();
     }
 };

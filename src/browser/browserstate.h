@@ -8,15 +8,40 @@ constexpr int listlines = 21;     // lines of the game list
 constexpr int firstlistrow = 2;   // screen row of the first list line
 constexpr int prefixlength = 255; // characters of the type-ahead search, a whole title
 
+// Positions count the lines of the list shown (shownlist, db/views.h),
+// which is the game table itself unless a view or the find line narrows it.
 struct browserstate {
-    int top = 0;              // game on the first list line
+    int top = 0;              // position of the first list line
     std::uint8_t row = firstlistrow;  // screen row of the bar
     char searchprefix[prefixlength + 1] = {};
     bool finished = false;    // Escape was pressed
 
-    int selection() const { return top + row - firstlistrow; }
+    int position() const { return top + row - firstlistrow; }
+    // The selected game's index in the game table; -1 when no game is shown.
+    int selection() const;
     void clearprefix() { searchprefix[0] = 0; }
 };
+
+// Each turn's drawing: the title bar, the bottom frame with the find line's
+// words and the counter.
+void drawstatus(const browserstate& state);
+// The find line's words on the bottom frame, left of the counter's first column.
+void drawfindwords(int counterstart);
+// "/": the find line at the bottom of the list box.
+void findgames(browserstate& state);
+// After the list was made again: the selection on the game where it is
+// still shown, else on the line at the same position within the list;
+// then the full redraw.
+void keepselection(browserstate& state, int game);
+// The database changed: the list made again, the selection on the game.
+void relist(browserstate& state, int game);
+// "\": the views dialog; "+" and "-": a parent's clones shown and folded.
+void chooseview(browserstate& state);
+void unfoldclones(browserstate& state);
+void foldclones(browserstate& state);
+// Ctrl+Home and Ctrl+End: the first and the last game shown.
+void firstgame(browserstate& state);
+void lastgame(browserstate& state);
 
 // Is game index (a game of the table) available to run?
 bool gameavailable(int index);
@@ -31,8 +56,8 @@ void moveup(browserstate& state);
 void movedown(browserstate& state);
 void pageup(browserstate& state);
 void pagedown(browserstate& state);
-// Makes game index the selection after the list was drawn from top.
-void moveselection(browserstate& state, int index);
+// Makes the line at position the selection after the list was drawn from top.
+void moveselection(browserstate& state, int position);
 
 // The type-ahead search with one more character (upper case).
 void searchlist(browserstate& state, unsigned char character);

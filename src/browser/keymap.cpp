@@ -10,6 +10,7 @@
 #include "browser/optionpages.h"
 #include "db/gamedb.h"
 #include "db/settings.h"
+#include "db/views.h"
 #include "edit/edit.h"
 #include "launch/launch.h"
 #include "platform/terminal/keyboard.h"
@@ -35,7 +36,7 @@ struct keyaction {
 // hold a deleted game) gives them nothing to do.
 template <void (*operation)(int)>
 void overscreen(browserstate& state) {
-    if (gamedb.count <= 0) return;
+    if (state.selection() < 0) return;
     pushscreen();
     operation(state.selection());
     popscreen();
@@ -57,24 +58,34 @@ void mameoptions(browserstate&) {
 // Dialogs that report by a non-zero result that the database changed.
 template <int (*dialog)(int)>
 void changeandredraw(browserstate& state) {
-    if (dialog(state.selection()) != 0) saveini();
-    redraw(state);
+    if (dialog(state.selection()) == 0) return redraw(state);
+    saveini();
+    relist(state, state.selection());
 }
 
 void runselected(browserstate& state) {
-    if (gamedb.count <= 0 || !gameavailable(state.selection())) return;  // the search goes on
+    int game = state.selection();
+    if (game < 0 || !gameavailable(game)) return;  // the search goes on
     if (refusedwhilelooking()) return redraw(state);
-    if (rungame(state.selection())) saveini();
+    if (rungame(game)) saveini();
     textmode();
     hidecursor();
     state.clearprefix();
-    redraw(state);
+    relist(state, game);  // the run may have changed what is available
+}
+
+// The game of that set name after the table was sorted again; -1 when none.
+int gamenamed(const std::string& name) {
+    for (int i = 0; i < gamedb.count; ++i)
+        if (name == gamedb.records[i].name) return i;
+    return -1;
 }
 
 void addgames(browserstate& state) {
     if (refusedwhilelooking()) return redraw(state);
+    std::string selected = state.selection() >= 0 ? gamedb.records[state.selection()].name : "";
     if (autoadd()) saveini();
-    redraw(state);
+    relist(state, gamenamed(selected));
 }
 
 void frontendoptions(browserstate& state) {
@@ -85,30 +96,30 @@ void frontendoptions(browserstate& state) {
     saveini();
     if (sidesettings.text() != settings) savesidefile();
     if (wasoff != (gamedb.feoptions.rescanmode == 0)) checkgame(-1);
-    redraw(state);
+    relist(state, state.selection());
 }
 
+// A game added stays in the list's narrowing: it is selected where the
+// list shows it.
 void insertgame(browserstate& state) {
     int added = addgame();
-    if (added >= 0 && added < maxgames) {
-        saveini();
-        selectgame(state.top, state.row, added);
-    }
-    redraw(state);
+    if (added < 0 || added >= maxgames) return redraw(state);
+    saveini();
+    relist(state, added);
 }
 
 // Every delete is saved, also that of the only game, whose result (0) looks
 // like a refusal; the table's length tells them apart.
 void removegame(browserstate& state) {
     int before = gamedb.count;
-    int next = deletegame(state.selection());
-    if (gamedb.count != before) saveini();
-    if (next != 0) selectgame(state.top, state.row, next - 1);
-    redraw(state);
+    int next = state.selection() >= 0 ? deletegame(state.selection()) : 0;
+    if (gamedb.count == before) return redraw(state);
+    saveini();
+    relist(state, next != 0 ? next - 1 : -1);
 }
 
 void clearselected(browserstate& state) {
-    if (gamedb.count > 0 && refusedwhilelooking()) return redraw(state);
+    if (state.selection() >= 0 && refusedwhilelooking()) return redraw(state);
     overscreen<clearsettings>(state);
 }
 
@@ -153,6 +164,11 @@ const keyaction keyactions[] = {
     {scan::pgdn, pagedown, prefix::cleared},
     {scan::insert, insertgame, prefix::cleared},
     {scan::del, removegame, prefix::cleared},
+    {scan::ctrlhome, firstgame, prefix::cleared},
+    {scan::ctrlend, lastgame, prefix::cleared},
+    {keypress::character('/'), findgames, prefix::cleared},
+    {keypress::character('+'), unfoldclones, prefix::cleared},
+    {keypress::character('-'), foldclones, prefix::cleared},
 };
 
 const keyaction* findkey(keypress pressed) {
@@ -181,7 +197,7 @@ void dispatch(browserstate& state, platform::keypress pressed) {
 void redraw(browserstate& state) {
     drawmainscreen();
     drawlist(state.top);
-    if (gamedb.count <= 0) {
+    if (state.selection() < 0) {
         drawbar(state.row, schemeattr(3));
         return;
     }
@@ -192,13 +208,12 @@ void redraw(browserstate& state) {
 void browse() {
     browserstate state;
     usechosenscheme();
+    shownlist.setview(keptview());
     textmode();
     hidecursor();
     redraw(state);
     while (!state.finished) {
-        if (gamedb.count <= 0) drawbar(state.row, schemeattr(3));
-        drawtitlebar(state.selection());
-        drawcounter(state.selection() + 1, gamedb.count, schemeattr(3));
+        drawstatus(state);
         dispatch(state, platform::getkey());
     }
 }

@@ -6,6 +6,8 @@
 #include "browser/browserstate.h"
 #include "browser/optionpages.h"
 #include "db/gamedb.h"
+#include "db/setfacts.h"
+#include "db/views.h"
 #include "launch/fieldtext.h"
 #include "screen/screen.h"
 #include "version.h"
@@ -42,10 +44,12 @@ std::string centred80(std::string_view text) {
     return line;
 }
 
+std::string bottomframe() { return frameline(bottomleft, horizontal, bottomright); }
+
 void drawframes() {
     u8 frame = schemeattr(2);
     std::string top = frameline(topleft, horizontal, topright);
-    std::string bottom = frameline(bottomleft, horizontal, bottomright);
+    std::string bottom = bottomframe();
     puttext(0, 1, top, frame);
     puttext(40, 1, top, frame);
     for (u8 row = 2; row <= 22; ++row) {
@@ -58,6 +62,27 @@ void drawframes() {
     puttext(40, 3, frameline(teeleft, horizontal, teeright), frame);
     puttext(0, 23, bottom, frame);
     puttext(40, 23, bottom, frame);
+}
+
+// What the title bar says of the selected game's set: "1980, Namco, working".
+std::string factsline(int game) {
+    static constexpr std::string_view statuswords[] = {"", "working", "imperfect", "not working"};
+    const setfacts* facts = setfactsdb.find(fieldtext(gamedb.records[game].name));
+    if (!facts) return "";
+    std::string line;
+    auto add = [&line](std::string_view part) {
+        if (part.empty()) return;
+        if (!line.empty()) line += ", ";
+        line += part;
+    };
+    add(facts->year);
+    add(facts->manufacturer);
+    add(statuswords[static_cast<int>(facts->driver)]);
+    return line;
+}
+
+std::string shownline() {
+    return std::to_string(shownlist.foundcount()) + " of " + std::to_string(gamedb.count) + " games shown";
 }
 
 }  // namespace
@@ -78,24 +103,82 @@ void drawmainscreen() {
 void drawtitlebar(int index) {
     std::string title;
     if (index >= 0 && index < gamedb.count) title = fieldtext(gamedb.records[index].title);
-    puttext(0, 0, centred80(title.size() > listwidth ? std::string_view(title) : titlebar), schemeattr(1));
+    std::string lead = title.size() > listwidth ? title : std::string(titlebar);
+    std::string facts = index >= 0 && index < gamedb.count ? factsline(index) : "";
+    std::string narrowed = shownlist.narrowed() ? shownline() : "";
+    if (facts.empty() && narrowed.empty()) {
+        puttext(0, 0, centred80(lead), schemeattr(1));
+        return;
+    }
+    // The program's name gives way to what is known of the game and the list.
+    if (lead == titlebar) lead = "KIRALO v" KIRALO_VERSION;
+    std::string line = lead;
+    for (const std::string& part : {narrowed, facts})
+        if (!part.empty()) line += " - " + part;
+    puttext(0, 0, centred80(line), schemeattr(1));
 }
+
+namespace {
+
+constexpr unsigned char clonemark = 0xFA;  // the middle dot before a clone under its parent
+
+// A line's text: a folded view's parent with its clones' count (+ when
+// they are hidden, - when shown), a clone under its parent marked; every
+// text cut to the list's width.
+std::string linetext(const listline& line) {
+    std::string title = fieldtext(gamedb.records[line.game].title);
+    std::string after, before;
+    if (line.clones > 0) after = (line.unfolded ? " -" : " +") + std::to_string(line.clones);
+    if (line.clone) before = {static_cast<char>(clonemark), ' '};
+    std::size_t room = listwidth - after.size() - before.size();
+    // A title too long for the list (from a hand-edited file) is cut.
+    if (title.size() > room) title.resize(room);
+    return before + title + after;
+}
+
+void drawhint(std::string_view first, std::string_view second) {
+    u8 attribute = schemeattr(2);
+    centrelist(11, first.data(), static_cast<u8>(first.size()), attribute);
+    centrelist(12, second.data(), static_cast<u8>(second.size()), attribute);
+}
+
+}  // namespace
 
 void drawlist(int top) {
     clearlistarea(schemeattr(2));
+    if (shownlist.size() == 0) {
+        if (gamedb.count <= 0)
+            drawhint("The list is empty:", "F2 adds the emulator's games.");
+        else
+            drawhint("No game is shown:", "/ changes the words, \\ the view.");
+        return;
+    }
     for (int k = 0; k < listlines; ++k) {
-        int i = top + k;
-        if (i < 0 || i >= gamedb.count) continue;
-        std::string title = fieldtext(gamedb.records[i].title);
-        // A title too long for the list (from a hand-edited file) is cut.
-        if (title.size() > listwidth) title.resize(listwidth);
-        centrelist(static_cast<u8>(firstlistrow + k), title.data(), static_cast<u8>(title.size()),
-                   lineattribute(i));
+        int position = top + k;
+        if (position < 0 || position >= shownlist.size()) continue;
+        const listline& line = shownlist[position];
+        std::string text = linetext(line);
+        centrelist(static_cast<u8>(firstlistrow + k), text.data(), static_cast<u8>(text.size()),
+                   lineattribute(line.game));
     }
 }
 
+void drawstatus(const browserstate& state) {
+    if (shownlist.size() == 0) drawbar(state.row, schemeattr(3));
+    drawtitlebar(state.selection());
+    puttext(0, 23, bottomframe(), schemeattr(2));
+    int counterstart = drawcounter(state.position() + 1, shownlist.size(), schemeattr(3),
+                                   shownlist.narrowed() ? gamedb.count : -1);
+    drawfindwords(counterstart);
+}
+
+int browserstate::selection() const {
+    int at = position();
+    return at >= 0 && at < shownlist.size() ? shownlist.game(at) : -1;
+}
+
 void jumptogame(int& top, std::uint8_t& row) {
-    int n = gamedb.count;
+    int n = shownlist.size();
     if (n <= 0) {
         top = 0;
         row = firstlistrow;
@@ -111,21 +194,21 @@ void jumptogame(int& top, std::uint8_t& row) {
         top = n < listlines ? 0 : n - listlines;
     row = static_cast<std::uint8_t>(wanted - top + firstlistrow);
     drawlist(top);
-    drawbar(row, barattribute(wanted));
-    showoptions(wanted);
+    drawbar(row, barattribute(shownlist.game(wanted)));
+    showoptions(shownlist.game(wanted));
 }
 
-void selectgame(int& top, std::uint8_t& row, int index) {
-    if (index >= top && index < top + listlines) {
-        row = static_cast<std::uint8_t>(index - top + firstlistrow);
-    } else if (index < top) {
-        top = index;
+void selectgame(int& top, std::uint8_t& row, int position) {
+    if (position >= top && position < top + listlines) {
+        row = static_cast<std::uint8_t>(position - top + firstlistrow);
+    } else if (position < top) {
+        top = position;
         row = firstlistrow;
         drawlist(top);
-        drawbar(row, barattribute(index));
-        showoptions(index);
+        drawbar(row, barattribute(shownlist.game(position)));
+        showoptions(shownlist.game(position));
     } else {
-        top = index;
+        top = position;
         jumptogame(top, row);
     }
 }

@@ -1,7 +1,7 @@
 #include "browser/browser.h"
 #include "browser/browserstate.h"
 #include "browser/optionpages.h"
-#include "db/gamedb.h"
+#include "db/views.h"
 #include "screen/screen.h"
 
 namespace {
@@ -12,7 +12,7 @@ void baron(const browserstate& state) { drawbar(state.row, barattribute(state.se
 }  // namespace
 
 void moveup(browserstate& state) {
-    if (gamedb.count <= 0) return;
+    if (shownlist.size() <= 0) return;
     if (state.row > firstlistrow) {
         baroff(state);
         --state.row;
@@ -26,12 +26,12 @@ void moveup(browserstate& state) {
 }
 
 void movedown(browserstate& state) {
-    if (gamedb.count <= 0) return;
-    if (state.row <= firstlistrow + listlines - 2 && state.selection() < gamedb.count - 1) {
+    if (shownlist.size() <= 0) return;
+    if (state.row <= firstlistrow + listlines - 2 && state.position() < shownlist.size() - 1) {
         baroff(state);
         ++state.row;
         baron(state);
-    } else if (state.top + listlines < gamedb.count) {
+    } else if (state.top + listlines < shownlist.size()) {
         ++state.top;
         drawlist(state.top);
         baron(state);
@@ -40,7 +40,7 @@ void movedown(browserstate& state) {
 }
 
 void pageup(browserstate& state) {
-    if (gamedb.count <= 0) return;
+    if (shownlist.size() <= 0) return;
     if (state.top > 0) {
         state.top = state.top <= listlines - 1 ? 0 : state.top - listlines;
         drawlist(state.top);
@@ -58,13 +58,24 @@ void pagedown(browserstate& state) {
     jumptogame(state.top, state.row);
 }
 
-void moveselection(browserstate& state, int index) {
-    if (index < state.top || index >= state.top + listlines) {
-        selectgame(state.top, state.row, index);
+void moveselection(browserstate& state, int position) {
+    if (position < state.top || position >= state.top + listlines) {
+        selectgame(state.top, state.row, position);
         return;
     }
     baroff(state);
-    state.row = static_cast<std::uint8_t>(index - state.top + firstlistrow);
+    state.row = static_cast<std::uint8_t>(position - state.top + firstlistrow);
     baron(state);
-    showoptions(index);
+    showoptions(state.selection());
+}
+
+void firstgame(browserstate& state) {
+    if (shownlist.size() <= 0) return;
+    moveselection(state, 0);
+}
+
+void lastgame(browserstate& state) {
+    if (shownlist.size() <= 0) return;
+    state.top = shownlist.size() - 1;
+    jumptogame(state.top, state.row);
 }

@@ -65,17 +65,18 @@ void savewithnotice(browserstate& state) {
     platform::delay(1000);
     if (gamedb.feoptions.rescanmode != rescanextra) checkgame(-1);
     saveini();
-    redraw(state);
+    relist(state, state.selection());
 }
 
 void editselected(browserstate& state) {
     int selection = state.selection();
-    std::string oldname = gamedb.count > 0 ? fieldtext(gamedb.records[selection].name) : "";
+    if (selection < 0) return redraw(state);
+    std::string oldname = fieldtext(gamedb.records[selection].name);
     int edited = editgame(selection);
     if (edited >= 0 && edited < maxgames && edited < gamedb.count) {
         std::string newname = fieldtext(gamedb.records[edited].name);
         if (saveini()) renamegamefiles(oldname, newname, edited);
-        selectgame(state.top, state.row, edited);
+        return relist(state, edited);
     }
     redraw(state);
 }

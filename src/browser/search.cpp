@@ -3,6 +3,7 @@
 
 #include "browser/browserstate.h"
 #include "db/gamedb.h"
+#include "db/views.h"
 #include "launch/launch.h"
 #include "screen/screen.h"
 #include "browser/browser.h"
@@ -18,10 +19,10 @@ bool startswith(const char* title, const char* prefix) {
     return true;
 }
 
-// The first game in list order whose title begins with the prefix, or -1.
+// The first line in list order whose title begins with the prefix, or -1.
 int findtitle(const char* prefix) {
-    for (int i = 0; i < gamedb.count; ++i)
-        if (startswith(gamedb.records[i].title, prefix)) return i;
+    for (int i = 0; i < shownlist.size(); ++i)
+        if (startswith(gamedb.records[shownlist.game(i)].title, prefix)) return i;
     return -1;
 }
 
@@ -34,28 +35,38 @@ bool append(char* prefix, unsigned char character) {
 }
 
 bool anyavailable() {
-    for (int i = 0; i < gamedb.count; ++i)
-        if (gameavailable(i)) return true;
+    for (int i = 0; i < shownlist.size(); ++i)
+        if (gameavailable(shownlist.game(i))) return true;
     return false;
 }
 
-// Draws games at random until an available one comes up. A generator that
+// A random line of the list: the database's draw, spread over the lines
+// shown (the same line when every game is shown); -1 for a draw out of range.
+int randomline() {
+    int drawn = randomgame();
+    if (drawn < 0 || drawn >= gamedb.count) return -1;
+    if (shownlist.size() == gamedb.count) return drawn;
+    return static_cast<int>(static_cast<long long>(drawn) * shownlist.size() / gamedb.count);
+}
+
+// Draws lines at random until an available game comes up. A generator that
 // keeps missing is not waited for: after enough draws the next available
-// game from the last draw on is taken. Pre: some game is available.
+// game from the last draw on is taken. Pre: some game shown is available.
 int pickavailable() {
-    const long maxdraws = 64L * gamedb.count + 1000;
+    int lines = shownlist.size();
+    const long maxdraws = 64L * lines + 1000;
     int drawn = 0;
     for (long n = 0; n < maxdraws; ++n) {
-        drawn = randomgame();
-        if (drawn < 0 || drawn >= gamedb.count) {
+        drawn = randomline();
+        if (drawn < 0) {
             drawn = 0;
             continue;
         }
-        if (gameavailable(drawn)) return drawn;
+        if (gameavailable(shownlist.game(drawn))) return drawn;
     }
-    for (int k = 0; k < gamedb.count; ++k) {
-        int i = (drawn + k) % gamedb.count;
-        if (gameavailable(i)) return i;
+    for (int k = 0; k < lines; ++k) {
+        int i = (drawn + k) % lines;
+        if (gameavailable(shownlist.game(i))) return i;
     }
     return -1;
 }
@@ -82,10 +93,14 @@ void runrandomgame(browserstate& state) {
     int chosen = pickavailable();
     if (chosen < 0) return;
     if (refusedwhilelooking()) return redraw(state);
-    if (rungame(chosen)) saveini();
+    int game = shownlist.game(chosen);
+    if (rungame(game)) saveini();
     textmode();
     hidecursor();
+    shownlist.databasechanged();  // the run may have changed its availability
+    chosen = shownlist.positionof(game);
     drawmainscreen();
     drawlist(state.top);
+    if (chosen < 0) return keepselection(state, game);
     moveselection(state, chosen);
 }

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <set>
 #include <vector>
 
 #include "db/setfacts.h"
@@ -47,7 +47,8 @@ struct listline {
 // the folding or the database change.
 class gamelist {
 public:
-    // The database or the facts changed: what was learnt of them is made again.
+    // The database or the facts changed (games added, deleted, edited,
+    // sorted): what was learnt of them is made again, and the list.
     void databasechanged();
     void setview(const viewsettings& view);
     const viewsettings& view() const { return settings; }
@@ -57,30 +58,37 @@ public:
     // Shows or hides a parent's clones in the folded view.
     void unfold(int game);
     void fold(int game);
-    // The parent line of a game in the folded view (itself when it is none's clone).
+    // The line of the parent of a clone's line in the folded view (the line itself otherwise).
     int parentline(int position) const;
+    // The game's parent in the database, or -1 (known only when the list is not the plain whole one).
+    int parentof(int game) const;
 
     int size() const { return static_cast<int>(lines.size()); }
     const listline& operator[](int position) const { return lines[static_cast<std::size_t>(position)]; }
     int game(int position) const { return lines[static_cast<std::size_t>(position)].game; }
-    // The position of the game in the list, or -1 when it is not shown.
+    // The position of the game in the list (a folded clone: its parent's),
+    // or -1 when it is not shown.
     int positionof(int game) const;
-    // Does the list show less than the whole database?
+    // Does the list show less than the whole database, and how many games does it show?
     bool narrowed() const;
+    int foundcount() const;
 
 private:
+    bool plain() const;
+    void remake();
     void remakeview();
     void remakefind(bool fromnarrower);
     void remakelines();
+    void foldlines();
 
     viewsettings settings;
     std::string words;
-    std::unordered_set<int> open;     // parents shown unfolded
+    std::set<std::string, std::less<>> open;  // set names of the parents shown unfolded
     std::vector<int> inview;          // the view's games, in its order
     std::vector<int> found;           // of those, the ones the words find
     std::vector<listline> lines;
     std::vector<int> positions;       // game -> position, -1
-    bool stale = true;
+    bool learntstale = true;
 };
 
 // The session's list.

@@ -167,15 +167,20 @@ void markvalue(u8 attribute, u8 row) {
     updatescreen();
 }
 
-void drawcounter(int position, int count, u8 attribute) {
-    char text[32];
+int drawcounter(int position, int count, u8 attribute, int total) {
+    char text[48];
     // Past 9999 games both numbers take the digits of the count, and the
     // counter widens to the left; its end stays put.
     int digits = std::snprintf(text, sizeof text, "%d", count);
     if (digits < 4) digits = 4;
     int length = std::snprintf(text, sizeof text, "%0*d/%0*d", digits, count == 0 ? 0 : position, digits, count);
     if (length < 9 || length > 36) length = 9;
+    if (total >= 0) {
+        int more = std::snprintf(text + length, sizeof text - static_cast<std::size_t>(length), " of %d", total);
+        if (more > 0 && length + more <= 36) length += more;
+    }
     puttext(static_cast<u8>(38 - length), 23, text, static_cast<u8>(length), attribute);
+    return 38 - length;
 }
 
 void drawpercent(int value, u8 row, u8 attribute) {

@@ -44,7 +44,9 @@ void clearlistarea(u8 attribute);
 void drawbar(u8 row, u8 attribute);
 void markvalue(u8 attribute, u8 row);
 
-void drawcounter(int position, int count, u8 attribute);
+// The list's position counter on row 23, ending at column 37, "0012/0153",
+// with " of 39446" when a total is given; gives its first column.
+int drawcounter(int position, int count, u8 attribute, int total = -1);
 void drawpercent(int value, u8 row, u8 attribute);
 void drawbeam(int whole, int tenths, u8 row, u8 attribute);
 

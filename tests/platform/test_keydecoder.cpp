@@ -225,16 +225,34 @@ TEST(keydecoder, Utf8SplitAcrossReadsIsOneCharacter) {
 }
 
 // Each form a row of the key table names, with and without modifiers.
+// The key Ctrl makes of an extended key: another key, or itself.
+platform::scan withctrl(platform::scan plain) {
+    for (const platform::ctrlkey& k : platform::ctrlkeys)
+        if (k.plain == plain) return k.withctrl;
+    return plain;
+}
+
+bool madebyctrl(platform::scan code) {
+    for (const platform::ctrlkey& k : platform::ctrlkeys)
+        if (k.withctrl == code) return true;
+    return false;
+}
+
 TEST(keydecoder, EveryKeyComesFromEachOfItsSequences) {
     for (const platform::extendedkey& k : platform::extendedkeys) {
+        if (madebyctrl(k.code)) continue;  // below
         std::vector<std::string> forms;
         if (k.final) {
-            for (std::string intro : {"\x1b[", "\x1bO", "\x1b[1;5"}) forms.push_back(intro + k.final);
+            for (std::string intro : {"\x1b[", "\x1bO", "\x1b[1;2"}) forms.push_back(intro + k.final);
+            EXPECT_EQ(decodeall(std::string("\x1b[1;5") + k.final), std::vector<keypress>{withctrl(k.code)})
+                << "Ctrl+" << k.name;
         }
         for (int number : {k.tilde, k.othertilde}) {
             if (!number) continue;
             forms.push_back("\x1b[" + std::to_string(number) + "~");
             forms.push_back("\x1b[" + std::to_string(number) + ";2~");
+            EXPECT_EQ(decodeall("\x1b[" + std::to_string(number) + ";5~"), std::vector<keypress>{withctrl(k.code)})
+                << "Ctrl+" << k.name;
         }
         if (k.linuxfinal) forms.push_back(std::string("\x1b[[") + k.linuxfinal);
         EXPECT_FALSE(forms.empty()) << k.name;

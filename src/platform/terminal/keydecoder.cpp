@@ -87,6 +87,9 @@ keymatch lookupsequence(const sequence& s, std::size_t length) {
         }
     }
     if (!found) return swallow(length);
+    if (second > 1 && ((second - 1) & 4))
+        for (const ctrlkey& k : ctrlkeys)
+            if (k.plain == found->code) return extended(length, k.withctrl);
     return extended(length, found->code);
 }
 

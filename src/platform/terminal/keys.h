@@ -11,7 +11,7 @@ namespace platform {
 enum class scan : unsigned char {
     f1 = 59, f2 = 60, f3 = 61, f4 = 62, f5 = 63, f6 = 64, f7 = 65, f8 = 66, f9 = 67, f10 = 68,
     home = 71, up = 72, pgup = 73, left = 75, right = 77, end = 79, down = 80, pgdn = 81,
-    insert = 82, del = 83,
+    insert = 82, del = 83, ctrlend = 117, ctrlhome = 119,
 };
 
 // The control characters the program acts on.
@@ -72,6 +72,19 @@ constexpr extendedkey extendedkeys[] = {
     {scan::pgdn, "PgDn", 0, 6, 0, 0},
     {scan::insert, "Insert", 0, 2, 0, 0},
     {scan::del, "Delete", 0, 3, 0, 0},
+    {scan::ctrlhome, "Ctrl+Home", 0, 0, 0, 0},
+    {scan::ctrlend, "Ctrl+End", 0, 0, 0, 0},
+};
+
+// Extended keys that are other keys with Ctrl held (the modifier of
+// ESC [ 1 ; 5 H); a terminal that sends no modifier gives the plain key.
+struct ctrlkey {
+    scan plain, withctrl;
+};
+
+constexpr ctrlkey ctrlkeys[] = {
+    {scan::home, scan::ctrlhome},
+    {scan::end, scan::ctrlend},
 };
 
 // Ordinary keys that terminals send as ESC O x.

@@ -157,6 +157,7 @@ void drawlist(int top) {
         int position = top + k;
         if (position < 0 || position >= shownlist.size()) continue;
         const listline& line = shownlist[position];
+        if (line.game >= gamedb.count) continue;
         std::string text = linetext(line);
         centrelist(static_cast<u8>(firstlistrow + k), text.data(), static_cast<u8>(text.size()),
                    lineattribute(line.game));

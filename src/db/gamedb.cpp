@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "db/views.h"
+
 namespace {
 
 constexpr gameoptions builtinoptions = {{'y', '0', '0', 'n', 'n', '9', 'n', 'n', 'y', 'a', 'n', 'a', 'A',
@@ -23,6 +25,7 @@ void resetgamedb() {
     gamedb.count = 0;
     gamedb.defaults = builtinoptions;
     gamedb.feoptions = builtinsettings;
+    shownlist = gamelist();
 }
 
 void setfield(char* field, std::size_t width, std::string_view text) {

@@ -1,6 +1,7 @@
 // The main loop's own state and the steps its keys are made of.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "platform/terminal/keys.h"
 
@@ -29,6 +30,8 @@ void drawstatus(const browserstate& state);
 void drawfindwords(int counterstart);
 // "/": the find line at the bottom of the list box.
 void findgames(browserstate& state);
+// The list narrowed to the words, the selected game kept where it is still shown.
+void narrowto(browserstate& state, const std::string& words);
 // After the list was made again: the selection on the game where it is
 // still shown, else on the line at the same position within the list;
 // then the full redraw.

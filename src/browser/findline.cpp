@@ -19,8 +19,8 @@ bool open = false;
 
 bool typable(platform::keypress key) { return !key.extended && key.code >= 32 && key.code != 127; }
 
-// Narrows the list to the words, keeping the selected game where it is
-// still shown.
+}  // namespace
+
 void narrowto(browserstate& state, const std::string& words) {
     int game = state.selection();
     shownlist.setfind(words);
@@ -29,8 +29,6 @@ void narrowto(browserstate& state, const std::string& words) {
     state.top = position;
     jumptogame(state.top, state.row);
 }
-
-}  // namespace
 
 void drawfindwords(int counterstart) {
     const std::string& words = open ? typing : shownlist.findtext();

@@ -31,14 +31,12 @@ struct learnt {
     int count = -1;
     std::string texts;                  // per game: title, name, manufacturer, folded, '\1' between, '\0' after
     std::vector<std::uint32_t> starts;  // where each game's texts begin; one more at the end
+    std::vector<std::uint32_t> titlelengths;
     std::vector<const setfacts*> facts; // null when the set is not known
     std::vector<int> parent;            // the parent's game index, or -1
     std::vector<int> orders[4];         // every game in each order, made when first asked
 
-    std::string_view title(int game) const {
-        std::string_view all(texts.data() + starts[game], starts[game + 1] - starts[game]);
-        return all.substr(0, all.find('\1'));
-    }
+    std::string_view title(int game) const { return {texts.data() + starts[game], titlelengths[game]}; }
     std::string_view searchable(int game) const {
         return {texts.data() + starts[game], starts[game + 1] - starts[game] - 1};
     }
@@ -59,6 +57,7 @@ void learn() {
     known = learnt();
     known.count = count;
     known.starts.reserve(static_cast<std::size_t>(count) + 1);
+    known.titlelengths.reserve(static_cast<std::size_t>(count));
     known.facts.resize(static_cast<std::size_t>(count));
     known.parent.assign(static_cast<std::size_t>(count), -1);
     std::unordered_map<std::string_view, int> byname;
@@ -70,7 +69,9 @@ void learn() {
         known.facts[i] = facts;
         byname.emplace(name, i);
         known.starts.push_back(static_cast<std::uint32_t>(known.texts.size()));
-        appendfolded(known.texts, fieldview(record.title, sizeof record.title));
+        std::string_view title = fieldview(record.title, sizeof record.title);
+        appendfolded(known.texts, title);
+        known.titlelengths.push_back(static_cast<std::uint32_t>(title.size()));
         known.texts.push_back('\1');
         appendfolded(known.texts, name);
         known.texts.push_back('\1');
@@ -109,36 +110,45 @@ bool titlebefore(int a, int b) {
     return std::strncmp(gamedb.records[a].name, gamedb.records[b].name, sizeof gamerecord::name) < 0;
 }
 
-// Every game in the order; unknown years and makers after the known ones.
+const std::vector<int>& ordered(listorder order);
+
+// Each game's place in the title order.
+std::vector<int> titleranks() {
+    const std::vector<int>& bytitle = ordered(listorder::title);
+    std::vector<int> ranks(bytitle.size());
+    for (std::size_t i = 0; i < bytitle.size(); ++i) ranks[static_cast<std::size_t>(bytitle[i])] = static_cast<int>(i);
+    return ranks;
+}
+
+// Every game in the order; unknown years and makers after the known ones,
+// equal ones by title.
 std::vector<int> makeorder(listorder order) {
     std::vector<int> games(static_cast<std::size_t>(known.count));
     std::iota(games.begin(), games.end(), 0);
-    switch (order) {
-    case listorder::title: std::sort(games.begin(), games.end(), titlebefore); break;
-    case listorder::year: {
-        std::vector<int> years(games.size());
-        for (int g : games) years[g] = yearnumber(known.facts[g]);
-        std::sort(games.begin(), games.end(), [&](int a, int b) {
-            if (years[a] != years[b]) return years[b] == 0 || (years[a] != 0 && years[a] < years[b]);
-            return titlebefore(a, b);
-        });
-        break;
+    if (order == listorder::title) {
+        std::sort(games.begin(), games.end(), titlebefore);
+        return games;
     }
-    case listorder::manufacturer: {
-        std::vector<std::string> makers(games.size());
-        for (int g : games) makers[g] = foldedmanufacturer(g);
-        std::sort(games.begin(), games.end(), [&](int a, int b) {
-            if (makers[a] != makers[b]) return makers[b].empty() || (!makers[a].empty() && makers[a] < makers[b]);
-            return titlebefore(a, b);
-        });
-        break;
-    }
-    case listorder::name:
+    if (order == listorder::name) {
         std::sort(games.begin(), games.end(), [](int a, int b) {
             return std::strncmp(gamedb.records[a].name, gamedb.records[b].name, sizeof gamerecord::name) < 0;
         });
-        break;
+        return games;
     }
+    std::vector<int> ranks = titleranks();
+    if (order == listorder::year) {
+        std::vector<int> years(games.size());
+        for (int g : games) years[g] = yearnumber(known.facts[g]);
+        auto key = [&](int g) { return std::pair(years[g] == 0 ? 10000 : years[g], ranks[g]); };
+        std::sort(games.begin(), games.end(), [&](int a, int b) { return key(a) < key(b); });
+        return games;
+    }
+    std::vector<std::string> makers(games.size());
+    for (int g : games) makers[g] = foldedmanufacturer(g);
+    std::sort(games.begin(), games.end(), [&](int a, int b) {
+        if (makers[a] != makers[b]) return makers[b].empty() || (!makers[a].empty() && makers[a] < makers[b]);
+        return ranks[a] < ranks[b];
+    });
     return games;
 }
 
@@ -211,10 +221,25 @@ std::vector<std::string> findwords(std::string_view text) {
     return words;
 }
 
+// Does the text hold the word? Texts are short: the first letter is
+// looked for, then the rest compared.
+bool holds(std::string_view text, const std::string& word) {
+    const std::size_t length = word.size();
+    const char* at = text.data();
+    const char* end = at + text.size();
+    while (static_cast<std::size_t>(end - at) >= length) {
+        at = static_cast<const char*>(std::memchr(at, word[0], static_cast<std::size_t>(end - at) - length + 1));
+        if (!at) return false;
+        if (std::memcmp(at + 1, word.data() + 1, length - 1) == 0) return true;
+        ++at;
+    }
+    return false;
+}
+
 bool findsall(int game, const std::vector<std::string>& words) {
     std::string_view text = known.searchable(game);
     for (const std::string& word : words)
-        if (!memmem(text.data(), text.size(), word.data(), word.size())) return false;
+        if (!holds(text, word)) return false;
     return true;
 }
 

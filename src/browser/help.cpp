@@ -1,6 +1,6 @@
 #include "browser/help.h"
 
-#include <cstddef>
+#include <span>
 
 #include "platform/terminal/keyboard.h"
 #include "screen/box.h"
@@ -50,6 +50,19 @@ const helpline secondpage[] = {
     {16, "F10    - Update INI File", false},
 };
 
+// The keys that find a game among many.
+const helpline thirdpage[] = {
+    {6, "/      - Find games by words in", false},
+    {7, "       title, set name or maker;", false},
+    {8, "       RETURN keeps, ESC clears", false},
+    {9, "\\      - Views: which games show", false},
+    {10, "       and in what order", false},
+    {12, "+      - Show a parent's clones", false},
+    {13, "-      - Fold the clones again", false},
+    {15, "CTL/HOM- First game shown", false},
+    {16, "CTL/END- Last game shown", false},
+};
+
 const helpline footer[] = {
     {18, "Arrow keys and PAGE UP/DOWN", true},
     {19, "to move cursor/selection bar,", true},
@@ -57,8 +70,10 @@ const helpline footer[] = {
     {22, "PRESS ANY KEY", true},
 };
 
-template <std::size_t N>
-void drawlines(const helpline (&lines)[N]) {
+// In the order they are shown, each waiting for a key.
+const std::span<const helpline> pages[] = {firstpage, secondpage, thirdpage};
+
+void drawlines(std::span<const helpline> lines) {
     u8 attribute = schemeattr(5);
     for (const helpline& line : lines) {
         boxline text = line.centred ? centred(line.text) : leftaligned(line.text, textcolumn - boxcolumn - 1);
@@ -82,11 +97,10 @@ void showhelp() {
     drawboxline(boxcolumn, 4, boxwidth, boxseparator(), attribute);
     drawboxline(boxcolumn, 24, boxwidth, bottomframe(), attribute);
     drawlines(heading);
-    drawlines(firstpage);
-    drawlines(footer);
-    platform::waitkey();
-    clearinside(5, 23);
-    drawlines(secondpage);
-    drawlines(footer);
-    platform::waitkey();
+    for (std::span<const helpline> page : pages) {
+        clearinside(5, 23);
+        drawlines(page);
+        drawlines(footer);
+        platform::waitkey();
+    }
 }

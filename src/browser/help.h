@@ -1,3 +1,4 @@
 #pragma once
-// The two pages of the key summary (F1).
+// The three pages of the key summary (F1): editing and running, the
+// function keys, finding a game.
 void showhelp();

@@ -1,6 +1,7 @@
 // The View box of a game's command line (F9): the classic emulator's line
 // in the classic box; today's emulator's longer line, with its folders, in
-// a taller box that also names the options left out.
+// a taller box that also names the options left out, broken between its
+// switches.
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/terminal/keyboard.h"
 #include "screen/box.h"
 #include "screen/screen.h"
+#include "screen/textrows.h"
 
 namespace {
 
@@ -47,27 +49,40 @@ void drawtodaysbox(const std::string& title, u8 attribute) {
             {boxseparator(), blankline(), blankline(), centred("PRESS ANY KEY"), bottomframe()});
 }
 
-// The text in rows of 74; a text longer than the area ends its last row
-// with "...".
-void drawtext(const std::string& text, textarea area, u8 attribute) {
-    std::size_t at = 0;
-    for (int row = 0; row < area.rows && at < text.size(); ++row) {
-        std::string part = text.substr(at, rowlength);
-        at += part.size();
-        if (row == area.rows - 1 && at < text.size()) part = part.substr(0, rowlength - 3) + "...";
+// The rows in the area; when there are more rows than the area has, its
+// last row ends with "...".
+void drawrows(const std::vector<std::string>& rows, textarea area, u8 attribute) {
+    for (int row = 0; row < area.rows && row < static_cast<int>(rows.size()); ++row) {
+        std::string part = rows[static_cast<std::size_t>(row)];
+        if (row == area.rows - 1 && rows.size() > static_cast<std::size_t>(area.rows))
+            part = part.substr(0, rowlength - 3) + "...";
         puttext(textcolumn, static_cast<u8>(area.first + row), part, attribute);
     }
 }
 
-// The line as it would be typed: the program's lower-case name, then the
-// arguments, one with a blank in it quoted.
-std::string linetext(const emulatorwords& words) {
-    std::string line = platform::folded(words[0]);
+// The text in rows of 74, cut wherever a row is full.
+void drawtext(const std::string& text, textarea area, u8 attribute) {
+    drawrows(fitpieces({text}, rowlength, ""), area, attribute);
+}
+
+// An argument as it would be typed: one with a blank in it quoted.
+std::string typed(const std::string& arg) { return arg.find(' ') == std::string::npos ? arg : "\"" + arg + "\""; }
+
+// A switch starts with '-' (a negative number is a value).
+bool isswitch(const std::string& word) {
+    return word.size() > 1 && word[0] == '-' && !(word[1] >= '0' && word[1] <= '9');
+}
+
+// The line as it would be typed, in pieces that a row never breaks: the
+// program's lower-case name with the game's name, then each switch with
+// the values that follow it.
+std::vector<std::string> linepieces(const emulatorwords& words) {
+    std::vector<std::string> pieces = {platform::folded(words[0])};
     for (std::size_t k = 1; k < words.size(); ++k) {
-        const std::string& arg = words[k];
-        line += " " + (arg.find(' ') == std::string::npos ? arg : "\"" + arg + "\"");
+        if (k > 1 && isswitch(words[k])) pieces.push_back(typed(words[k]));
+        else pieces.back() += " " + typed(words[k]);
     }
-    return line;
+    return pieces;
 }
 
 std::string leftouttext(const std::vector<std::string>& labels) {
@@ -84,7 +99,7 @@ void showtodays(int i, const emulatorinfo& info) {
     if (archivekind(optionsof(i)[3]) != 'n') folders.workparent = folders.main + "/" + runfolderprefix + "XXXXXX";
     u8 attribute = schemeattr(1);
     drawtodaysbox("CURRENT COMMAND LINE (emulator version " + info.version + ")", attribute);
-    drawtext(linetext(buildtodayscmdline(i, info, folders)), todaysarea, attribute);
+    drawrows(fitpieces(linepieces(buildtodayscmdline(i, info, folders)), rowlength, " "), todaysarea, attribute);
     drawtext(leftouttext(todaysleftout(i, info)), leftoutarea, attribute);
     platform::waitkey();
 }

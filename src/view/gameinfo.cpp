@@ -1,12 +1,15 @@
 // The game information screen: the game's line of the emulator's table of
 // supported games and its block of instructions, from gamelist.txt or else
-// readme.txt; today's history files where those know nothing of the game.
+// readme.txt; today's history files where those know nothing of the game;
+// above it all, the facts of the emulator's list about the set.
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "db/gamedb.h"
+#include "db/setfacts.h"
 #include "launch/fieldtext.h"
 #include "launch/launch.h"
 #include "platform/terminal/cp437.h"
@@ -15,6 +18,7 @@
 #include "platform/terminal/keyboard.h"
 #include "screen/screen.h"
 #include "view/emulatorsetting.h"
+#include "view/gamefacts.h"
 #include "view/history.h"
 #include "view/textfile.h"
 #include "view/view.h"
@@ -157,33 +161,88 @@ void showinfolines() {
 
 }  // namespace
 
+namespace {
+
+// What F5 found of a game's documentation.
+struct documentation {
+    enum class form : std::uint8_t { infolines, pages, problem };
+    form shown = form::problem;
+    std::vector<std::string> pages;  // the history files' lines
+    const char* problem = nullptr;
+};
+
+documentation problem(const char* text) { return {documentation::form::problem, {}, text}; }
+documentation oninfolines() { return {documentation::form::infolines, {}, nullptr}; }
+
 // gamelist.txt (or readme.txt) when it knows the game or its base game;
 // else today's history files; else the old screen of gamelist.txt.
-void showgameinfo(int index) {
+documentation finddocumentation(int index, const std::string& name) {
     const char* path = nullptr;
     if (fileexists("gamelist.txt")) path = "gamelist.txt";
     else if (fileexists("readme.txt")) path = "readme.txt";
     std::unique_ptr<std::FILE, fileclose> file(path ? platform::openfile(path, "rb") : nullptr);
-    if (path && !file) {
-        showproblem("Can't open GAMELIST.TXT/README.TXT!");
-        return;
-    }
+    if (path && !file) return problem("Can't open GAMELIST.TXT/README.TXT!");
     bool known = index >= 0 && index < gamedb.count;
-    std::string name = known ? fieldtext(gamedb.records[index].name) : "";
     std::string base = known && !isunset(gamedb.records[index].base) ? fieldtext(gamedb.records[index].base) : "";
     if (base == name) base.clear();
 
     if (file) {
-        if (fillinfolines(file.get(), name.c_str())) return showinfolines();
-        if (!base.empty() && fillinfolines(file.get(), base.c_str())) return showinfolines();
+        if (fillinfolines(file.get(), name.c_str())) return oninfolines();
+        if (!base.empty() && fillinfolines(file.get(), base.c_str())) return oninfolines();
     }
     std::vector<std::string> folders = historyfolders(emulatorsetting(index, "inipath"));
     std::vector<std::string> history = historylines(folders, {name, base});
-    if (!history.empty()) return showdocpages(history);
+    if (!history.empty()) return {documentation::form::pages, std::move(history), nullptr};
     if (file) {
         fillinfolines(file.get(), name.c_str());
-        return showinfolines();
+        return oninfolines();
     }
-    if (havehistoryfiles(folders)) showproblem("HISTORY.XML/HISTORY.DAT has no entry for this game.");
-    else showproblem("GAMELIST.TXT/README.TXT does not exist!");
+    if (havehistoryfiles(folders)) return problem("HISTORY.XML/HISTORY.DAT has no entry for this game.");
+    return problem("GAMELIST.TXT/README.TXT does not exist!");
+}
+
+void show(const documentation& doc) {
+    switch (doc.shown) {
+        case documentation::form::infolines: return showinfolines();
+        case documentation::form::pages: return showdocpages(doc.pages);
+        case documentation::form::problem: return showproblem(doc.problem);
+    }
+}
+
+// The documentation as lines under the facts.
+std::vector<std::string> documentationlines(const documentation& doc) {
+    switch (doc.shown) {
+        case documentation::form::infolines: {
+            std::vector<std::string> lines;
+            for (const std::string& line : infolines) lines.push_back(platform::utf8tocp437(line));
+            while (!lines.empty() && lines.back().empty()) lines.pop_back();
+            return lines;
+        }
+        case documentation::form::pages: return doc.pages;
+        case documentation::form::problem: break;
+    }
+    return {doc.problem, "Game instructions not available."};
+}
+
+// The set's facts, an empty line, then its documentation, in pages.
+// A set of which nothing is known shows only its documentation.
+void showwithfacts(const setfacts& facts, const documentation& doc) {
+    std::vector<std::string> lines = factlines(facts);
+    if (lines.empty()) return show(doc);
+    lines.emplace_back();
+    for (std::string& line : documentationlines(doc)) lines.push_back(std::move(line));
+    showdocpages(lines);
+}
+
+}  // namespace
+
+// Above the documentation, what the set is, when the emulator's list
+// knows it.
+void showgameinfo(int index) {
+    bool known = index >= 0 && index < gamedb.count;
+    std::string name = known ? fieldtext(gamedb.records[index].name) : "";
+    documentation doc = finddocumentation(index, name);
+    const setfacts* facts = name.empty() ? nullptr : setfactsdb.find(platform::folded(name));
+    if (facts) showwithfacts(*facts, doc);
+    else show(doc);
 }

@@ -20,12 +20,12 @@ protected:
     }
 };
 
-TEST_F(helpscreen, TwoPagesEachWaitingForAKey) {
-    waitsnapshots::install(screen, {{down}, {'x'}});
+TEST_F(helpscreen, ThreePagesEachWaitingForAKey) {
+    waitsnapshots::install(screen, {{down}, {'x'}, {'y'}});
     showhelp();
-    ASSERT_EQ(waitsnapshots::screens.size(), 2u);
+    ASSERT_EQ(waitsnapshots::screens.size(), 3u);
     EXPECT_EQ(screen.keysleft(), 0u);  // the arrow turned the page once
-    const std::string pages[2][25] = {
+    const std::string pages[3][25] = {
         {"", "", "", "", "", "",
          "      INSERT - Add a game", "      DELETE - Delete a game", "      END    - Edit a game",
          "      HOME   - Set default values", "      TAB    - Edit game options", "",
@@ -36,8 +36,14 @@ TEST_F(helpscreen, TwoPagesEachWaitingForAKey) {
          "      F4     - Clear Hi/Config", "      F5     - Display README", "      F6     - Display PCX",
          "             LEFT/RIGHT: more pictures", "      F7     - KIRALO Options", "      F8     - MAME Options",
          "      F9     - View Command Line", "      F10    - Update INI File"},
+        {"", "", "", "", "", "",
+         "      /      - Find games by words in", "             title, set name or maker;",
+         "             RETURN keeps, ESC clears", "      \\      - Views: which games show",
+         "             and in what order", "",
+         "      +      - Show a parent's clones", "      -      - Fold the clones again", "",
+         "      CTL/HOM- First game shown", "      CTL/END- Last game shown"},
     };
-    for (std::size_t page = 0; page < 2; ++page) {
+    for (std::size_t page = 0; page < 3; ++page) {
         for (int row = 5; row <= 17; ++row) EXPECT_EQ(boxrow(page, row), pages[page][row]) << row;
         EXPECT_EQ(boxrow(page, 18), centred("Arrow keys and PAGE UP/DOWN"));
         EXPECT_EQ(boxrow(page, 19), centred("to move cursor/selection bar,"));
@@ -70,20 +76,20 @@ TEST_F(browserscreen, F1RestoresTheMainScreen) {
     addgame("asteroid", "Asteroids");
     browsewith({});
     auto before = screen.cells();
-    browsewith({f1, 'a', 'b'});
+    browsewith({f1, 'a', 'b', 'c'});
     EXPECT_EQ(screen.cells(), before);
 }
 
 TEST_F(helpscreen, InTwentyFourRowsTheEmptyLastRowOfTheBoxIsLeftOut) {
-    waitsnapshots::install(screen, {{'x'}, {'y'}});
+    waitsnapshots::install(screen, {{'x'}, {'y'}, {'z'}});
     showhelp();
     EXPECT_EQ(screen.sparerow, 23);
-    for (std::size_t page = 0; page < 2; ++page) EXPECT_EQ(boxrow(page, 23), "");
+    for (std::size_t page = 0; page < 3; ++page) EXPECT_EQ(boxrow(page, 23), "");
 }
 
 TEST_F(browserscreen, AfterTheHelpTheTitleBarRowIsLeftOutAgain) {
     addgame("asteroid", "Asteroids");
-    browsewith({f1, 'a', 'b'});
+    browsewith({f1, 'a', 'b', 'c'});
     EXPECT_EQ(screen.sparerow, 0);
 }
 

@@ -54,7 +54,7 @@ TEST(smallterminal, At24RowsTheTitleBarGoesToTheWindowTitleAndTheRestMovesUp) {
     s.press("Escape");
     ASSERT_TRUE(waitgone(s, "Add New Game")) << s.screentext();
 
-    // The help box with both its frames, both pages, and back.
+    // The help box with both its frames, every page, and back.
     s.press("F1");
     ASSERT_TRUE(s.waitfor("INSERT - Add a game")) << s.screentext();
     rows = s.screen();
@@ -64,6 +64,9 @@ TEST(smallterminal, At24RowsTheTitleBarGoesToTheWindowTitleAndTheRestMovesUp) {
     EXPECT_TRUE(has(rows[23], "└──────")) << s.screentext();
     s.press("Space");
     ASSERT_TRUE(s.waitfor("F10    - Update INI File")) << s.screentext();
+    EXPECT_TRUE(has(s.screen()[23], "└──────")) << s.screentext();
+    s.press("Space");
+    ASSERT_TRUE(s.waitfor("CTL/END- Last game shown")) << s.screentext();
     EXPECT_TRUE(has(s.screen()[23], "└──────")) << s.screentext();
     s.press("Space");
     ASSERT_TRUE(waitgone(s, "PRESS ANY KEY")) << s.screentext();

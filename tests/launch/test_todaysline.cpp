@@ -193,18 +193,63 @@ TEST_F(launchtest, ShowCmdLineForTodaysEmulatorShowsTheWholeLineAndWhatIsLeftOut
     showcmdline(game);
     EXPECT_EQ(screen.keysleft(), 0u);
     std::string main = fs::current_path().string();
-    std::string line = "mame pacman -effect scanlines -frameskip 0 -sound none -nowaitvsync -nojoystick -mouse -rompath " +
-                       main + "/kiralo-run-XXXXXX;" + main + "/roms;/home/p/mame/roms;/usr/share/games/mame/roms";
-    std::string shown;
-    for (int row = 6; row <= 16; ++row) shown += screen.text(3, row, 74);
-    EXPECT_EQ(shown.substr(0, line.size()), line);
-    EXPECT_NE(shown.find("-homepath " + main + "/hi -plugin hiscore"), std::string::npos);
+    auto padded = [](const std::string& text) { return text + std::string(74 - text.size(), ' '); };
+    EXPECT_EQ(screen.text(3, 6, 74), padded("mame pacman -effect scanlines -frameskip 0 -sound none -nowaitvsync"));
+    EXPECT_EQ(screen.text(3, 7, 74), padded("-nojoystick -mouse"));
+    // The search list is longer than a row: it starts a row of its own and
+    // runs on over the next.
+    std::string rompath = "-rompath " + main + "/kiralo-run-XXXXXX;" + main +
+                          "/roms;/home/p/mame/roms;/usr/share/games/mame/roms";
+    ASSERT_GT(rompath.size(), 74u);
+    std::string fromrompath;
+    for (int row = 8; row <= 16; ++row) fromrompath += screen.text(3, row, 74);
+    EXPECT_EQ(fromrompath.substr(0, rompath.size()), rompath);
+    auto onarow = [&](const std::string& piece) {
+        for (int row = 6; row <= 16; ++row)
+            if (screen.text(3, row, 74).find(piece) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(onarow("-homepath " + main + "/hi"));
+    EXPECT_TRUE(onarow("-plugin hiscore"));
     EXPECT_EQ(screen.text(1, 4, 78).find("CURRENT COMMAND LINE (emulator version 0.251)"), 16u);
     std::string leftout = "No switch today, left out: Video, AntiAlias, Transluc., Triplebuf, 3812 OPL, Col.Depth";
     EXPECT_EQ(screen.text(3, 18, 74) + screen.text(3, 19, 74), leftout + std::string(148 - leftout.size(), ' '));
     EXPECT_EQ(screen.text(1, 20, 78), "\xB3" + std::string(31, ' ') + "PRESS ANY KEY" + std::string(32, ' ') + "\xB3");
     EXPECT_EQ(screen.ch(1, 3), 0xDA);
     EXPECT_EQ(screen.ch(78, 21), 0xD9);
+}
+
+// A switch and its value stay on one row; only a word longer than a row
+// is cut.
+TEST_F(launchtest, ShowCmdLineForTodaysEmulatorBreaksTheLineBetweenSwitches) {
+    makeprogram("mame", "#!/bin/sh\n");
+    emulatorinfo info = listing({{"resolution", "auto"}, {"effect", "none"}, {"frameskip", "0"}, {"sound", "auto"},
+                                 {"waitvsync", "0"}, {"joystick", "1"}, {"mouse", "0"}, {"flicker", "0"},
+                                 {"beam_width_min", "1.0"}, {"beam_width_max", "1.0"}, {"cheat", "0"},
+                                 {"log", "0"}, {"plugin", ""}, {"ctrlr", ""}});
+    askemulatorswith([&](const std::string&) { return info; });
+    int game = putgame("pacman");
+    gameoptions& o = optionsof(game);
+    o[4] = '2'; o[18] = 151; o[20] = 'B'; o[21] = '5'; o[19] = 'y';
+    gamedb.feoptions.cheats = 1;
+    gamedb.feoptions.logdebug = 'y';
+    std::string controller(72, 'x');
+    setfield(gamedb.records[game].extra, "-ctrlr " + controller);
+    screen.type("k");
+    showcmdline(game);
+    EXPECT_EQ(screen.keysleft(), 0u);
+    const std::string rows[11] = {
+        "mame pacman -resolution 224x288 -effect scanlines -frameskip 0 -sound none",  // 74, a full row
+        "-nowaitvsync -nojoystick -mouse -flicker 1 -beam_width_min 2.5",
+        "-beam_width_max 2.5 -cheat -log -plugin hiscore",
+        "-ctrlr " + controller.substr(0, 67),
+        controller.substr(67),
+    };
+    for (int row = 0; row < 11; ++row) {
+        EXPECT_EQ(screen.text(3, 6 + row, 74), rows[row] + std::string(74 - rows[row].size(), ' ')) << row;
+        EXPECT_EQ(screen.attr(3, 6 + row), schemeattr(1)) << row;
+    }
+    EXPECT_EQ(screen.text(1, 17, 78), "\xC3" + std::string(76, '\xC4') + "\xB4");
 }
 
 }  // namespace

@@ -166,8 +166,8 @@ const keys round = {
     // The option editor: a change, saved.
     platform::key::tab, platform::scan::down, platform::scan::down, platform::scan::right,
     platform::scan::right, platform::scan::up, platform::key::tab,
-    // Help, both pages.
-    platform::scan::f1, ' ', ' ',
+    // Help, every page.
+    platform::scan::f1, ' ', ' ', ' ',
     // The global set left at its first question.
     platform::scan::f3, platform::key::escape,
     // Clearing settings: no and no.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "db/gamedb.h"
+#include "db/setfacts.h"
 #include "launch/emulator.h"
 #include "screen/screen.h"
 #include "support/fakes.h"
@@ -80,6 +81,7 @@ protected:
         askemulatorswith([](const std::string&) { return emulatorinfo{}; });
     }
     void TearDown() override {
+        setfactsdb.clear();
         askemulatorswith({});
         screentest::TearDown();
     }
@@ -230,6 +232,153 @@ TEST_F(gameinfo, DamagedFilesShowNothingFound) {
         EXPECT_EQ(infolines[2], notable);
         EXPECT_EQ(infolines[4], noinstructions[0]);
     }
+}
+
+// What the emulator's list says of pacman, with catver.ini, nplayers.ini
+// and a ROM check.
+setfacts pacmanfacts() {
+    setfacts f;
+    f.name = "pacman";
+    f.description = "Pac-Man (Midway)";
+    f.year = "1980";
+    f.manufacturer = "Namco (Midway license)";
+    f.cloneof = "puckman";
+    f.romof = "puckman";
+    f.needschd = true;
+    f.driver = setstatus::preliminary;
+    f.emulation = setstatus::imperfect;
+    f.players = 2;
+    f.controls = "joy,dial";
+    f.buttons = 1;
+    f.rotate = 90;
+    f.genre = "Maze / Collect";
+    f.mature = true;
+    f.nplayers = "2P alt";
+    f.roms = {romstate::bad, "pm1_prg1.6e: NOT FOUND\npm1_prg2.6k: NOT FOUND", 4096, 1000};
+    return f;
+}
+
+std::string padded(const std::string& line) { return line + std::string(80 - line.size(), ' '); }
+
+TEST_F(gameinfo, AKnownSetShowsItsFactsAboveTheDocumentation) {
+    writebytes("gamelist.txt", lines({tableheader, pacmanrow, "", "Pac-Man (\"pacman\")", "==================",
+                                      "Eat the dots, avoid the ghosts."}));
+    setfactsdb.add(pacmanfacts());
+    show("pacman");
+    const std::vector<std::string> rows = {
+        "Pac-Man (Midway)",
+        "Year: 1980   Manufacturer: Namco (Midway license)   Parent: puckman",
+        "Genre: Maze / Collect (mature)   Players: 2 (2P alt)",
+        "Controls: joy, dial, 1 button   Screen: vertical",
+        "Driver: not working   Emulation: imperfect   Set: needs a CHD",
+        "ROMs: bad - pm1_prg1.6e: NOT FOUND; pm1_prg2.6k: NOT FOUND",
+        "",
+        tableheader,
+        std::string(80, '='),
+        pacmanrow,
+        "",
+        "Pac-Man (\"pacman\")",
+        "==================",
+        "Eat the dots, avoid the ghosts.",
+    };
+    for (int row = 0; row < 24; ++row) {
+        EXPECT_EQ(screen.row(row), padded(row < static_cast<int>(rows.size()) ? rows[row] : "")) << row;
+        EXPECT_EQ(screen.attr(0, row), schemeattr(3)) << row;
+        EXPECT_EQ(screen.attr(79, row), schemeattr(3)) << row;
+    }
+    EXPECT_EQ(screen.row(24), padded("Press any key to return to KIRALO"));
+    EXPECT_EQ(screen.attr(0, 24), schemeattr(4));
+}
+
+struct factcase {
+    const char* what;
+    void (*change)(setfacts&);
+    std::vector<std::string> rows;  // above the empty line
+};
+
+const factcase factcases[] = {
+    {"a BIOS set",
+     [](setfacts& f) {
+         f = {};
+         f.name = "pacman";
+         f.description = "Neo-Geo MV-6F";
+         f.year = "1990";
+         f.manufacturer = "SNK";
+         f.bios = true;
+     },
+     {"Neo-Geo MV-6F", "Year: 1990   Manufacturer: SNK", "Set: BIOS"}},
+    {"a working mechanical set on a horizontal screen, nplayers.ini's players only",
+     [](setfacts& f) {
+         f = {};
+         f.name = "pacman";
+         f.year = "198?";
+         f.mechanical = true;
+         f.driver = f.emulation = setstatus::good;
+         f.nplayers = "1P";
+         f.rotate = 0;
+         f.roms.state = romstate::good;
+     },
+     {"Year: 198?", "Players: 1P   Screen: horizontal", "Driver: working   Emulation: working   Set: mechanical",
+      "ROMs: good"}},
+    {"a device without ROM files, buttons only, a mature set without a genre",
+     [](setfacts& f) {
+         f = {};
+         f.name = "pacman";
+         f.device = true;
+         f.noromfiles = true;
+         f.buttons = 4;
+         f.mature = true;
+         f.rotate = 180;
+     },
+     {"Genre: (mature)   Controls: 4 buttons   Screen: horizontal", "Set: device, needs no ROM files"}},
+    {"a description longer than the screen, UTF-8, the best ROMs there are",
+     [](setfacts& f) {
+         f.description = "Caf\xC3\xA9 " + std::string(90, 'd');
+         f.roms = {romstate::bestavailable, "", 1, 1};
+     },
+     {"Caf\x82 " + std::string(75, 'd'), std::string(15, 'd'),
+      "Year: 1980   Manufacturer: Namco (Midway license)   Parent: puckman",
+      "Genre: Maze / Collect (mature)   Players: 2 (2P alt)", "Controls: joy, dial, 1 button   Screen: vertical",
+      "Driver: not working   Emulation: imperfect   Set: needs a CHD", "ROMs: best available"}},
+};
+
+class factscases : public gameinfo, public ::testing::WithParamInterface<factcase> {};
+
+// Without documentation the facts stand above what the screen says of it.
+TEST_P(factscases, FactsAboveTheMissingDocumentation) {
+    setfacts facts = pacmanfacts();
+    GetParam().change(facts);
+    setfactsdb.add(facts);
+    show("PACMAN");  // the list's names are the set names in lower case
+    std::vector<std::string> rows = GetParam().rows;
+    for (const char* line : {"", "GAMELIST.TXT/README.TXT does not exist!", "Game instructions not available."})
+        rows.push_back(line);
+    rows.resize(24);
+    for (int row = 0; row < 24; ++row) EXPECT_EQ(screen.row(row), padded(rows[row])) << row;
+    EXPECT_EQ(screen.row(24), padded("Press any key to return to KIRALO"));
+}
+
+INSTANTIATE_TEST_SUITE_P(sets, factscases, ::testing::ValuesIn(factcases),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(gameinfo, AnUnknownSetShowsTheScreenAsBefore) {
+    writebytes("gamelist.txt", lines(documentation(), "\r\n"));
+    show("pacman");
+    auto documented = screen.cells();
+    std::filesystem::remove("gamelist.txt");
+    show("pacman");
+    auto nofile = screen.cells();
+
+    setfacts other = pacmanfacts();
+    other.name = "puckman";
+    setfactsdb.add(other);
+    writebytes("gamelist.txt", lines(documentation(), "\r\n"));
+    show("pacman");
+    EXPECT_EQ(screen.cells(), documented);
+    std::filesystem::remove("gamelist.txt");
+    show("pacman");
+    EXPECT_EQ(screen.cells(), nofile);
+    EXPECT_EQ(screen.text(20, 8, 39), "GAMELIST.TXT/README.TXT does not exist!");
 }
 
 struct linecase {

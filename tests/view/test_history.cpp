@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "db/gamedb.h"
+#include "db/setfacts.h"
 #include "launch/emulator.h"
 #include "screen/screen.h"
 #include "support/fakes.h"
@@ -99,6 +100,7 @@ protected:
         askemulatorswith([](const std::string&) { return emulatorinfo{}; });
     }
     void TearDown() override {
+        setfactsdb.clear();
         askemulatorswith({});
         screentest::TearDown();
     }
@@ -166,6 +168,29 @@ TEST_F(history, XmlBeforeDatAndMameinfoAfter) {
     EXPECT_EQ(screens[0][0], padded("Pac-Man (c) 1980 Namco & Midway."));
     EXPECT_EQ(screens[0][5], padded(""));
     EXPECT_EQ(screens[0][6], padded("Sound: Namco WSG."));
+}
+
+TEST_F(history, AKnownSetsFactsStandAboveItsEntryOnTheFirstPage) {
+    std::string text;
+    for (int i = 1; i <= 30; ++i) text += "line " + std::to_string(i) + "\n";
+    writebytes("history.dat", "$info=pacman,\n$bio\n" + text + "$end\n");
+    setfacts facts;
+    facts.name = "pacman";
+    facts.description = "Pac-Man (Midway)";
+    facts.year = "1980";
+    facts.manufacturer = "Namco (Midway license)";
+    setfactsdb.add(facts);
+    const auto& screens = show(game("pacman"));
+    ASSERT_EQ(screens.size(), 2u);
+    EXPECT_EQ(screens[0][0], padded("Pac-Man (Midway)"));
+    EXPECT_EQ(screens[0][1], padded("Year: 1980   Manufacturer: Namco (Midway license)"));
+    EXPECT_EQ(screens[0][2], padded(""));
+    EXPECT_EQ(screens[0][3], padded("line 1"));
+    EXPECT_EQ(screens[0][23], padded("line 21"));
+    EXPECT_EQ(screens[0][24], padded("Press any key for more, Escape to return to KIRALO"));
+    EXPECT_EQ(screens[1][0], padded("line 22"));
+    EXPECT_EQ(screens[1][8], padded("line 30"));
+    EXPECT_EQ(screens[1][24], padded("Press any key to return to KIRALO"));
 }
 
 TEST_F(history, GameWithNoEntry) {

@@ -73,7 +73,14 @@ void runselected(browserstate& state) {
 
 void addgames(browserstate& state) {
     if (refusedwhilelooking()) return redraw(state);
-    if (autoadd()) saveini();
+    std::string settings = sidesettings.text();
+    std::optional<walkcounts> counts = autoadd();
+    if (counts) saveini();
+    if (sidesettings.text() != settings) savesidefile();
+    redraw(state);
+    if (!counts) return;
+    // Told once the games are saved, over the list that holds them.
+    showaddsummary(*counts);
     redraw(state);
 }
 

@@ -113,7 +113,8 @@ struct listfilters {
 
 // Adds the games of the list (positioned after its header) that pass the
 // settings' filters; clones may be null (no base games known). The facts
-// of the sets setfactsdb knows leave out devices always, and BIOS,
-// mechanical and not working sets unless the settings ask for them.
+// of the sets setfactsdb knows leave out devices and sets that cannot be
+// run always, and BIOS, mechanical and not working sets unless the
+// settings ask for them.
 walkcounts walklist(std::FILE* list, const autoaddsettings& settings, const clonetable* clones,
-                 const listfilters& filters = {});
+                    const listfilters& filters = {});

@@ -49,8 +49,9 @@ bool unwantedclone(const std::string& name, const clonetable* clones, const list
     return filters.leaveoutclones && clones && clones->isclone(name);
 }
 
-// Left out by today's lists: a set that cannot be run.
-bool cannotrun(const std::string& name, const listfilters& filters) {
+// A set that cannot be run, by its facts or by today's lists.
+bool cannotrun(const std::string& name, const setfacts* facts, const listfilters& filters) {
+    if (facts && !facts->runnable) return true;
     return filters.runnable && filters.runnable->known() && !filters.runnable->runnable(name);
 }
 
@@ -96,7 +97,7 @@ walkcounts walklist(std::FILE* list, const autoaddsettings& settings, const clon
             ++*reason;
             continue;
         }
-        if (cannotrun(entry.name, filters)) continue;
+        if (cannotrun(entry.name, facts, filters)) continue;
         // A longer name is skipped, not cut: a cut name names no ROM set.
         if (entry.name.size() > longestsetname) {
             ++counts.longname;

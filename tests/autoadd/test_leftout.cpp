@@ -110,6 +110,15 @@ TEST_F(withfacts, ClonesCountedFromFactsAndCloneList) {
     EXPECT_EQ(counts->clones, 2);  // puckman from the list, xevious from its facts
 }
 
+// A set the emulator says cannot be run is never added, whatever is asked.
+TEST_F(withfacts, SetsThatCannotRunAreNeverAdded) {
+    addfacts("pacmanjpm", [](setfacts& f) { f.runnable = false; });
+    choose({D, D, D, D, D, L, D, L});
+    std::optional<walkcounts> counts = autoadd();
+    ASSERT_TRUE(counts);
+    EXPECT_EQ(names(), (std::vector<std::string>{"dkong", "nodesc", "mspacman", "pacman", "puckman", "xevious"}));
+}
+
 class summarybox : public autoaddrun {
 protected:
     // The box's text rows from the first, without the side bars.

@@ -58,8 +58,8 @@ void runwalk(benchmark::State& state, bool withclones) {
         autoaddsettings settings;
         state.ResumeTiming();
         clonetable clones(clonetext);
-        walkend end = walklist(list, settings, withclones ? &clones : nullptr);
-        benchmark::DoNotOptimize(end);
+        walkcounts end = walklist(list, settings, withclones ? &clones : nullptr);
+        benchmark::DoNotOptimize(end.added);
         state.PauseTiming();
         std::fclose(list);
         if (gamedb.count != listgames / everynth) state.SkipWithError("unexpected number of games added");
@@ -133,9 +133,9 @@ void BM_autoaddtodayslist(benchmark::State& state) {
         settings.addmissing = true;
         state.ResumeTiming();
         clonetable clones(clonetext);
-        walkend end = walklist(list, settings, &clones);
+        walkcounts end = walklist(list, settings, &clones);
         sortgames();
-        benchmark::DoNotOptimize(end);
+        benchmark::DoNotOptimize(end.added);
         state.PauseTiming();
         std::fclose(list);
         state.ResumeTiming();
@@ -202,7 +202,7 @@ void BM_autoaddwholerun(benchmark::State& state) {
         screen.type("\x1bY");
         state.ResumeTiming();
         start = std::chrono::steady_clock::now();
-        bool done = autoadd();
+        bool done = autoadd().has_value();
         whole += millisecondssince(start);
         state.PauseTiming();
         added = gamedb.count;

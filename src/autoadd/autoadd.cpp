@@ -132,21 +132,22 @@ openedfile openlist() {
 
 }  // namespace
 
-bool autoadd() {
-    if (gamedb.count >= maxgames) return false;
-    autoaddsettings settings;
+std::optional<walkcounts> autoadd() {
+    if (gamedb.count >= maxgames) return std::nullopt;
+    autoaddsettings settings = keptchoices();
     pushscreen();
     autoaddoptions(settings);
     popscreen();
+    keepchoices(settings);
 
     drawquestionbox();
-    if (!askyesno()) return false;
+    if (!askyesno()) return std::nullopt;
     drawpleasewait();
 
     std::string program = findemulator(settings.listexe);
     if (program.empty()) {
         showerror("Specified EXE file does not exist!", "Operation aborted!");
-        return false;
+        return std::nullopt;
     }
     // Today's emulator knows no -noclones: its clone list leaves them out.
     bool todays = knowemulator(program).current;
@@ -161,17 +162,17 @@ bool autoadd() {
     filters.runnable = lists.runnable ? &*lists.runnable : nullptr;
 
     openedfile list = openlist();
-    if (!list) return false;
-    walkend end = walklist(list.get(), settings, lists.clones ? &*lists.clones : nullptr, filters);
+    if (!list) return std::nullopt;
+    walkcounts counts = walklist(list.get(), settings, lists.clones ? &*lists.clones : nullptr, filters);
     list.reset();
     lists = {};
-    if (end == walkend::full) {
+    if (counts.end == walkend::full) {
         showerror("WARNING! KIRALO has reached the MAXIMUM number of allowed entries!",
                   "No more games can be added! Sorry!",
                   "Operation aborted - INI file will not be updated unless you press F10!");
-        return false;
+        return std::nullopt;
     }
     sortgames();
     deletefiles("*.kir");
-    return true;
+    return counts;
 }

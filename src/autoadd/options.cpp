@@ -1,35 +1,23 @@
-// The Auto-Add options dialog: five yes/no choices, the title prefix and
+// The Auto-Add options dialog: eight yes/no choices, the title prefix and
 // the emulator program to ask.
 #include <string>
 
 #include "autoadd/autoadd.h"
 #include "autoadd/boxes.h"
+#include "autoadd/choices.h"
 #include "db/gamedb.h"
 #include "edit/dialogbox.h"
 #include "edit/edit.h"
-#include "platform/system/foldcase.h"
 #include "platform/terminal/keyboard.h"
 #include "screen/screen.h"
 
 namespace {
 
 constexpr u8 yescolumn = 51, nocolumn = 58, nothird = 255;
-constexpr u8 fieldcolumn = 47, prefixrow = 14, exerow = 15;
-constexpr int prefixitem = 5, exeitem = 6;
+constexpr int yesnoitems = static_cast<int>(yesnochoices.size());
+constexpr u8 fieldcolumn = 47, prefixrow = 9 + yesnoitems, exerow = prefixrow + 1;
+constexpr int prefixitem = yesnoitems, exeitem = yesnoitems + 1;
 constexpr int enddialog = -1;
-
-struct yesnoline {
-    const char* label;
-    bool autoaddsettings::*member;
-};
-
-const yesnoline yesnolines[5] = {
-    {"Confirm every game found", &autoaddsettings::confirmeach},
-    {"Edit each game straight away", &autoaddsettings::editeach},
-    {"Add games you don't have", &autoaddsettings::addmissing},
-    {"Add clones", &autoaddsettings::addclones},
-    {"Call -listclones for Base", &autoaddsettings::listclones},
-};
 
 u8 yesnorow(int item) { return static_cast<u8>(8 + item); }
 
@@ -49,12 +37,12 @@ void drawoptionsbox() {
     u8 attribute = schemeattr(1);
     drawbox(autoaddbox::column, 4, autoaddbox::width, attribute,
             {topframe(), centred("Auto-Add!"), boxseparator(), blankline()});
-    for (int item = 0; item < 5; ++item)
-        autoaddbox::drawrow(yesnorow(item), leftaligned(yesnotext(yesnolines[item].label), 1), attribute);
-    autoaddbox::drawrow(13, blankline(), attribute);
+    for (int item = 0; item < yesnoitems; ++item)
+        autoaddbox::drawrow(yesnorow(item), leftaligned(yesnotext(yesnochoices[item].label), 1), attribute);
+    autoaddbox::drawrow(prefixrow - 1, blankline(), attribute);
     autoaddbox::drawrow(prefixrow, leftaligned("Add only games beginning with :", 1), attribute);
     autoaddbox::drawrow(exerow, leftaligned("EXE file to interrogate       :", 1), attribute);
-    drawbox(autoaddbox::column, 16, autoaddbox::width, attribute,
+    drawbox(autoaddbox::column, exerow + 1, autoaddbox::width, attribute,
             {blankline(), centred("LEFT/RIGHT TO CHANGE"), centred("PRESS ESCAPE TO CONTINUE"), bottomframe()});
 }
 
@@ -64,8 +52,8 @@ void drawfield(u8 row, int cells, const char* text) {
 }
 
 void drawvalues(const autoaddsettings& settings) {
-    for (int item = 0; item < 5; ++item)
-        markyesno(settings.*yesnolines[item].member ? 1 : 0, yesnorow(item), schemeattr(4), schemeattr(1),
+    for (int item = 0; item < yesnoitems; ++item)
+        markyesno(settings.*yesnochoices[item].member ? 1 : 0, yesnorow(item), schemeattr(4), schemeattr(1),
                   yescolumn, nocolumn, nothird);
     drawfield(prefixrow, 2, settings.prefix);
     drawfield(exerow, 9, settings.listexe);
@@ -73,7 +61,7 @@ void drawvalues(const autoaddsettings& settings) {
 
 // The next item after a key on a yes/no item, or enddialog.
 int chooseyesno(autoaddsettings& settings, int item) {
-    bool& value = settings.*yesnolines[item].member;
+    bool& value = settings.*yesnochoices[item].member;
     markyesno(value ? 1 : 0, yesnorow(item), markercolour(), schemeattr(1), yescolumn, nocolumn, nothird);
     for (;;) {
         platform::keypress k = platform::getkey();
@@ -87,19 +75,6 @@ int chooseyesno(autoaddsettings& settings, int item) {
             default: break;
         }
     }
-}
-
-// A prefix is one printable character from 33 to 127, in upper case.
-void normaliseprefix(char* prefix) {
-    unsigned char c = static_cast<unsigned char>(prefix[0]);
-    if (c < 33 || c > 127) prefix[0] = 0;
-    else prefix[0] = platform::upperletter(prefix[0]);
-    prefix[1] = 0;
-}
-
-void normaliseexe(char* exe) {
-    if (!exe[0]) setfield(exe, sizeof autoaddsettings::listexe, "MAME");
-    for (char* c = exe; *c; ++c) *c = platform::upperletter(*c);
 }
 
 int editprefix(autoaddsettings& settings) {
@@ -119,7 +94,6 @@ int editexe(autoaddsettings& settings) {
 }  // namespace
 
 void autoaddoptions(autoaddsettings& settings) {
-    settings = autoaddsettings{};
     drawoptionsbox();
     int item = 0;
     while (item != enddialog) {

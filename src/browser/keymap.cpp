@@ -84,8 +84,15 @@ int gamenamed(const std::string& name) {
 void addgames(browserstate& state) {
     if (refusedwhilelooking()) return redraw(state);
     std::string selected = state.selection() >= 0 ? gamedb.records[state.selection()].name : "";
-    if (autoadd()) saveini();
+    std::string settings = sidesettings.text();
+    std::optional<walkcounts> counts = autoadd();
+    if (counts) saveini();
+    if (sidesettings.text() != settings) savesidefile();
     relist(state, gamenamed(selected));
+    if (!counts) return;
+    // Told once the games are saved, over the list that holds them.
+    showaddsummary(*counts);
+    redraw(state);
 }
 
 void frontendoptions(browserstate& state) {

@@ -23,3 +23,15 @@ void setpicturesetting(pictureplace place) {
     if (place == picturesetting()) return;
     sidesettings.set(picturekey, picturewords[static_cast<std::size_t>(place)]);
 }
+
+bool yesnosetting(std::string_view key, bool fallback) {
+    std::string word = sidesettings.value(key);
+    if (word == "yes") return true;
+    if (word == "no") return false;
+    return fallback;
+}
+
+void setyesnosetting(std::string_view key, bool value, bool fallback) {
+    if (value == yesnosetting(key, fallback)) return;
+    sidesettings.set(key, value ? "yes" : "no");
+}

@@ -12,3 +12,8 @@ enum class pictureplace { automatic, window, terminal };
 // "pictures=auto", "window" or "terminal"; anything else is automatic.
 pictureplace picturesetting();
 void setpicturesetting(pictureplace place);
+
+// A yes/no setting: "yes" or "no"; anything else is the fallback.
+bool yesnosetting(std::string_view key, bool fallback);
+// Sets it; a line that already reads as the value is left as it is.
+void setyesnosetting(std::string_view key, bool value, bool fallback);

@@ -112,7 +112,7 @@ TEST_F(autoaddrun, GamesAlreadyInTheDatabaseStay) {
 }
 
 TEST_F(autoaddrun, PrefixLetterInEitherCase) {
-    choose({down, down, down, down, down, 'p'});
+    choose({down, down, down, down, down, down, down, down, 'p'});
     ASSERT_TRUE(autoadd());
     EXPECT_EQ(names(), (std::vector<std::string>{"pacmanjpm", "pacman", "puckman"}));
 }
@@ -142,7 +142,7 @@ TEST_F(autoaddrun, ConfirmationAnswers) {
 }
 
 TEST_F(autoaddrun, EditEachGameJustAdded) {
-    choose({down, left, down, down, down, down, 'p'});  // Edit each: YES; prefix P
+    choose({down, left, down, down, down, down, down, down, down, 'p'});  // Edit each: YES; prefix P
     screen.keys({13, 13, 13, 13, '!', 13});  // pacman: a "!" after its title
     screen.type("\x1b\x1b");                 // puckman, pacmanjpm: Escape keeps them as added
     ASSERT_TRUE(autoadd());
@@ -267,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
     cases, errorscreens,
     ::testing::Values(
         errorcase{"programmissing",
-                  {down, down, down, down, down, down, 8, 8, 8, 8, 'N', 'O', 'E', 'M', 'U'},
+                  {down, down, down, down, down, down, down, down, down, 8, 8, 8, 8, 'N', 'O', 'E', 'M', 'U'},
                   nullptr, nullptr, {"Specified EXE file does not exist!", "Operation aborted!"}},
         errorcase{"nolist", {}, nullptr, "[ \"$1\" = -listfull ] && rm -f mamelist.kir\n",
                   {"Failed to grab list of supported games from MAME.EXE!",

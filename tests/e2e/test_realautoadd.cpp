@@ -85,6 +85,10 @@ TEST(realautoadd, LongNamedSetsFromTheWholeListAreAdded) {
 
     std::string expected = gamedata::inifile(sets, settings);
     EXPECT_EQ(waitforfile(ini, expected), expected) << s.screentext();
+    // Saved before the box that tells what was added; a key closes it.
+    ASSERT_TRUE(s.waitfor("PRESS ANY KEY TO CONTINUE")) << s.screentext();
+    EXPECT_TRUE(s.waitfor("Games added                     :      10")) << s.screentext();
+    s.press("Space");
     ASSERT_TRUE(s.waitfor("0001/0010")) << s.screentext();
     EXPECT_TRUE(s.waitfor("Basketball (Benchmark Games, set 1)")) << s.screentext();
     EXPECT_TRUE(s.waitfor("Vs. Mach Rider (Fighting Course Versio")) << s.screentext();

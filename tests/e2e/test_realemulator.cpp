@@ -434,6 +434,8 @@ TEST_P(autoaddfromlists, AddsThePresentSetsWithTitlesAndBaseGames) {
     fs::path ini = s.folder() / "kiralo.ini";
     std::string wanted = addedfile(GetParam().added);
     EXPECT_TRUE(waituntil([&] { return readbytes(ini) == wanted; }, 60000)) << readbytes(ini) << s.screentext();
+    ASSERT_TRUE(s.waitfor("PRESS ANY KEY TO CONTINUE")) << s.screentext();
+    s.press("Space");
     ASSERT_TRUE(s.waitfor("Puck Man")) << s.screentext();
     s.press("Escape");
     EXPECT_EQ(s.waitforexit(), 0);

@@ -90,13 +90,13 @@ struct chooser {
     // Moves by an extended key; false for a key that does not move.
     bool move(platform::scan code) {
         switch (code) {
-            case platform::scan::up: moveto(selected - 1); return true;
-            case platform::scan::down: moveto(selected + 1); return true;
-            case platform::scan::pgup: moveto(selected - shownrows); return true;
-            case platform::scan::pgdn: moveto(selected + shownrows); return true;
-            case platform::scan::home: moveto(0); return true;
-            case platform::scan::end: moveto(last()); return true;
-            default: return false;
+        case platform::scan::up: moveto(selected - 1); return true;
+        case platform::scan::down: moveto(selected + 1); return true;
+        case platform::scan::pgup: moveto(selected - shownrows); return true;
+        case platform::scan::pgdn: moveto(selected + shownrows); return true;
+        case platform::scan::home: moveto(0); return true;
+        case platform::scan::end: moveto(last()); return true;
+        default: return false;
         }
     }
 };

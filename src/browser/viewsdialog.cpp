@@ -21,6 +21,7 @@ constexpr u8 valuecolumn = 22, yeartocolumn = 30, yearnotecolumn = 37;
 constexpr int labelwidth = 17, yeardigits = 4;
 constexpr u8 fieldattribute = 15;
 constexpr std::string_view showall = "SHOW ALL GAMES";
+constexpr u8 showallcolumn = 1 + (78 - showall.size()) / 2;  // centred in the box
 constexpr std::string_view hints[] = {"LEFT/RIGHT TO CHANGE", "RETURN TO CHOOSE", "ESCAPE TO FINISH"};
 constexpr u8 firsthintrow = 21;
 
@@ -110,11 +111,19 @@ std::string_view needednote(need needs) {
     return needs == need::genres ? "(needs catver.ini)" : "(needs the emulator's list)";
 }
 
-// Does any game of the database have the emulator's facts?
-bool factsknown() {
-    for (int i = 0; i < gamedb.count; ++i)
-        if (setfactsdb.find(gamedb.records[i].name)) return true;
-    return false;
+// What is known of the database's games: any facts at all, any genre.
+struct knownfacts {
+    bool sets = false, genres = false;
+};
+
+knownfacts factsknown() {
+    knownfacts known;
+    for (int i = 0; i < gamedb.count && !known.genres; ++i)
+        if (const setfacts* set = setfactsdb.find(gamedb.records[i].name)) {
+            known.sets = true;
+            known.genres = !set->genre.empty();
+        }
+    return known;
 }
 
 std::string uppercase(std::string_view text) {
@@ -135,23 +144,12 @@ int yearvalue(const char* text) {
 class viewsdialog {
 public:
     explicit viewsdialog(viewsettings& edited) : view(edited) {
-        rows.resize(viewlines().size());
-        choices.resize(viewlines().size());
+        knownfacts known = factsknown();
         u8 row = firstrow;
-        for (int item = 0; item < linecount(); ++item) {
-            const viewline& line = at(item);
+        for (const viewline& line : viewlines()) {
             if (line.spaced) ++row;
-            rows[static_cast<std::size_t>(item)] = row++;
-            if (line.known) choices[static_cast<std::size_t>(item)] = line.known();
-        }
-        bool facts = factsknown();
-        genres = !knowngenres().empty();
-        usable.resize(viewlines().size());
-        for (int item = 0; item < linecount(); ++item) {
-            const viewline& line = at(item);
-            bool met = line.needs == need::nothing || (line.needs == need::facts ? facts : genres);
-            usable[static_cast<std::size_t>(item)] =
-                met && (!line.known || !choices[static_cast<std::size_t>(item)].empty());
+            rows.push_back(row++);
+            usable.push_back(line.needs == need::nothing || (line.needs == need::facts ? known.sets : known.genres));
         }
     }
 
@@ -219,16 +217,13 @@ private:
         const viewline& line = at(item);
         u8 row = rowof(item);
         switch (line.kind) {
-            case linekind::words: drawwords(line, row, on); break;
-            case linekind::chooser: drawchosen(line, row, on); break;
-            case linekind::years: drawyears(row); break;
-            case linekind::showall: {
-                bool current = on == marker;
-                drawboxline(0, row, 80, centred(showall), box);
-                u8 colour = current ? marker : view.whole() ? lit : box;
-                puttext(static_cast<u8>(1 + (78 - showall.size()) / 2), row, showall, colour);
-                break;
-            }
+        case linekind::words: drawwords(line, row, on); break;
+        case linekind::chooser: drawchosen(line, row, on); break;
+        case linekind::years: drawyears(row); break;
+        case linekind::showall:
+            // Lit while the whole list is shown.
+            puttext(showallcolumn, row, showall, on == marker ? marker : view.whole() ? lit : box);
+            break;
         }
     }
 
@@ -269,21 +264,21 @@ private:
             platform::keypress key = platform::getkey();
             if (key.ischaracter(platform::key::escape)) return -1;
             if (key.ischaracter(platform::key::enter)) {
-                if (choose(item)) return item;
+                if (takereturn(item)) return item;
                 continue;
             }
             if (!key.extended) continue;
             switch (key.scancode()) {
-                case platform::scan::up: return above(item);
-                case platform::scan::down: return below(item);
-                case platform::scan::left: step(item, -1); return item;
-                case platform::scan::right:
-                    if (at(item).kind == linekind::chooser)
-                        choose(item);
-                    else
-                        step(item, 1);
-                    return item;
-                default: break;
+            case platform::scan::up: return above(item);
+            case platform::scan::down: return below(item);
+            case platform::scan::left: step(item, -1); return item;
+            case platform::scan::right:
+                if (at(item).kind == linekind::chooser)
+                    takereturn(item);
+                else
+                    step(item, 1);
+                return item;
+            default: break;
             }
         }
     }
@@ -296,21 +291,22 @@ private:
     }
 
     // Return on a line: false when the line takes no Return.
-    bool choose(int item) {
+    bool takereturn(int item) {
         const viewline& line = at(item);
         if (line.kind == linekind::showall) {
             view = viewsettings{};
             return true;
         }
         if (line.kind != linekind::chooser) return false;
-        const std::vector<std::string>& known = choices[static_cast<std::size_t>(item)];
+        // Made when asked for: a scan of every game's facts.
+        const std::vector<std::string> known = line.known();
         std::vector<std::string> items{"ANY"};
         items.insert(items.end(), known.begin(), known.end());
         std::string& setting = view.*line.text;
         auto found = std::find(known.begin(), known.end(), setting);
         int current =
             setting.empty() || found == known.end() ? 0 : 1 + static_cast<int>(found - known.begin());
-        int picked = ::choose(uppercase(line.label), items, current);
+        int picked = choose(uppercase(line.label), items, current);
         if (picked == 0) setting.clear();
         if (picked > 0) setting = items[static_cast<std::size_t>(picked)];
         drawframe();
@@ -342,9 +338,7 @@ private:
 
     viewsettings& view;
     std::vector<u8> rows;                           // each line's screen row
-    std::vector<std::vector<std::string>> choices;  // each chooser line's known texts
     std::vector<bool> usable;
-    bool genres = false;
     bool cameup = false;  // the last move was upwards
     // Taken when the dialog opens and kept while it is open.
     u8 box = schemeattr(1), lit = schemeattr(4), marker = markercolour();

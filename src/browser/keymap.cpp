@@ -174,6 +174,7 @@ const keyaction keyactions[] = {
     {scan::ctrlhome, firstgame, prefix::cleared},
     {scan::ctrlend, lastgame, prefix::cleared},
     {keypress::character('/'), findgames, prefix::cleared},
+    {keypress::character('\\'), chooseview, prefix::cleared},
     {keypress::character('+'), unfoldclones, prefix::cleared},
     {keypress::character('-'), foldclones, prefix::cleared},
 };

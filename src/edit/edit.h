@@ -22,6 +22,9 @@ std::uint8_t editfield(std::uint8_t column, std::uint8_t row, std::uint8_t attri
 // longer than the window scrolls within it.
 std::uint8_t editfield(std::uint8_t column, std::uint8_t row, std::uint8_t attribute, char* text,
                        int maxlength, int width);
+// The same for a number: of the characters typed only the digits 0 to 9 are taken.
+std::uint8_t editdigits(std::uint8_t column, std::uint8_t row, std::uint8_t attribute, char* text,
+                        int maxlength);
 
 int addgame();                 // new index, or nogame
 int editgame(int index);       // new index, or nogame

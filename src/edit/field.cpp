@@ -19,6 +19,7 @@ struct field {
     std::size_t maxlength;
     std::size_t width;  // 0: the text runs on to column 79
     std::string text;
+    bool digitsonly = false;
 
     void draw(std::size_t position, unsigned char character, std::uint8_t colour) const {
         int x = column + static_cast<int>(position);
@@ -64,11 +65,33 @@ struct field {
         if (key.code == platform::key::escape) return fieldend::escape;
         if (key.code == platform::key::backspace)
             backspace();
-        else if (key.code >= 32)
+        else if (digitsonly ? key.code >= '0' && key.code <= '9' : key.code >= 32)
             append(key.code);
         return 0;
     }
 };
+
+// Edits until an ending key and writes the text back.
+std::uint8_t runfield(field& f, char* text) {
+    f.blank();
+    f.drawtext();
+    std::uint8_t ending = 0;
+    while (ending == 0) {
+        f.drawcursor();
+        ending = f.handle(platform::getkey());
+    }
+    f.draw(f.text.size() - f.shownfrom(), ' ', f.attribute);
+    // The text never grows past the longer of its length on entry and the
+    // maximum, both of which the caller's array holds.
+    std::memcpy(text, f.text.c_str(), f.text.size() + 1);
+    return ending;
+}
+
+field makefield(std::uint8_t column, std::uint8_t row, std::uint8_t attribute, const char* text,
+                int maxlength, int width) {
+    return {column, row, attribute, maxlength > 0 ? static_cast<std::size_t>(maxlength) : 0,
+            width > 0 ? static_cast<std::size_t>(width) : 0, text, false};
+}
 
 }  // namespace
 
@@ -79,18 +102,13 @@ std::uint8_t editfield(std::uint8_t column, std::uint8_t row, std::uint8_t attri
 
 std::uint8_t editfield(std::uint8_t column, std::uint8_t row, std::uint8_t attribute, char* text,
                        int maxlength, int width) {
-    field f{column, row, attribute, maxlength > 0 ? static_cast<std::size_t>(maxlength) : 0,
-            width > 0 ? static_cast<std::size_t>(width) : 0, text};
-    f.blank();
-    f.drawtext();
-    std::uint8_t ending = 0;
-    while (ending == 0) {
-        f.drawcursor();
-        ending = f.handle(platform::getkey());
-    }
-    f.draw(f.text.size() - f.shownfrom(), ' ', attribute);
-    // The text never grows past the longer of its length on entry and the
-    // maximum, both of which the caller's array holds.
-    std::memcpy(text, f.text.c_str(), f.text.size() + 1);
-    return ending;
+    field f = makefield(column, row, attribute, text, maxlength, width);
+    return runfield(f, text);
+}
+
+std::uint8_t editdigits(std::uint8_t column, std::uint8_t row, std::uint8_t attribute, char* text,
+                        int maxlength) {
+    field f = makefield(column, row, attribute, text, maxlength, 0);
+    f.digitsonly = true;
+    return runfield(f, text);
 }

@@ -5,6 +5,7 @@
 #include "browserfixture.h"
 #include "db/setfacts.h"
 #include "db/views.h"
+#include "platform/system/files.h"
 
 namespace browsertests {
 namespace {
@@ -138,6 +139,27 @@ TEST_F(findline, PlusShowsAParentsClonesAndMinusFoldsThemFromAClone) {
     browsewith({scan::down, scan::down, scan::down, '-'});
     EXPECT_EQ(lines(), (std::vector<std::string>{"Alpha Mission", "Puck Man +2", "Zaxxon"}));
     EXPECT_EQ(listline(barrow()), "Puck Man +2");
+}
+
+}  // namespace
+}  // namespace browsertests
+
+namespace browsertests {
+namespace {
+
+// The view chosen with "\" orders the list and is kept in kiralo.cfg.
+TEST_F(browserscreen, TheViewsDialogOrdersTheListAndKeepsTheView) {
+    addgame("zeta", "Alpha");
+    addgame("beta", "Beta");
+    addgame("alpha", "Gamma");
+    browsewith({'\\', platform::scan::down, platform::scan::down, platform::scan::right, platform::scan::right,
+                platform::scan::right, platform::key::escape});
+    EXPECT_EQ(listline(2), "Gamma");
+    EXPECT_EQ(listline(3), "Beta");
+    EXPECT_EQ(listline(4), "Alpha");
+    std::optional<std::string> kept = platform::readfile("kiralo.cfg");
+    ASSERT_TRUE(kept);
+    EXPECT_NE(kept->find("view_order=name\n"), std::string::npos);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
-// The folded view's clones: "+" shows a parent's clones under it, "-"
-// folds them again (from a clone too, which selects its parent).
+// The keys of the views: "\" chooses one; in the folded view "+" shows a parent's
+// clones under it, "-" folds them again (from a clone too, which selects
+// its parent).
 #include "browser/browser.h"
 #include "browser/browserstate.h"
+#include "browser/viewsdialog.h"
 #include "db/views.h"
 
 void unfoldclones(browserstate& state) {
@@ -19,4 +21,15 @@ void foldclones(browserstate& state) {
     if (!shownlist[shownlist.parentline(state.position())].unfolded) return;
     shownlist.fold(parent);
     keepselection(state, parent);
+}
+void chooseview(browserstate& state) {
+    viewsettings view = shownlist.view();
+    int game = state.selection();
+    bool changed = editview(view);
+    if (changed) {
+        shownlist.setview(view);
+        putview(view);
+        savesidefile();
+    }
+    keepselection(state, game);
 }

@@ -173,6 +173,9 @@ const keyaction keyactions[] = {
     {scan::del, removegame, prefix::cleared},
     {scan::ctrlhome, firstgame, prefix::cleared},
     {scan::ctrlend, lastgame, prefix::cleared},
+    // The Linux console sends Home and End alike with or without Ctrl.
+    {keypress::character(key::ctrla), firstgame, prefix::cleared},
+    {keypress::character(key::ctrle), lastgame, prefix::cleared},
     {keypress::character('/'), findgames, prefix::cleared},
     {keypress::character('\\'), chooseview, prefix::cleared},
     {keypress::character('+'), unfoldclones, prefix::cleared},

@@ -104,6 +104,10 @@ TEST_F(findline, TypeAheadAndTheEndsWorkOnTheGamesShown) {
     EXPECT_EQ(listline(barrow()), "Puck Man (modified)");
     browsewith({scan::ctrlhome});
     EXPECT_EQ(listline(barrow()), "Pac-Man (Midway)");
+    browsewith({platform::key::ctrle});
+    EXPECT_EQ(listline(barrow()), "Puck Man (modified)");
+    browsewith({platform::key::ctrla});
+    EXPECT_EQ(listline(barrow()), "Pac-Man (Midway)");
 }
 
 TEST_F(findline, AKeyOfTheListLeavesTheFieldAndActs) {

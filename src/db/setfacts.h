@@ -23,6 +23,7 @@ struct romcheck {
     std::string faults;          // the files at fault, "name: NOT FOUND" lines joined by '\n'
     std::int64_t size = -1;      // of the archive or folder checked
     std::int64_t time = -1;      // its modification time, seconds since 1970
+    bool operator==(const romcheck&) const = default;
 };
 
 struct setfacts {
@@ -52,6 +53,7 @@ struct setfacts {
 
     bool vertical() const { return rotate == 90 || rotate == 270; }
     bool playable() const { return driver == setstatus::good || driver == setstatus::imperfect; }
+    bool operator==(const setfacts&) const = default;
 };
 
 // The facts of every set known, found by name.

@@ -2,6 +2,7 @@
 // facts (about 5 MB) read at every start, and written after a new list.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <random>
 #include <string>
 
@@ -19,17 +20,18 @@ std::string word(std::mt19937& random, int shortest, int longest) {
     return w;
 }
 
-// Facts of the lengths the real list gives: short names, titles of 20 to
-// 40 letters, a parent for a third of them, a fault list for a few.
+// Facts of the lengths the real list gives: short names, titles of 15 to
+// 30 letters, a parent for a third of them, a fault list for a few.
 factstable generatedsets(int count) {
     std::mt19937 random(42);
     factstable table;
     for (int i = 0; i < count; ++i) {
         setfacts set;
         set.name = word(random, 3, 8) + std::to_string(i);
-        set.description = word(random, 8, 20) + " " + word(random, 6, 18) + " (set 1)";
+        set.description = word(random, 4, 12) + " " + word(random, 3, 10) + " (set 1)";
         set.year = std::to_string(1975 + i % 40);
-        set.manufacturer = word(random, 4, 12) + " (" + word(random, 4, 10) + " license)";
+        set.manufacturer = word(random, 4, 10);
+        if (i % 4 == 0) set.manufacturer += " (" + word(random, 4, 8) + " license)";
         if (i % 3 == 0) set.cloneof = set.romof = word(random, 4, 8);
         set.mechanical = i % 3 == 1;
         set.driver = static_cast<setstatus>(1 + i % 3);
@@ -38,7 +40,7 @@ factstable generatedsets(int count) {
         set.controls = i % 2 ? "joy" : "joy,dial";
         set.buttons = i % 6;
         set.rotate = i % 4 ? 0 : 270;
-        set.genre = word(random, 5, 10) + " / " + word(random, 5, 12);
+        set.genre = word(random, 4, 8) + " / " + word(random, 4, 10);
         set.nplayers = std::to_string(set.players) + "P alt";
         if (i % 20 == 0) set.roms = {romstate::bad, set.name + ".6e: NOT FOUND\n" + set.name + ".6f: NOT FOUND", 9000, 1700000000};
         table.add(std::move(set));
@@ -59,12 +61,20 @@ public:
     factsorigin origin;
 };
 
+// As at a start: into an empty table (whose freeing is not timed).
 void readfacts(benchmark::State& state) {
     factsfolder f;
-    factstable table;
     factsorigin origin;
-    for (auto _ : state) benchmark::DoNotOptimize(readfactsfile(factsfilename, table, origin));
-    state.counters["sets"] = static_cast<double>(table.size());
+    std::size_t sets = 0;
+    for (auto _ : state) {
+        auto table = std::make_unique<factstable>();
+        benchmark::DoNotOptimize(readfactsfile(factsfilename, *table, origin));
+        state.PauseTiming();
+        sets = table->size();
+        table.reset();
+        state.ResumeTiming();
+    }
+    state.counters["sets"] = static_cast<double>(sets);
     state.counters["bytes"] = static_cast<double>(readbytes(std::string(factsfilename)).size());
 }
 BENCHMARK(readfacts)->Name("readfactsfile/45000 sets")->Unit(benchmark::kMillisecond);

@@ -33,6 +33,7 @@
 #include <charconv>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "platform/system/filetime.h"
 
@@ -75,22 +76,21 @@ constexpr std::array<sourcekey, 3> sourcekeys = {{
 
 // ---- writing ----
 
-// The escape of a byte that may not stand in a field as it is, or null.
-const char* escapeof(char c) {
-    switch (c) {
-    case '\\': return "\\\\";
-    case '\t': return "\\t";
-    case '\n': return "\\n";
-    case '\r': return "\\r";
-    case '\0': return "\\0";
-    default: return nullptr;
-    }
-}
+// The escape of a byte that may not stand in a text as it is, or null.
+constexpr std::array<const char*, 256> escapes = [] {
+    std::array<const char*, 256> table{};
+    table['\\'] = "\\\\";
+    table['\t'] = "\\t";
+    table['\n'] = "\\n";
+    table['\r'] = "\\r";
+    table['\0'] = "\\0";
+    return table;
+}();
 
 void puttext(std::string& out, std::string_view text) {
     std::size_t from = 0;
     for (std::size_t i = 0; i < text.size(); ++i)
-        if (const char* escape = escapeof(text[i])) {
+        if (const char* escape = escapes[static_cast<unsigned char>(text[i])]) {
             out.append(text, from, i - from);
             out.append(escape);
             from = i + 1;
@@ -171,16 +171,16 @@ private:
 template <std::size_t count>
 std::size_t splitfields(std::string_view line, std::array<std::string_view, count>& fields) {
     std::size_t n = 0;
-    while (n < count) {
-        const void* tab = std::memchr(line.data(), '\t', line.size());
-        if (!tab) {
-            fields[n++] = line;
-            break;
-        }
-        std::size_t end = static_cast<std::size_t>(static_cast<const char*>(tab) - line.data());
-        fields[n++] = line.substr(0, end);
-        line.remove_prefix(end + 1);
+    const char* at = line.data();
+    const char* end = at + line.size();
+    while (n + 1 < count) {
+        const char* tab = static_cast<const char*>(std::memchr(at, '\t', static_cast<std::size_t>(end - at)));
+        if (!tab) break;
+        fields[n++] = std::string_view(at, static_cast<std::size_t>(tab - at));
+        at = tab + 1;
     }
+    const char* tab = static_cast<const char*>(std::memchr(at, '\t', static_cast<std::size_t>(end - at)));
+    fields[n++] = std::string_view(at, static_cast<std::size_t>((tab ? tab : end) - at));
     return n;
 }
 
@@ -237,16 +237,22 @@ bool isrotation(int rotate) { return rotate == -1 || rotate == 0 || rotate == 90
 bool takeset(std::string_view line, setfacts& set) {
     std::array<std::string_view, setfields> f;
     if (splitfields(line, f) < setfields || f[0].empty()) return false;
+    // Looked for once in the line: most lines have no escape at all.
+    const bool escaped = std::memchr(line.data(), '\\', line.size());
+    auto text = [escaped](std::string_view field, std::string& text) {
+        if (escaped) return taketext(field, text);
+        text.assign(field);
+        return true;
+    };
     takeflags(f[6], set);
-    return taketext(f[0], set.name) && taketext(f[1], set.description) && taketext(f[2], set.year) &&
-           taketext(f[3], set.manufacturer) && taketext(f[4], set.cloneof) && taketext(f[5], set.romof) &&
+    return text(f[0], set.name) && text(f[1], set.description) && text(f[2], set.year) &&
+           text(f[3], set.manufacturer) && text(f[4], set.cloneof) && text(f[5], set.romof) &&
            takeword(f[7], statuswords, set.driver) && takeword(f[8], statuswords, set.emulation) &&
-           takenumber(f[9], set.players, 0) && taketext(f[10], set.controls) &&
-           takenumber(f[11], set.buttons, 0) && takenumber(f[12], set.rotate, -1) && isrotation(set.rotate) &&
-           taketext(f[13], set.genre) && taketext(f[14], set.nplayers) &&
-           takeword(f[15], romwords, set.roms.state) && takenumber<std::int64_t>(f[16], set.roms.size, -1) &&
-           takenumber<std::int64_t>(f[17], set.roms.time, -1) && taketext(f[18], set.roms.faults) &&
-           !set.name.empty();
+           takenumber(f[9], set.players, 0) && text(f[10], set.controls) && takenumber(f[11], set.buttons, 0) &&
+           takenumber(f[12], set.rotate, -1) && isrotation(set.rotate) && text(f[13], set.genre) &&
+           text(f[14], set.nplayers) && takeword(f[15], romwords, set.roms.state) &&
+           takenumber<std::int64_t>(f[16], set.roms.size, -1) && takenumber<std::int64_t>(f[17], set.roms.time, -1) &&
+           text(f[18], set.roms.faults) && !set.name.empty();
 }
 
 // A header line into the origin; a damaged or unknown one changes nothing.
@@ -281,10 +287,14 @@ factsread readfactstext(std::string_view text, factstable& table, factsorigin& o
     }
     if (!ended) return factsread::damaged;
     origin = std::move(header);
-    while (reader.next(line)) {
-        setfacts set;
-        if (takeset(line, set)) table.add(std::move(set));
-    }
+    // Counted first, so that every set is read in its place and never moved.
+    std::vector<std::string_view> setlines;
+    while (reader.next(line)) setlines.push_back(line);
+    std::vector<setfacts> sets;
+    sets.reserve(setlines.size());
+    for (std::string_view setline : setlines)
+        if (!takeset(setline, sets.emplace_back())) sets.pop_back();
+    table.takeall(std::move(sets));
     return factsread::read;
 }
 

@@ -64,6 +64,10 @@ public:
     setfacts* find(std::string_view name);
     // Puts the set in the table (replacing one of the same name) and gives it.
     setfacts& add(setfacts facts);
+    // Takes the sets, in their order, in place of those held: a whole
+    // file's at once, filed by name in one pass. Of several of one name,
+    // the last one's facts are kept in the first one's place, as by add.
+    void takeall(std::vector<setfacts> given);
     std::size_t size() const { return sets.size(); }
     bool empty() const { return sets.empty(); }
     const std::vector<setfacts>& all() const { return sets; }

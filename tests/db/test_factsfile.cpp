@@ -140,6 +140,15 @@ TEST_F(factsfiletest, DamagedLinesAreSkippedAndTheRestKept) {
     }
 }
 
+TEST_F(factsfiletest, ASetNamedTwiceKeepsItsLastLine) {
+    ASSERT_EQ(readback(knownheader + setline(1, "First") + setline(0, "aaa") + setline(1, "Second")), factsread::read);
+    ASSERT_EQ(table.size(), 2u);
+    EXPECT_EQ(table.all()[0].name, "mid");
+    EXPECT_EQ(table.all()[0].description, "Second");
+    EXPECT_EQ(table.find("aaa"), &table.all()[1]);
+    EXPECT_EQ(table.find("mid"), &table.all()[0]);
+}
+
 TEST_F(factsfiletest, ANewerProgramsAdditionsArePassedOver) {
     std::string line = setline(6, "bqz");
     line.insert(line.size() - 1, "\tmore\tfields");

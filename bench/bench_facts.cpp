@@ -1,11 +1,13 @@
 // kiralo.sets at the size of today's emulator: 45,000 sets of generated
-// facts (about 5 MB) read at every start, and written after a new list.
+// facts (about 5 MB) read at every start, and written after a new list;
+// catver.ini merged into them.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <random>
 #include <string>
 
+#include "db/catver.h"
 #include "db/factsfile.h"
 #include "support/tempfolder.h"
 
@@ -94,5 +96,18 @@ void writefacts(benchmark::State& state) {
     }
 }
 BENCHMARK(writefacts)->Name("writefactsfile/45000 sets, changed")->Unit(benchmark::kMillisecond);
+
+// A catver.ini of a line per set (about 2 MB, like the real one) merged
+// into the table of every set, as after the user changed the file.
+void mergecatver(benchmark::State& state) {
+    factstable table = generatedsets(todayssets);
+    std::string catver = ";; CatVer ;;\r\n\r\n[Category]\r\n";
+    for (const setfacts& set : table.all()) catver += set.name + "=" + set.genre + (set.players == 4 ? " * Mature *\r\n" : "\r\n");
+    catver += "\r\n[VerAdded]\r\n";
+    for (const setfacts& set : table.all()) catver += set.name + "=0.37b10\r\n";
+    for (auto _ : state) benchmark::DoNotOptimize(mergecategories(table, catver));
+    state.counters["bytes"] = static_cast<double>(catver.size());
+}
+BENCHMARK(mergecatver)->Name("mergecategories/45000 sets")->Unit(benchmark::kMillisecond);
 
 }  // namespace

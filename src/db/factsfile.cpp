@@ -241,7 +241,7 @@ bool takeset(std::string_view line, setfacts& set) {
     const bool escaped = std::memchr(line.data(), '\\', line.size());
     auto text = [escaped](std::string_view field, std::string& text) {
         if (escaped) return taketext(field, text);
-        text.assign(field);
+        if (!field.empty()) text.assign(field);  // a fresh set's texts are empty
         return true;
     };
     takeflags(f[6], set);

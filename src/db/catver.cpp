@@ -51,7 +51,7 @@ std::size_t eachentry(std::string_view text, std::string_view section, taker put
         std::size_t end = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - text.data()) : text.size();
         std::string_view line = text.substr(0, end);
         text.remove_prefix(lf ? end + 1 : end);
-        if (line.size() > longestline || std::memchr(line.data(), '\0', line.size())) continue;
+        if (line.size() > longestline || line.find('\0') != std::string_view::npos) continue;
         line = trimmed(line);
         if (line.empty() || line.front() == ';') continue;
         if (line.front() == '[') {

@@ -239,9 +239,9 @@ bool takeset(std::string_view line, setfacts& set) {
     if (splitfields(line, f) < setfields || f[0].empty()) return false;
     // Looked for once in the line: most lines have no escape at all.
     const bool escaped = std::memchr(line.data(), '\\', line.size());
-    auto text = [escaped](std::string_view field, std::string& text) {
-        if (escaped) return taketext(field, text);
-        if (!field.empty()) text.assign(field);  // a fresh set's texts are empty
+    auto text = [escaped](std::string_view field, std::string& into) {
+        if (escaped) return taketext(field, into);
+        if (!field.empty()) into.assign(field);  // a fresh set's texts are empty
         return true;
     };
     takeflags(f[6], set);
@@ -275,7 +275,7 @@ void takeheader(std::string_view line, factsorigin& origin) {
 factsread readfactstext(std::string_view text, factstable& table, factsorigin& origin) {
     table.clear();
     origin = factsorigin();
-    if (std::memchr(text.data(), '\0', text.size())) return factsread::damaged;
+    if (text.find('\0') != std::string_view::npos) return factsread::damaged;
     lines reader(text);
     std::string_view line;
     if (!reader.next(line) || line != formatline) return factsread::damaged;

@@ -34,6 +34,20 @@ setfacts& factstable::add(setfacts facts) {
     return sets.back();
 }
 
+void factstable::takeall(std::vector<setfacts> given) {
+    clear();
+    sets = std::move(given);
+    byname.reserve(sets.size());
+    for (std::size_t i = 0; i < sets.size(); ++i)
+        if (!byname.try_emplace(sets[i].name, i).second) {
+            // A name twice: added one at a time instead, which replaces.
+            std::vector<setfacts> all = std::move(sets);
+            clear();
+            for (setfacts& set : all) add(std::move(set));
+            return;
+        }
+}
+
 void factstable::clear() {
     byname.clear();
     std::vector<setfacts>().swap(sets);

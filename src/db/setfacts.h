@@ -23,6 +23,7 @@ struct romcheck {
     std::string faults;          // the files at fault, "name: NOT FOUND" lines joined by '\n'
     std::int64_t size = -1;      // of the archive or folder checked
     std::int64_t time = -1;      // its modification time, seconds since 1970
+    bool operator==(const romcheck&) const = default;
 };
 
 struct setfacts {
@@ -52,6 +53,7 @@ struct setfacts {
 
     bool vertical() const { return rotate == 90 || rotate == 270; }
     bool playable() const { return driver == setstatus::good || driver == setstatus::imperfect; }
+    bool operator==(const setfacts&) const = default;
 };
 
 // The facts of every set known, found by name.
@@ -62,6 +64,10 @@ public:
     setfacts* find(std::string_view name);
     // Puts the set in the table (replacing one of the same name) and gives it.
     setfacts& add(setfacts facts);
+    // Takes the sets, in their order, in place of those held: a whole
+    // file's at once, filed by name in one pass. Of several of one name,
+    // the last one's facts are kept in the first one's place, as by add.
+    void takeall(std::vector<setfacts> given);
     std::size_t size() const { return sets.size(); }
     bool empty() const { return sets.empty(); }
     const std::vector<setfacts>& all() const { return sets; }

@@ -15,4 +15,12 @@ std::optional<std::int64_t> modifiedtime(std::string_view dospath) {
     return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
 }
 
+std::optional<filestamp> stampof(std::string_view nativepath) {
+    std::string path(nativepath);
+    struct stat st{};
+    if (path.empty() || path.find('\0') != std::string::npos || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return filestamp{static_cast<std::int64_t>(st.st_size), static_cast<std::int64_t>(st.st_mtim.tv_sec)};
+}
+
 }  // namespace platform

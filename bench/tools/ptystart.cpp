@@ -1,7 +1,10 @@
 // Start-up, idle and per-key figures of the real program on a pseudo
 // terminal, each beside its floor measured in the same run.
 //
-//   kiralo-ptybench [games] [runs] [idleseconds]
+//   kiralo-ptybench [games] [runs] [idleseconds] [facts]
+//
+// With "facts", kiralo.sets holds the facts of every game's set, as the
+// emulator's list gives them.
 //
 // A temporary folder gets kiralo.ini with the games (titles as long as
 // real ones) and roms/ with one archive each. The floor is reading
@@ -33,6 +36,8 @@
 #include <vector>
 
 #include "benchgames.h"
+#include "db/factsfile.h"
+#include "db/setfacts.h"
 #include "support/gamedata.h"
 #include "support/tempfolder.h"
 
@@ -226,6 +231,31 @@ int main(int argc, char** argv) {
     });
     writebytes(here / "kiralo.ini", gamedata::inifile(list));
     gamedata::makeromfolder(here / "roms", list);
+    if (argc > 4 && std::string_view(argv[4]) == "facts") {
+        factstable table;
+        static const char* const makers[] = {"Namco", "Capcom", "Sega", "Konami", "Taito", "Atari (license)"};
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            setfacts set;
+            set.name = list[i].name;
+            set.description = list[i].title;
+            set.year = std::to_string(1975 + i % 25);
+            set.manufacturer = makers[i % 6];
+            set.driver = setstatus::good;
+            set.emulation = setstatus::good;
+            set.players = 2;
+            set.controls = "joy";
+            set.buttons = 2;
+            set.rotate = 90;
+            set.romof = set.name;
+            table.add(std::move(set));
+        }
+        factsorigin origin;
+        origin.emulator = {"/usr/games/mame", 1000, 1000};
+        origin.todays = true;
+        origin.version = "0.251 (unknown)";
+        writebytes(here / "kiralo.sets", factstext(table, origin));
+        std::printf("kiralo.sets: %zu sets\n", table.size());
+    }
     char counter[32];
     std::snprintf(counter, sizeof counter, "/%04d", games);  // the position counter
     std::printf("games %d, runs %d\n", games, runs);

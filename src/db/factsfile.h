@@ -28,6 +28,9 @@ struct factsorigin {
     bool operator==(const factsorigin&) const = default;
 };
 
+// Where this session's facts (setfactsdb) came from.
+extern factsorigin setfactsorigin;
+
 enum class factsread { read, missing, damaged };
 
 // Reads the file into the table and origin (both cleared first). Damaged

@@ -1,8 +1,11 @@
 #include "db/setfacts.h"
 
+#include "db/factsfile.h"
+
 #include <utility>
 
 factstable setfactsdb;
+factsorigin setfactsorigin;
 
 const setfacts* factstable::find(std::string_view name) const {
     auto found = byname.find(name);

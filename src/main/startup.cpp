@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "browser/browser.h"
+#include "db/factsfile.h"
 #include "db/gamedb.h"
 #include "db/inifile.h"
 #include "db/settings.h"
@@ -110,6 +111,9 @@ void kiralomain() {
     sortgames();
     // A missing or damaged side file leaves every setting at its default.
     readsidefile(sidefilename, sidesettings);
+    // So does a missing or damaged facts file: the emulator's list is read
+    // again when it is next needed.
+    readfactsfile(factsfilename, setfactsdb, setfactsorigin);
     browse();
     shutdown();
 }

@@ -71,6 +71,8 @@ public:
     std::size_t size() const { return sets.size(); }
     bool empty() const { return sets.empty(); }
     const std::vector<setfacts>& all() const { return sets; }
+    // Every set, for changing what it holds (never its name).
+    std::vector<setfacts>& changeable() { return sets; }
     void clear();
 
 private:

@@ -134,3 +134,69 @@ TEST_F(readsetlisttest, failurestelltheirreasonandkeepnothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Debian's emulator, 0.251: the facts below were read once from its own
+// -listxml output.
+class todaysemulator : public readsetlisttest {};
+
+TEST_F(todaysemulator, itswholelistisread) {
+    ASSERT_TRUE(std::filesystem::exists("/usr/games/mame")) << "the tests need Debian's mame package";
+    setlistoutcome outcome = readsetlist("mame", table, version);
+    ASSERT_EQ(outcome.end, setlistend::read) << outcome.reason;
+    EXPECT_EQ(version, "0.251 (unknown)");
+    EXPECT_EQ(table.size(), 45294u);
+    std::size_t mechanical = 0, bios = 0, devices = 0;
+    for (const setfacts& set : table.all()) {
+        mechanical += set.mechanical;
+        bios += set.bios;
+        devices += set.device;
+    }
+    EXPECT_EQ(mechanical, 15505u);
+    EXPECT_EQ(bios, 74u);
+    EXPECT_EQ(devices, 5848u);
+
+    const setfacts* puckman = table.find("puckman");
+    ASSERT_NE(puckman, nullptr);
+    EXPECT_EQ(puckman->description, "Puck Man (Japan set 1)");
+    EXPECT_EQ(puckman->year, "1980");
+    EXPECT_EQ(puckman->manufacturer, "Namco");
+    EXPECT_EQ(puckman->cloneof, "");
+    EXPECT_EQ(puckman->rotate, 90);
+    EXPECT_EQ(puckman->players, 2);
+    EXPECT_EQ(puckman->controls, "joy");
+    EXPECT_EQ(puckman->driver, setstatus::good);
+    EXPECT_FALSE(puckman->noromfiles);
+
+    const setfacts* pacman = table.find("pacman");
+    ASSERT_NE(pacman, nullptr);
+    EXPECT_EQ(pacman->description, "Pac-Man (Midway)");
+    EXPECT_EQ(pacman->manufacturer, "Namco (Midway license)");
+    EXPECT_EQ(pacman->cloneof, "puckman");
+    EXPECT_EQ(pacman->romof, "puckman");
+
+    const setfacts* wheeler = table.find("18w");
+    ASSERT_NE(wheeler, nullptr);
+    EXPECT_TRUE(wheeler->mechanical);
+    EXPECT_EQ(wheeler->description, "18 Wheeler (set 1)");
+    EXPECT_EQ(wheeler->controls, "paddle,pedal");
+    EXPECT_EQ(wheeler->buttons, 3);
+    EXPECT_EQ(wheeler->driver, setstatus::preliminary);
+    EXPECT_EQ(wheeler->rotate, -1);
+
+    const setfacts* neogeo = table.find("neogeo");
+    ASSERT_NE(neogeo, nullptr);
+    EXPECT_TRUE(neogeo->bios);
+    EXPECT_FALSE(neogeo->mechanical);
+    EXPECT_EQ(neogeo->description, "Neo-Geo MV-6F");
+    EXPECT_EQ(neogeo->buttons, 4);
+
+    const setfacts* pong = table.find("pong");
+    ASSERT_NE(pong, nullptr);
+    EXPECT_TRUE(pong->noromfiles);
+    EXPECT_EQ(pong->year, "1972");
+    EXPECT_EQ(pong->controls, "paddle");
+}
+
+}  // namespace

@@ -359,6 +359,8 @@ runresult streamprogram(const std::vector<std::string>& words, const runoptions&
     if (!planchild(words, own, files, plan)) return result;
     int out[2] = {-1, -1};
     if (::pipe2(out, O_CLOEXEC) != 0) return result;
+    // A large pipe lets the program print on while a piece is being read.
+    ::fcntl(out[0], F_SETPIPE_SZ, 1 << 20);
     int reading = abovestandard(out[0]);
     plan.output = abovestandard(out[1]);
     if (reading < 0 || plan.output < 0) {

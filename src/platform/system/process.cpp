@@ -15,8 +15,8 @@
 
 #include <cstdio>
 #include <fstream>
-#include <string>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 

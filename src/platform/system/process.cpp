@@ -320,8 +320,8 @@ bool passoutput(int fd, const waitplan& plan, const std::function<bool(std::stri
         // A program that prints in small writes (the emulator's list: 600
         // bytes a write) is let fill the pipe a while instead of waking
         // this one for every write, which slows both.
-        if (static_cast<std::size_t>(n) < piece / 4) {
-            const timespec gather{0, 2 * 1000 * 1000};
+        if (static_cast<std::size_t>(n) < piece / 16) {
+            const timespec gather{0, 1000 * 1000};
             ::nanosleep(&gather, nullptr);
         }
     }

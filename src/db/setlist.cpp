@@ -104,7 +104,6 @@ public:
         if (depth == 2 && inmachine && reader.fault.empty()) {
             inmachine = false;
             reader.current.noromfiles = !hasfiles;
-            reader.lastname = reader.current.name;
             reader.read.add(std::move(reader.current));
             reader.current = setfacts{};
         }
@@ -132,6 +131,7 @@ private:
         hasfiles = displayseen = ininput = false;
         setfacts& set = reader.current;
         set.name = name.substr(0, longesttext);
+        reader.lastname = set.name;
         set.cloneof = attributes.get("cloneof").substr(0, longesttext);
         set.romof = attributes.get("romof").substr(0, longesttext);
         set.bios = yes(attributes.get("isbios"));

@@ -40,8 +40,6 @@ public:
 
 private:
     class handler;
-    friend class handler;
-    void begin(std::string_view name);
     void fail(std::string why);
 
     std::unique_ptr<handler> events;

@@ -189,6 +189,13 @@ TEST(SetList, TheSetBeingReadGivesAFractionThatNeverGoesBack) {
     EXPECT_EQ(reader.fraction(), 1.0);
 }
 
+TEST(SetList, TheSetBeingReadIsTheOneBegunLast) {
+    setlistreader reader;
+    ASSERT_TRUE(reader.feed(smalllist.substr(0, smalllist.find("<rom name=\"ki-l15d.u98\""))));
+    EXPECT_EQ(reader.lastset(), "kinst");
+    EXPECT_EQ(reader.sets().size(), 2u);  // neogeo and 18w, ended
+}
+
 TEST(SetList, AListCutShortAnywhereKeepsNothing) {
     std::size_t end = smalllist.rfind("</mame>");
     for (std::size_t cut = 0; cut <= end; ++cut) {

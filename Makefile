@@ -7,7 +7,7 @@ DEMO_DIR ?= $(HOME)/.cache/kiralo-demo
 # Debian 12 packages, one list per use: building the program, running the
 # demo, and the tests with their tools. Add a package to the list of the use
 # that needs it.
-BUILD_PACKAGES = cmake g++ make pkg-config liballegro4-dev libpng-dev libchafa-dev libglib2.0-dev
+BUILD_PACKAGES = cmake g++ make pkg-config liballegro4-dev libpng-dev libchafa-dev libglib2.0-dev libexpat1-dev
 DEMO_PACKAGES = zip unzip arj
 TEST_PACKAGES = libgtest-dev libgmock-dev libbenchmark-dev \
                 tmux xvfb xfonts-base x11-apps x11-utils xterm xdotool \

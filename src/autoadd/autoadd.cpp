@@ -10,6 +10,7 @@
 
 #include "autoadd/autoadd.h"
 #include "autoadd/boxes.h"
+#include "autoadd/factsupdate.h"
 #include "db/gamedb.h"
 #include "edit/edit.h"
 #include "launch/emulator.h"
@@ -151,6 +152,10 @@ std::optional<walkcounts> autoadd() {
     }
     // Today's emulator knows no -noclones: its clone list leaves them out.
     bool todays = knowemulator(program).current;
+    // What each set is, read again only when the emulator changed; Escape
+    // there adds nothing.
+    if (updatesetfacts(program, todays) == factsupdate::stopped) return std::nullopt;
+    drawpleasewait();
     listfilters filters;
     filters.leaveoutclones = todays && !settings.addclones;
     emulatorlists lists;

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "autoadd/factsupdate.h"
 #include "browser/browser.h"
 #include "db/factsfile.h"
 #include "db/gamedb.h"
@@ -114,6 +115,7 @@ void kiralomain() {
     // So does a missing or damaged facts file: the emulator's list is read
     // again when it is next needed.
     readfactsfile(factsfilename, setfactsdb, setfactsorigin);
+    updatesetfactsatstart();
     browse();
     shutdown();
 }

@@ -54,7 +54,7 @@ TEST_F(todayslists, AddsRunnableSetsAndReadsQuotesInsideDescriptions) {
     EXPECT_EQ(names(), (std::vector<std::string>{"chessc10", "pacman", "puckman", "sixteencharsname"}));
     EXPECT_STREQ(find("chessc10")->title, "Chess Challenger \"10\" (model CCX)");
     EXPECT_STREQ(find("puckman")->base, "pacman");
-    EXPECT_EQ(calls(), "-listclones\n-listfull\n-listbrothers\n");
+    EXPECT_EQ(calls(), "-listxml\n-listclones\n-listfull\n-listbrothers\n");  // its sets described first
     EXPECT_TRUE(kirfiles().empty());
 }
 
@@ -63,7 +63,7 @@ TEST_F(todayslists, WithoutClonesTheCloneListLeavesThemOut) {
     choose({down, down, down, right, down, right});
     ASSERT_TRUE(autoadd());
     EXPECT_EQ(names(), (std::vector<std::string>{"chessc10", "pacman", "sixteencharsname"}));
-    EXPECT_EQ(calls(), "-listclones\n-listfull\n-listbrothers\n");
+    EXPECT_EQ(calls(), "-listxml\n-listclones\n-listfull\n-listbrothers\n");  // its sets described first
 }
 
 TEST_F(todayslists, AnEmulatorWithoutTheRunnableListAddsEverySet) {

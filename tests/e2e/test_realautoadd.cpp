@@ -83,15 +83,21 @@ TEST(realautoadd, LongNamedSetsFromTheWholeListAreAdded) {
     ASSERT_TRUE(s.waitfor("Sure you want to do it?")) << s.screentext();
     s.type("y");
 
-    std::string expected = gamedata::inifile(sets, settings);
+    // The emulator's list says the two Basketball sets are mechanical:
+    // by default they are left out.
+    std::vector<gameentry> games(sets.begin() + 2, sets.end());
+    std::string expected = gamedata::inifile(games, settings);
     EXPECT_EQ(waitforfile(ini, expected), expected) << s.screentext();
     // Saved before the box that tells what was added; a key closes it.
     ASSERT_TRUE(s.waitfor("PRESS ANY KEY TO CONTINUE")) << s.screentext();
-    EXPECT_TRUE(s.waitfor("Games added                     :      10")) << s.screentext();
+    EXPECT_TRUE(s.waitfor("Games added                     :       8")) << s.screentext();
+    EXPECT_TRUE(s.waitfor("mechanical sets")) << s.screentext();
     s.press("Space");
-    ASSERT_TRUE(s.waitfor("0001/0010")) << s.screentext();
-    EXPECT_TRUE(s.waitfor("Basketball (Benchmark Games, set 1)")) << s.screentext();
+    ASSERT_TRUE(s.waitfor("0001/0008")) << s.screentext();
+    EXPECT_TRUE(s.waitfor("Knights of Valour 2 Plus")) << s.screentext();
     EXPECT_TRUE(s.waitfor("Vs. Mach Rider (Fighting Course Versio")) << s.screentext();
+    // What each set is was kept beside the database.
+    EXPECT_TRUE(fs::exists(s.folder() / "kiralo.sets"));
     // The scratch files of the lists are gone.
     for (const auto& entry : fs::directory_iterator(s.folder()))
         EXPECT_NE(entry.path().extension(), ".kir") << entry.path();

@@ -6,6 +6,7 @@
 // asked, and no other open file.
 #include <errno.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -14,6 +15,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -255,28 +257,86 @@ struct childfiles {
     }
 };
 
-}  // namespace
-
-runresult runprogram(const std::vector<std::string>& words, const runoptions& options) {
-    term().flush();  // what was drawn stands while the program runs
-    runresult result;
-    if (words.empty()) return result;
-    bool endings = options.stoppable && endingsheld();
-    if (endings && heldending()) return result;
-    childplan plan;
+// The child's plan from the words and options; false when it cannot
+// start (no such program, or its files cannot be opened).
+bool planchild(const std::vector<std::string>& words, const runoptions& options, childfiles& files,
+               childplan& plan) {
+    if (words.empty()) return false;
     plan.program = programpath(words[0]);
-    if (plan.program.empty()) return result;
+    if (plan.program.empty()) return false;
     plan.args = words;
     if (!bareword(words[0])) plan.args[0] = plan.program;
-
-    childfiles files;
-    if (!files.open(options)) return result;
+    if (!files.open(options)) return false;
     plan.input = options.terminalinput ? -1 : files.null;
     plan.output = files.output;
     plan.errors = options.discarderrors ? files.null : (options.errorstoo ? files.output : -1);
     plan.newsession = options.noterminal;
     plan.newgroup = options.owngroup && !options.noterminal;
     plan.terminal = plan.newgroup ? terminalfor(options) : -1;
+    return true;
+}
+
+waitplan waitplanfor(const childplan& plan, const runoptions& options, bool endings) {
+    waitplan wait;
+    wait.endings = endings;
+    wait.group = plan.newgroup || plan.newsession;
+    wait.terminal = plan.terminal;
+    wait.stopwhen = options.stopwhen ? &options.stopwhen : nullptr;
+    return wait;
+}
+
+void noteend(int status, runresult& result) {
+    if (!result.started || status == -1) return;
+    if (WIFEXITED(status)) {
+        result.status = WEXITSTATUS(status);
+    } else if (WIFSIGNALED(status)) {
+        result.signal = WTERMSIG(status);
+    }
+}
+
+// Hands what the child prints to onoutput until it closes its output;
+// false when the child is to be ended first (onoutput said so, the
+// caller's stop or an ending signal).
+bool passoutput(int fd, const waitplan& plan, const std::function<bool(std::string_view)>& onoutput) {
+    constexpr std::size_t piece = 256 * 1024;
+    constexpr long long every = 50;  // milliseconds between the caller's stop questions
+    std::unique_ptr<char[]> buffer(new char[piece]);
+    long long asked = nowms();
+    while (true) {
+        if (plan.endings && heldending() != 0) return false;
+        long long now = nowms();
+        if (now - asked >= every) {
+            asked = now;
+            if (plan.stopwhen && (*plan.stopwhen)()) return false;
+        }
+        struct pollfd wait[2] = {{fd, POLLIN, 0}, {plan.endings ? endingwake() : -1, POLLIN, 0}};
+        int ready = ::poll(wait, 2, static_cast<int>(every - (now - asked)));
+        if (ready < 0 && errno != EINTR) return true;
+        if (ready <= 0 || wait[0].revents == 0) continue;
+        ssize_t n = ::read(fd, buffer.get(), piece);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (n <= 0) return true;
+        if (!onoutput(std::string_view(buffer.get(), static_cast<std::size_t>(n)))) return false;
+        // A program that prints in small writes (the emulator's list: 600
+        // bytes a write) is let fill the pipe a while instead of waking
+        // this one for every write, which slows both.
+        if (static_cast<std::size_t>(n) < piece / 16) {
+            const timespec gather{0, 1000 * 1000};
+            ::nanosleep(&gather, nullptr);
+        }
+    }
+}
+
+}  // namespace
+
+runresult runprogram(const std::vector<std::string>& words, const runoptions& options) {
+    term().flush();  // what was drawn stands while the program runs
+    runresult result;
+    bool endings = options.stoppable && endingsheld();
+    if (endings && heldending()) return result;
+    childplan plan;
+    childfiles files;
+    if (!planchild(words, options, files, plan)) return result;
 
     std::fflush(nullptr);  // what was printed before comes before the program's output
     runningchild guard;
@@ -285,20 +345,57 @@ runresult runprogram(const std::vector<std::string>& words, const runoptions& op
     closefd(files.output);
     if (child.pid <= 0) return result;
     result.started = child.started;
-    waitplan wait;
-    wait.endings = endings;
-    wait.group = plan.newgroup || plan.newsession;
-    wait.terminal = plan.terminal;
-    wait.stopwhen = options.stopwhen ? &options.stopwhen : nullptr;
-    int status = waitorstop(child.pid, wait, result.stopped);
+    int status = waitorstop(child.pid, waitplanfor(plan, options, endings), result.stopped);
     taketerminal(plan.terminal);
-    if (result.started && status != -1) {
-        if (WIFEXITED(status)) {
-            result.status = WEXITSTATUS(status);
-        } else if (WIFSIGNALED(status)) {
-            result.signal = WTERMSIG(status);
-        }
+    noteend(status, result);
+    return result;
+}
+
+runresult streamprogram(const std::vector<std::string>& words, const runoptions& options,
+                        const std::function<bool(std::string_view piece)>& onoutput) {
+    term().flush();
+    runresult result;
+    bool endings = options.stoppable && endingsheld();
+    if (endings && heldending()) return result;
+    runoptions own = options;
+    own.outputfile.clear();
+    own.discarderrors = true;
+    own.terminalinput = false;
+    childplan plan;
+    childfiles files;
+    if (!planchild(words, own, files, plan)) return result;
+    int out[2] = {-1, -1};
+    if (::pipe2(out, O_CLOEXEC) != 0) return result;
+    // A large pipe lets the program print on while a piece is being read.
+    ::fcntl(out[0], F_SETPIPE_SZ, 1 << 20);
+    int reading = abovestandard(out[0]);
+    plan.output = abovestandard(out[1]);
+    if (reading < 0 || plan.output < 0) {
+        closefd(reading);
+        closefd(plan.output);
+        return result;
     }
+
+    std::fflush(nullptr);
+    runningchild guard;
+    startedchild child = startchild(plan);
+    closefd(files.null);
+    closefd(plan.output);
+    if (child.pid <= 0) {
+        closefd(reading);
+        return result;
+    }
+    result.started = child.started;
+    waitplan wait = waitplanfor(plan, own, endings);
+    int status = -1;
+    if (!passoutput(reading, wait, onoutput)) {
+        result.stopped = true;
+        status = stopchild(child.pid, wait.group);
+    } else {
+        status = waitorstop(child.pid, wait, result.stopped);
+    }
+    closefd(reading);
+    noteend(status, result);
     return result;
 }
 

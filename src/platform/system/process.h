@@ -49,6 +49,14 @@ struct runresult {
 // default, none blocked, and no open file but the three.
 runresult runprogram(const std::vector<std::string>& words, const runoptions& options);
 
+// Runs the program as runprogram does, but its standard output goes,
+// piece by piece as it comes, to onoutput (standard error is discarded,
+// outputfile is not used): a false answer ends the program as stopwhen
+// would. The wait between pieces costs nothing; stopwhen is still asked
+// every 50 milliseconds.
+runresult streamprogram(const std::vector<std::string>& words, const runoptions& options,
+                        const std::function<bool(std::string_view piece)>& onoutput);
+
 // Is there an executable file of this exact DOS path?
 bool isexecutable(std::string_view dospath);
 

@@ -1,0 +1,108 @@
+// Today's emulator's list of sets: how long Debian's /usr/games/mame takes
+// to print -listxml to /dev/null, and how long KIRALO takes to read the
+// same list from it through a pipe into the facts of every set (under its
+// progress box, on the in-memory terminal), in the same run, with the
+// ratio of the two and the program's peak memory beyond what it held
+// before the read. The emulator's output thrown away at the pipe's end
+// gives what the pipe alone costs.
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "autoadd/readsetlist.h"
+#include "platform/system/process.h"
+#include "screen/screen.h"
+#include "support/fakes.h"
+
+namespace {
+
+using steady = std::chrono::steady_clock;
+
+constexpr const char* debiansemulator = "/usr/games/mame";
+
+double secondssince(steady::time_point start) {
+    return std::chrono::duration<double>(steady::now() - start).count();
+}
+
+// The resident memory now and at its highest, in megabytes.
+double residentmb() {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word)
+        if (word == "VmRSS:") {
+            double kb = 0;
+            status >> kb;
+            return kb / 1024;
+        }
+    return 0;
+}
+
+double cpuseconds() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double peakmb() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+void BM_readtodayssetlist(benchmark::State& state) {
+    if (!std::filesystem::exists(debiansemulator)) {
+        state.SkipWithError("no /usr/games/mame to ask");
+        return;
+    }
+    platform::faketerminal screen;
+    screen.onempty = [](platform::faketerminal& t) {
+        t.type(" ");
+        return true;
+    };
+    initscreen();
+    double alone = 0, piped = 0, kiralo = 0, cpu = 0, beyond = 0;
+    std::size_t sets = 0;
+    for (auto _ : state) {
+        auto start = steady::now();
+        if (std::system("/usr/games/mame -listxml > /dev/null") != 0) state.SkipWithError("the emulator failed");
+        alone += secondssince(start);
+
+        // The same through the pipe, every piece thrown away: what the
+        // pipe alone costs the emulator, which prints in small writes.
+        start = steady::now();
+        platform::streamprogram({debiansemulator, "-listxml"}, {}, [](std::string_view) { return true; });
+        piped += secondssince(start);
+
+        factstable table;
+        std::string version;
+        double before = residentmb();
+        start = steady::now();
+        double cpubefore = cpuseconds();
+        setlistoutcome outcome = readsetlist(debiansemulator, table, version);
+        kiralo += secondssince(start);
+        cpu += cpuseconds() - cpubefore;
+        if (outcome.end != setlistend::read) state.SkipWithError(("the list was not read: " + outcome.reason).c_str());
+        beyond = std::max(beyond, peakmb() - before);
+        sets = table.size();
+    }
+    closescreen();
+    double runs = static_cast<double>(state.iterations());
+    state.counters["emulator_alone_s"] = alone / runs;
+    state.counters["emulator_piped_s"] = piped / runs;
+    state.counters["kiralo_read_s"] = kiralo / runs;
+    state.counters["kiralo_cpu_s"] = cpu / runs;
+    state.counters["ratio"] = kiralo / alone;
+    state.counters["ratio_to_piped"] = kiralo / piped;
+    state.counters["peak_beyond_MB"] = beyond;
+    state.counters["sets"] = static_cast<double>(sets);
+}
+BENCHMARK(BM_readtodayssetlist)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+}  // namespace

@@ -1,0 +1,20 @@
+// A framed box that shows how far a long piece of work is: its title, a
+// line of text (what is being done), a bar filled to a fraction with the
+// percent beside it, and a last line (the key that stops it).
+#pragma once
+#include <string_view>
+
+#include "screen/screen.h"
+
+struct progressbox {
+    u8 column = 0;
+    u8 row = 0;              // the top frame; the box is progressrows rows high
+    int width = 0;           // frames included
+    std::string_view title;
+    std::string_view footer;
+};
+
+constexpr int progressrows = 9;
+
+// Draws the whole box; the fraction is cut to 0..1.
+void drawprogress(const progressbox& box, std::string_view line, double fraction, u8 attribute);

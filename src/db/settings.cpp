@@ -8,6 +8,7 @@ sidefile sidesettings;
 namespace {
 
 constexpr std::string_view picturekey = "pictures";
+constexpr std::string_view lastgamekey = "lastgame";
 constexpr std::array<std::string_view, 3> picturewords = {"auto", "window", "terminal"};
 
 }  // namespace
@@ -22,4 +23,12 @@ pictureplace picturesetting() {
 void setpicturesetting(pictureplace place) {
     if (place == picturesetting()) return;
     sidesettings.set(picturekey, picturewords[static_cast<std::size_t>(place)]);
+}
+
+std::string lastgamesetting() { return sidesettings.value(lastgamekey); }
+
+void setlastgame(std::string_view name) {
+    // A name that would break its line is not kept.
+    if (name == lastgamesetting() || name.find_first_of("\r\n") != std::string_view::npos) return;
+    sidesettings.set(lastgamekey, name);
 }

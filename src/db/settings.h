@@ -1,5 +1,8 @@
 // The settings kept in the side file (kiralo.cfg), read once at start-up.
 #pragma once
+#include <string>
+#include <string_view>
+
 #include "db/sidefile.h"
 
 // The side file as read at start-up, with the changes made since.
@@ -12,3 +15,8 @@ enum class pictureplace { automatic, window, terminal };
 // "pictures=auto", "window" or "terminal"; anything else is automatic.
 pictureplace picturesetting();
 void setpicturesetting(pictureplace place);
+
+// The set name of the game selected when the program last ended by
+// Escape; empty when none is kept.
+std::string lastgamesetting();
+void setlastgame(std::string_view name);

@@ -4,6 +4,7 @@
 #include "autoadd/autoadd.h"
 #include "browser/browser.h"
 #include "browser/browserstate.h"
+#include "browser/favourites.h"
 #include "browser/globalset.h"
 #include "browser/help.h"
 #include "browser/optioneditor.h"
@@ -11,6 +12,7 @@
 #include "db/gamedb.h"
 #include "db/settings.h"
 #include "edit/edit.h"
+#include "launch/fieldtext.h"
 #include "launch/launch.h"
 #include "platform/terminal/keyboard.h"
 #include "screen/screen.h"
@@ -122,7 +124,19 @@ void secondpage(browserstate& state) {
     showoptions(state.selection());
 }
 
-void leave(browserstate& state) { state.finished = true; }
+void leave(browserstate& state) {
+    state.finished = true;
+    if (gamedb.count <= 0) return;
+    setlastgame(fieldtext(gamedb.records[state.selection()].name));
+    savesidefile();
+}
+
+// The game selected when the program last ended, else the first.
+void selectlastgame(browserstate& state) {
+    std::string last = lastgamesetting();
+    for (int i = 0; i < gamedb.count && !last.empty(); ++i)
+        if (fieldtext(gamedb.records[i].name) == last) return selectgame(state.top, state.row, i);
+}
 
 using platform::keypress;
 using platform::scan;
@@ -153,6 +167,7 @@ const keyaction keyactions[] = {
     {scan::pgdn, pagedown, prefix::cleared},
     {scan::insert, insertgame, prefix::cleared},
     {scan::del, removegame, prefix::cleared},
+    {keypress::character('*'), togglefavourite, prefix::cleared},
 };
 
 const keyaction* findkey(keypress pressed) {
@@ -194,6 +209,7 @@ void browse() {
     usechosenscheme();
     textmode();
     hidecursor();
+    selectlastgame(state);
     redraw(state);
     while (!state.finished) {
         if (gamedb.count <= 0) drawbar(state.row, schemeattr(3));

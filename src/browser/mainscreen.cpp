@@ -4,6 +4,7 @@
 
 #include "browser/browser.h"
 #include "browser/browserstate.h"
+#include "browser/favourites.h"
 #include "browser/optionpages.h"
 #include "db/gamedb.h"
 #include "launch/fieldtext.h"
@@ -91,6 +92,7 @@ void drawlist(int top) {
         if (title.size() > listwidth) title.resize(listwidth);
         centrelist(static_cast<u8>(firstlistrow + k), title.data(), static_cast<u8>(title.size()),
                    lineattribute(i));
+        drawfavouritemarker(static_cast<u8>(firstlistrow + k), i);
     }
 }
 

@@ -203,21 +203,23 @@ ownreadresult readowngames(std::string_view dospath, owngamestable& table) {
     return result;
 }
 
-platform::writeresult keepaside(std::string_view dospath, const std::vector<std::string>& lines) {
+std::optional<std::size_t> keepaside(std::string_view dospath, const std::vector<std::string>& lines) {
     std::string held;
-    if (platform::filelength(dospath) >= 0) {
+    if (platform::exists(dospath)) {
         std::optional<std::string> old = platform::readfile(dospath);
-        if (!old) return {platform::writeproblem::failed};
+        if (!old) return std::nullopt;
         held = *old;
     }
     std::vector<std::string_view> heldlines = linesof(held);
     std::set<std::string_view> known(heldlines.begin(), heldlines.end());
     std::string added;
+    std::size_t count = 0;
     for (const std::string& line : lines)
-        if (known.insert(line).second) added += line + "\n";
-    if (added.empty()) return {};
+        if (known.insert(line).second) added += line + "\n", ++count;
+    if (count == 0) return 0;
     if (!held.empty() && held.back() != '\n') held += '\n';
-    return platform::replacefile(dospath, held + added, platform::links::replace);
+    if (!platform::replacefile(dospath, held + added, platform::links::replace)) return std::nullopt;
+    return count;
 }
 
 platform::writeresult writeowngames(std::string_view dospath, const owngamestable& table) {

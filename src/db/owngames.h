@@ -7,6 +7,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,7 +77,8 @@ ownreadresult readowngames(std::string_view dospath, owngamestable& table);
 
 // Appends the lines to the file of damaged lines, crash-safely, leaving out
 // those it holds already (so that a file not yet mended adds none twice).
-platform::writeresult keepaside(std::string_view dospath, const std::vector<std::string>& lines);
+// How many it added; nothing when it could not be written.
+std::optional<std::size_t> keepaside(std::string_view dospath, const std::vector<std::string>& lines);
 
 // Replaces the file crash-safely with the table's text, only when that
 // differs from what it holds. Nothing is written while another KIRALO

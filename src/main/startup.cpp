@@ -110,6 +110,7 @@ void kiralomain() {
     sortgames();
     // A missing or damaged side file leaves every setting at its default.
     readsidefile(sidefilename, sidesettings);
+    openowngames();
     browse();
     shutdown();
 }

@@ -16,6 +16,7 @@
 #include "screen/screen.h"
 #include "view/emulatorsetting.h"
 #include "view/history.h"
+#include "view/played.h"
 #include "view/textfile.h"
 #include "view/view.h"
 
@@ -79,8 +80,10 @@ struct fileclose {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
-void showproblem(const char* problem) {
-    messagescreen({{8, problem, 6}, {10, "Game instructions not available.", 5}});
+// The game's plays stand above the problem.
+void showproblem(const char* problem, const std::string& name = "") {
+    std::string played = name.empty() ? "" : playedline(name);
+    messagescreen({{6, played, 5}, {8, problem, 6}, {10, "Game instructions not available.", 5}});
 }
 
 }  // namespace
@@ -179,11 +182,14 @@ void showgameinfo(int index) {
     }
     std::vector<std::string> folders = historyfolders(emulatorsetting(index, "inipath"));
     std::vector<std::string> history = historylines(folders, {name, base});
-    if (!history.empty()) return showdocpages(history);
+    if (!history.empty()) {
+        history.insert(history.begin(), {playedline(name), ""});
+        return showdocpages(history);
+    }
     if (file) {
         fillinfolines(file.get(), name.c_str());
         return showinfolines();
     }
-    if (havehistoryfiles(folders)) showproblem("HISTORY.XML/HISTORY.DAT has no entry for this game.");
-    else showproblem("GAMELIST.TXT/README.TXT does not exist!");
+    if (havehistoryfiles(folders)) showproblem("HISTORY.XML/HISTORY.DAT has no entry for this game.", name);
+    else showproblem("GAMELIST.TXT/README.TXT does not exist!", name);
 }

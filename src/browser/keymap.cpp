@@ -1,5 +1,6 @@
 #include <cctype>
 #include <string>
+#include <string_view>
 
 #include "autoadd/autoadd.h"
 #include "browser/browser.h"
@@ -124,18 +125,12 @@ void secondpage(browserstate& state) {
     showoptions(state.selection());
 }
 
-void leave(browserstate& state) {
-    state.finished = true;
-    if (gamedb.count <= 0) return;
-    setlastgame(fieldtext(gamedb.records[state.selection()].name));
-    savesidefile();
-}
+void leave(browserstate& state) { state.finished = true; }
 
-// The game selected when the program last ended, else the first.
-void selectlastgame(browserstate& state) {
-    std::string last = lastgamesetting();
-    for (int i = 0; i < gamedb.count && !last.empty(); ++i)
-        if (fieldtext(gamedb.records[i].name) == last) return selectgame(state.top, state.row, i);
+// The game of that set name, else the first.
+void selectstartgame(browserstate& state, std::string_view name) {
+    for (int i = 0; i < gamedb.count && !name.empty(); ++i)
+        if (fieldtext(gamedb.records[i].name) == name) return selectgame(state.top, state.row, i);
 }
 
 using platform::keypress;
@@ -204,12 +199,12 @@ void redraw(browserstate& state) {
     showoptions(state.selection());
 }
 
-void browse() {
+std::string browse(std::string_view startgame) {
     browserstate state;
     usechosenscheme();
     textmode();
     hidecursor();
-    selectlastgame(state);
+    selectstartgame(state, startgame);
     redraw(state);
     while (!state.finished) {
         if (gamedb.count <= 0) drawbar(state.row, schemeattr(3));
@@ -217,4 +212,5 @@ void browse() {
         drawcounter(state.selection() + 1, gamedb.count, schemeattr(3));
         dispatch(state, platform::getkey());
     }
+    return gamedb.count > 0 ? fieldtext(gamedb.records[state.selection()].name) : "";
 }

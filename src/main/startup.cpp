@@ -111,6 +111,8 @@ void kiralomain() {
     // A missing or damaged side file leaves every setting at its default.
     readsidefile(sidefilename, sidesettings);
     openowngames();
-    browse();
+    // Where the user left off: the next start selects the same game.
+    setlastgame(browse(lastgamesetting()));
+    if (!onlylooking()) writesidefile(sidefilename, sidesettings);
     shutdown();
 }

@@ -178,6 +178,16 @@ bool owngamestable::takeline(std::string_view line) {
     return true;
 }
 
+std::vector<std::string> owngamestable::taketext(std::string_view text) {
+    std::vector<std::string> damaged;
+    for (std::string_view line : linesof(text)) {
+        std::size_t first = line.find_first_not_of(" \t\r");
+        if (first == std::string_view::npos || line[first] == '#') continue;
+        if (!takeline(line)) damaged.emplace_back(line);
+    }
+    return damaged;
+}
+
 ownreadresult readowngames(std::string_view dospath, owngamestable& table) {
     table = owngamestable();
     ownreadresult result;
@@ -195,11 +205,7 @@ ownreadresult readowngames(std::string_view dospath, owngamestable& table) {
         return result;
     }
     result.outcome = ownread::read;
-    for (std::string_view line : linesof(*text)) {
-        std::size_t first = line.find_first_not_of(" \t\r");
-        if (first == std::string_view::npos || line[first] == '#') continue;
-        if (!table.takeline(line)) result.damaged.emplace_back(line);
-    }
+    result.damaged = table.taketext(*text);
     return result;
 }
 

@@ -53,6 +53,9 @@ public:
     // The game of a line of the file; false when the line is damaged or
     // names a game already held.
     bool takeline(std::string_view line);
+    // Every line of the file's text, remarks and blank lines passed over;
+    // the damaged lines, as found.
+    std::vector<std::string> taketext(std::string_view text);
 
 private:
     std::map<std::string, owngame> games;   // by lower-case name

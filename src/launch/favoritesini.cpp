@@ -11,6 +11,7 @@
 #include "launch/emulator.h"
 #include "launch/fieldtext.h"
 #include "launch/launch.h"
+#include "launch/plays.h"
 #include "launch/uiini.h"
 #include "platform/system/capture.h"
 #include "platform/system/endings.h"
@@ -162,7 +163,8 @@ std::string favoritespath(const emulatorinfo& info, const std::string& mainfolde
     return folder + "/favorites.ini";
 }
 
-favoritesshare putfavorites(const std::string& programpath, const emulatorinfo& info, const std::string& mainfolder) {
+favoritesshare putfavorites(const std::string& programpath, const emulatorinfo& info, const std::string& mainfolder,
+                            std::string_view decided) {
     std::string path = favoritespath(info, mainfolder);
     if (path.empty()) return {};
     favoritesshare share = readshare(path);
@@ -170,6 +172,10 @@ favoritesshare putfavorites(const std::string& programpath, const emulatorinfo& 
     std::vector<favoriteentry> entries;
     if (!share.text.empty()) entries = *readfavorites(share.text);
     std::set<std::string> database = databasenames();
+    for (const std::string& name : systemnames(entries)) {
+        if (!database.count(name) || name == lowered(decided) || owngames.isfavourite(name)) continue;
+        share.adopted = owngames.setfavourite(name, true) || share.adopted;
+    }
     // A game of the database stays only while it is a favourite here.
     std::erase_if(entries, [&](const favoriteentry& entry) {
         std::string name = lowered(entry.name());
@@ -228,5 +234,7 @@ void sharefavorites(int index) {
     if (program.front() != '/') program = mainfolder + "/" + program;
     const emulatorinfo& emulator = knowemulator(program);
     if (!emulator.current) return;
-    tellfavorites(putfavorites(program, emulator, mainfolder));
+    favoritesshare share = putfavorites(program, emulator, mainfolder, fieldtext(gamedb.records[index].name));
+    if (share.adopted) saveowngames();
+    tellfavorites(share);
 }

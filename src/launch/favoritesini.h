@@ -42,14 +42,19 @@ struct favoritesshare {
     std::string text;                 // what it holds now; empty when it is missing
     bool unreadable = false;          // there, but not in its layout or not readable: left as it is
     platform::writeresult written;    // the write, when one was needed
+    bool adopted = false;             // games of the database took the file's marks
 };
 
-// The file made to hold KIRALO's favourites among the database's games that
-// the emulator knows, beside every entry of another machine or software
-// item it held; written crash-safely, only when it changes. Called in the
-// main folder, never while the emulator runs; programpath (absolute) is
-// asked which sets it knows when their facts are not held.
-favoritesshare putfavorites(const std::string& programpath, const emulatorinfo& info, const std::string& mainfolder);
+// First a game of the database that the file marks becomes a favourite
+// here too (it was marked in the emulator's menu outside KIRALO), but for
+// the game just marked or unmarked here (decided), which KIRALO decides.
+// Then the file is made to hold KIRALO's favourites among the database's
+// games that the emulator knows, beside every entry of another machine or
+// software item it held; written crash-safely, only when it changes.
+// Called in the main folder, never while the emulator runs; programpath
+// (absolute) is asked which sets it knows when their facts are not held.
+favoritesshare putfavorites(const std::string& programpath, const emulatorinfo& info, const std::string& mainfolder,
+                            std::string_view decided = {});
 // After a run: when the file no longer holds what putfavorites left there,
 // the database's games take their favourite marks from it (a file that
 // cannot be read then changes nothing). True when a mark changed.

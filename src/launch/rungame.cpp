@@ -400,6 +400,7 @@ bool runone(int i) {
     if (todays(run)) placetodaysscores(run.name);
     if (todays(run) && !platform::heldending()) {
         run.favorites = putfavorites(run.emulatorpath, *run.emulator, run.mainfolder);
+        if (run.favorites.adopted) saveowngames();
         tellfavorites(run.favorites);
     }
     runemulator(run);

@@ -100,17 +100,31 @@ TEST_F(plays, KiralosFavouritesReachTheEmulatorsFileInItsOwnLayout) {
     EXPECT_EQ(readbytes("myui/favorites.ini"), header + entry("pacman", "Pac-Man (Midway)"));
 }
 
-TEST_F(plays, TheEmulatorsOtherEntriesStayAndAnUnmarkedGameGoes) {
+// galaga was marked in the emulator's menu outside KIRALO: it becomes a
+// favourite here; entries of no game of the database stay as they were.
+TEST_F(plays, TheEmulatorsOwnMarksAreTakenAndItsOtherEntriesStay) {
     int game = putgame("pacman");
     putgame("galaga");
     std::string software = "sonic\nSonic\n\n1991\nSega\n0\ncart\ngenesis\nmegadriv\nmegadriv_cart\ncart\n0\n\n\n\n1\n";
     put("myui/favorites.ini", header + entry("galaga", "Galaga") + entry("zaxxon", "Zaxxon") + software);
     owngames.setfavourite("pacman", true);
     rungame(game);
-    // galaga is a game of the database that is no favourite here.
-    EXPECT_EQ(readbytes("myui/favorites.ini"), header + entry("zaxxon", "Zaxxon") + software + entry("pacman", "Pac-Man (Midway)"));
-    EXPECT_FALSE(owngames.isfavourite("galaga"));
+    EXPECT_EQ(readbytes("myui/favorites.ini"),
+              header + entry("galaga", "Galaga") + entry("zaxxon", "Zaxxon") + software + entry("pacman", "Pac-Man (Midway)"));
+    EXPECT_TRUE(owngames.isfavourite("galaga"));
     EXPECT_FALSE(owngames.isfavourite("zaxxon"));
+    EXPECT_NE(readbytes("kiralo.own").find("\ngalaga           * 0 0 -\n"), std::string::npos) << readbytes("kiralo.own");
+}
+
+// A game unmarked in KIRALO leaves the emulator's file; the others stay.
+TEST_F(plays, AGameUnmarkedHereLeavesTheEmulatorsFile) {
+    putgame("pacman");
+    int galaga = putgame("galaga");
+    put("myui/favorites.ini", header + entry("galaga", "Galaga") + entry("pacman", "Pac-Man (Midway)"));
+    owngames.setfavourite("pacman", true);
+    sharefavorites(galaga);
+    EXPECT_EQ(readbytes("myui/favorites.ini"), header + entry("pacman", "Pac-Man (Midway)"));
+    EXPECT_FALSE(owngames.isfavourite("galaga"));
 }
 
 TEST_F(plays, FavouritesMarkedInTheEmulatorsMenuDuringARunComeBack) {

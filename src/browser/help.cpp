@@ -36,6 +36,11 @@ const helpline firstpage[] = {
     {15, "ESCAPE - Exit KIRALO", false},
 };
 
+// The user's own games.
+const helpline ownlines[] = {
+    {16, "*      - Mark/unmark a favourite", false},
+};
+
 const helpline secondpage[] = {
     {6, "F1     - Help Screen", false},
     {7, "F2     - Auto-add games", false},
@@ -83,6 +88,7 @@ void showhelp() {
     drawboxline(boxcolumn, 24, boxwidth, bottomframe(), attribute);
     drawlines(heading);
     drawlines(firstpage);
+    drawlines(ownlines);
     drawlines(footer);
     platform::waitkey();
     clearinside(5, 23);

@@ -191,4 +191,46 @@ TEST_F(realowngames, FavouritesGoBothWaysWithTheEmulatorsOwnFile) {
     EXPECT_EQ(readbytes(next.folder() / "kiralo.ini"), ini);
 }
 
+// A key the user presses in the emulator's window, held a moment as a hand
+// would (the emulator reads the keyboard's state, not its events); false
+// when there is no window to press it in.
+bool presskey(const std::string& display, const std::string& key) {
+    std::string x = "DISPLAY=" + display + " xdotool ";
+    std::string command = "w=$(" + x + "search --name 'MAME' | head -1) && [ -n \"$w\" ] && " + x + "windowfocus $w && " +
+                          x + "keydown --window $w " + key + " && sleep 0.15 && " + x + "keyup --window $w " + key +
+                          " && sleep 0.4";
+    return std::system(command.c_str()) == 0;
+}
+
+// "Add To Favorites" in the emulator's own menu during a run: the emulator
+// writes its file, and after the run the list shows the mark.
+TEST_F(realowngames, AFavouriteMarkedInTheEmulatorsMenuShowsAfterTheRun) {
+    if (std::system("command -v xdotool > /dev/null") != 0) GTEST_SKIP() << "xdotool is not installed";
+    gameentry pong = real("pong", "Pong (Rev E) [TTL]");
+    pong.extra = "-window -nomaximize -video soft -sound none -skip_gameinfo -seconds_to_run 60";
+    writegames(s, {pong});
+    const std::string ini = readbytes(s.folder() / "kiralo.ini");
+    start(s);
+    ASSERT_TRUE(s.waitfor("Pong (Rev E)")) << s.screentext();
+    EXPECT_FALSE(marked(s, 0));
+    s.press("Enter");
+    std::string find = "DISPLAY=" + x->display() + " xdotool search --name 'MAME' > /dev/null";
+    ASSERT_TRUE(waituntil([&] { return std::system(find.c_str()) == 0; })) << "no window of the emulator";
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    // The menu: Tab; from its first line Up goes round to the last, "Close
+    // Menu", then "Select New System", "About MAME" and "Add To Favorites".
+    for (const char* key : {"Tab", "Up", "Up", "Up", "Up", "Return"}) ASSERT_TRUE(presskey(x->display(), key)) << key;
+    fs::path favorites = s.folder() / "ui/favorites.ini";
+    EXPECT_TRUE(waituntil([&] { return fs::exists(favorites); }, 10000));
+    EXPECT_EQ(fileof(favorites), pongfavorite);
+    // Escape closes the menu if it is still open, and ends the emulator.
+    for (int tries = 0; tries < 3 && std::system(find.c_str()) == 0; ++tries) presskey(x->display(), "Escape");
+    ASSERT_TRUE(waituntil([&] { return s.screentext().find("Pong (Rev E)") != std::string::npos && marked(s, 0); }, 70000))
+        << s.screentext();
+    EXPECT_NE(fileof(s.folder() / "kiralo.own").find("\npong             * 1 "), std::string::npos);
+    s.press("Escape");
+    EXPECT_EQ(s.waitforexit(), 0);
+    EXPECT_EQ(readbytes(s.folder() / "kiralo.ini"), ini);
+}
+
 }  // namespace

@@ -13,7 +13,7 @@
 #include "platform/system/endings.h"
 #include "platform/system/files.h"
 #include "screen/screen.h"
-#include "view/uiini.h"
+#include "launch/uiini.h"
 
 namespace {
 

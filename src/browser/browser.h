@@ -1,9 +1,17 @@
 // The main screen, the game list and the main loop.
 #pragma once
 #include <cstdint>
+#include <string>
+#include <string_view>
 
-// The main loop; returns on Escape.
-void browse();
+// The main loop, from the game of that set name (else the first); returns
+// on Escape with the set name of the game then selected (empty for none).
+// Where the user left off: the selected game's set name and its bar's row.
+struct leftoff {
+    std::string game;  // empty when none is selected
+    int row = 0;
+};
+leftoff browse(const leftoff& start = {});
 
 void drawmainscreen();
 // The title bar for the selected game: its whole title when the list line

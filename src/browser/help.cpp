@@ -34,6 +34,7 @@ const helpline firstpage[] = {
     {12, "RETURN - Run current game", false},
     {13, "CTL/RET- Run a random game", false},
     {15, "ESCAPE - Exit KIRALO", false},
+    {16, "*      - Mark/unmark a favourite", false},
 };
 
 const helpline secondpage[] = {

@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <cctype>
 #include <string>
+#include <string_view>
 
 #include "autoadd/autoadd.h"
 #include "browser/browser.h"
 #include "browser/browserstate.h"
+#include "browser/favourites.h"
 #include "browser/globalset.h"
 #include "browser/help.h"
 #include "browser/optioneditor.h"
@@ -12,6 +15,7 @@
 #include "db/settings.h"
 #include "db/views.h"
 #include "edit/edit.h"
+#include "launch/fieldtext.h"
 #include "launch/launch.h"
 #include "platform/terminal/keyboard.h"
 #include "screen/screen.h"
@@ -142,6 +146,17 @@ void secondpage(browserstate& state) {
 
 void leave(browserstate& state) { state.finished = true; }
 
+// Where the user left off: the game of that set name on the row it stood
+// on, where the list shows it; else the first game.
+void selectstartgame(browserstate& state, const leftoff& start) {
+    int position = start.game.empty() ? -1 : shownlist.positionof(gamenamed(start.game));
+    if (position < 0) return;
+    int row = std::clamp(start.row, static_cast<int>(firstlistrow), firstlistrow + listlines - 1);
+    int lasttop = shownlist.size() > listlines ? shownlist.size() - listlines : 0;
+    state.top = std::clamp(position - (row - firstlistrow), 0, lasttop);
+    state.row = static_cast<std::uint8_t>(position - state.top + firstlistrow);
+}
+
 using platform::keypress;
 using platform::scan;
 namespace key = platform::key;
@@ -180,6 +195,7 @@ const keyaction keyactions[] = {
     {keypress::character('\\'), chooseview, prefix::cleared},
     {keypress::character('+'), unfoldclones, prefix::cleared},
     {keypress::character('-'), foldclones, prefix::cleared},
+    {keypress::character('*'), togglefavourite, prefix::cleared},
 };
 
 const keyaction* findkey(keypress pressed) {
@@ -216,15 +232,18 @@ void redraw(browserstate& state) {
     showoptions(state.selection());
 }
 
-void browse() {
+leftoff browse(const leftoff& start) {
     browserstate state;
     usechosenscheme();
     shownlist.setview(keptview());
     textmode();
     hidecursor();
+    selectstartgame(state, start);
     redraw(state);
     while (!state.finished) {
         drawstatus(state);
         dispatch(state, platform::getkey());
     }
+    if (state.selection() < 0) return {};
+    return {fieldtext(gamedb.records[state.selection()].name), state.row};
 }

@@ -4,6 +4,7 @@
 
 #include "browser/browser.h"
 #include "browser/browserstate.h"
+#include "browser/favourites.h"
 #include "browser/optionpages.h"
 #include "db/gamedb.h"
 #include "db/setfacts.h"
@@ -161,6 +162,7 @@ void drawlist(int top) {
         std::string text = linetext(line);
         centrelist(static_cast<u8>(firstlistrow + k), text.data(), static_cast<u8>(text.size()),
                    lineattribute(line.game));
+        drawfavouritemarker(static_cast<u8>(firstlistrow + k), line.game, text);
     }
 }
 

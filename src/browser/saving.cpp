@@ -4,11 +4,13 @@
 #include "browser/browserstate.h"
 #include "db/gamedb.h"
 #include "db/inifile.h"
+#include "db/owngames.h"
 #include "db/settings.h"
 #include "db/sidefile.h"
 #include "edit/edit.h"
 #include "launch/fieldtext.h"
 #include "launch/launch.h"
+#include "launch/plays.h"
 #include "platform/system/clock.h"
 #include "platform/system/files.h"
 #include "screen/box.h"
@@ -29,6 +31,13 @@ const char* obstacle(platform::writeproblem problem) {
     case platform::writeproblem::readonlyfolder: return "The folder of KIRALO.INI may not be written to!";
     default: return "Check free disk space and file attributes!";
     }
+}
+
+// The game's favourite and figures follow its new set name.
+void renameowngame(const std::string& oldname, const std::string& newname) {
+    if (oldname == newname) return;
+    owngames.rename(oldname, newname);
+    saveowngames();
 }
 
 }  // namespace
@@ -75,7 +84,10 @@ void editselected(browserstate& state) {
     int edited = editgame(selection);
     if (edited >= 0 && edited < maxgames && edited < gamedb.count) {
         std::string newname = fieldtext(gamedb.records[edited].name);
-        if (saveini()) renamegamefiles(oldname, newname, edited);
+        if (saveini()) {
+            renamegamefiles(oldname, newname, edited);
+            renameowngame(oldname, newname);
+        }
         return relist(state, edited);
     }
     redraw(state);

@@ -49,6 +49,16 @@ const std::vector<viewline>& viewlines() {
          .words = {"NO", "YES"},
          .chosen = [](const viewsettings& v) { return v.availableonly ? 1 : 0; },
          .take = [](viewsettings& v, int i) { v.availableonly = i == 1; }},
+        {.label = "Favourites only",
+         .kind = linekind::words,
+         .words = {"NO", "YES"},
+         .chosen = [](const viewsettings& v) { return v.favouritesonly ? 1 : 0; },
+         .take = [](viewsettings& v, int i) { v.favouritesonly = i == 1; }},
+        {.label = "Played",
+         .kind = linekind::words,
+         .words = {"ANY", "NEVER PLAYED"},
+         .chosen = [](const viewsettings& v) { return v.neverplayed ? 1 : 0; },
+         .take = [](viewsettings& v, int i) { v.neverplayed = i == 1; }},
         {.label = "Working",
          .kind = linekind::words,
          .needs = need::facts,
@@ -98,9 +108,17 @@ const std::vector<viewline>& viewlines() {
          .kind = linekind::words,
          .spaced = true,
          .words = {"TITLE", "YEAR", "MANUFACTURER", "SET NAME"},
-         .chosen = [](const viewsettings& v) { return static_cast<int>(v.order); },
+         .chosen = [](const viewsettings& v) { return v.order < listorder::mostplayed ? static_cast<int>(v.order) : -1; },
          .take = [](viewsettings& v, int i) { v.order = static_cast<listorder>(i); }},
-        {.label = showall, .kind = linekind::showall, .spaced = true},
+        // The orders of what was played go on a line of their own.
+        {.label = "Or by plays",
+         .kind = linekind::words,
+         .words = {"MOST PLAYED", "LONGEST PLAYED", "LAST PLAYED"},
+         .chosen = [](const viewsettings& v) {
+             return v.order >= listorder::mostplayed ? static_cast<int>(v.order) - static_cast<int>(listorder::mostplayed) : -1;
+         },
+         .take = [](viewsettings& v, int i) { v.order = static_cast<listorder>(static_cast<int>(listorder::mostplayed) + i); }},
+        {.label = showall, .kind = linekind::showall},
     };
     return lines;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "db/gamedb.h"
+#include "db/owngames.h"
 #include "db/views.h"
 
 gamelist shownlist;
@@ -34,7 +35,8 @@ struct learnt {
     std::vector<std::uint32_t> titlelengths;
     std::vector<const setfacts*> facts; // null when the set is not known
     std::vector<int> parent;            // the parent's game index, or -1
-    std::vector<int> orders[4];         // every game in each order, made when first asked
+    std::vector<int> orders[7];         // every game in each order, made when first asked
+    std::vector<const owngame*> own;    // what was played and marked, made when first asked
 
     std::string_view title(int game) const { return {texts.data() + starts[game], titlelengths[game]}; }
     std::string_view searchable(int game) const {
@@ -43,6 +45,21 @@ struct learnt {
 };
 
 learnt known;
+
+// The user's record of each game (null when none), learnt when a view first needs it.
+const std::vector<const owngame*>& owned() {
+    if (static_cast<int>(known.own.size()) == known.count) return known.own;
+    known.own.assign(static_cast<std::size_t>(known.count), nullptr);
+    if (owngames.all().empty()) return known.own;
+    std::string name;
+    for (int game = 0; game < known.count; ++game) {
+        name.clear();
+        appendfolded(name, fieldview(gamedb.records[game].name, sizeof gamerecord::name));
+        auto found = owngames.all().find(name);
+        if (found != owngames.all().end()) known.own[static_cast<std::size_t>(game)] = &found->second;
+    }
+    return known.own;
+}
 
 // The name of a game's parent: the record's base game, else the set's.
 std::string_view parentname(int game, const setfacts* facts) {
@@ -136,6 +153,23 @@ std::vector<int> makeorder(listorder order) {
         return games;
     }
     std::vector<int> ranks = titleranks();
+    if (order == listorder::mostplayed || order == listorder::longestplayed || order == listorder::recentlyplayed) {
+        const std::vector<const owngame*>& own = owned();
+        // The most, the longest or the latest first; games never played after, by title.
+        auto key = [&](int g) -> std::pair<std::int64_t, std::string_view> {
+            const owngame* played = own[static_cast<std::size_t>(g)];
+            if (!played) return {0, {}};
+            if (order == listorder::mostplayed) return {played->plays, {}};
+            if (order == listorder::longestplayed) return {played->seconds, {}};
+            return {0, played->lastend};
+        };
+        std::sort(games.begin(), games.end(), [&](int a, int b) {
+            auto ka = key(a), kb = key(b);
+            if (ka != kb) return ka > kb;
+            return ranks[a] < ranks[b];
+        });
+        return games;
+    }
     if (order == listorder::year) {
         std::vector<int> years(games.size());
         for (int g : games) years[g] = yearnumber(known.facts[g]);
@@ -201,6 +235,11 @@ bool factspass(const viewsettings& view, const setfacts* facts) {
 bool passes(const viewsettings& view, int game) {
     if (view.availableonly && optionsof(game)[availslot] != 'y') return false;
     if (view.clones == clonechoice::parents && known.parent[game] >= 0) return false;
+    if (view.favouritesonly || view.neverplayed) {
+        const owngame* own = owned()[static_cast<std::size_t>(game)];
+        if (view.favouritesonly && !(own && own->favourite)) return false;
+        if (view.neverplayed && own && own->plays > 0) return false;
+    }
     return factspass(view, known.facts[game]);
 }
 

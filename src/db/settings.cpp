@@ -8,6 +8,7 @@ sidefile sidesettings;
 namespace {
 
 constexpr std::string_view picturekey = "pictures";
+constexpr std::string_view lastgamekey = "lastgame";
 constexpr std::array<std::string_view, 3> picturewords = {"auto", "window", "terminal"};
 
 }  // namespace
@@ -34,4 +35,22 @@ bool yesnosetting(std::string_view key, bool fallback) {
 void setyesnosetting(std::string_view key, bool value, bool fallback) {
     if (value == yesnosetting(key, fallback)) return;
     sidesettings.set(key, value ? "yes" : "no");
+}
+
+std::string lastgamesetting() { return sidesettings.value(lastgamekey); }
+
+void setlastgame(std::string_view name) {
+    // A name that would break its line is not kept.
+    if (name == lastgamesetting() || name.find_first_of("\r\n") != std::string_view::npos) return;
+    sidesettings.set(lastgamekey, name);
+}
+
+int lastrowsetting() {
+    std::string text = sidesettings.value("lastrow");
+    if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != std::string::npos) return 0;
+    return std::stoi(text);
+}
+
+void setlastrow(int row) {
+    if (row != lastrowsetting()) sidesettings.set("lastrow", std::to_string(row));
 }

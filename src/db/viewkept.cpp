@@ -13,7 +13,9 @@ namespace {
 constexpr std::array<std::string_view, 3> workingwords = {"all", "playable", "good"};
 constexpr std::array<std::string_view, 3> clonewords = {"all", "parents", "folded"};
 constexpr std::array<std::string_view, 3> orientationwords = {"any", "horizontal", "vertical"};
-constexpr std::array<std::string_view, 4> orderwords = {"title", "year", "manufacturer", "name"};
+constexpr std::array<std::string_view, 7> orderwords = {"title",      "year",          "manufacturer",
+                                                         "name",       "mostplayed",    "longestplayed",
+                                                         "recentlyplayed"};
 
 template <class E, std::size_t N>
 E fromword(const std::array<std::string_view, N>& words, std::string_view key) {
@@ -51,6 +53,7 @@ void putview(const viewsettings& view) {
     keep("view_working", toword(workingwords, view.working));
     keep("view_clones", toword(clonewords, view.clones));
     keep("view_favourites", view.favouritesonly ? "yes" : "no");
+    keep("view_played", view.neverplayed ? "never" : "any");
     keep("view_genre", view.genre);
     keep("view_mature", view.mature ? "yes" : "no");
     keep("view_players", std::to_string(view.players));
@@ -68,6 +71,7 @@ viewsettings keptview() {
     view.working = fromword<workingchoice>(workingwords, "view_working");
     view.clones = fromword<clonechoice>(clonewords, "view_clones");
     view.favouritesonly = yes("view_favourites");
+    view.neverplayed = sidesettings.value("view_played") == "never";
     view.genre = sidesettings.value("view_genre");
     view.mature = yes("view_mature");
     view.players = number("view_players");

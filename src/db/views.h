@@ -14,13 +14,14 @@
 enum class workingchoice : std::uint8_t { all, playable, good };   // playable: good or imperfect
 enum class clonechoice : std::uint8_t { all, parents, folded };
 enum class orientationchoice : std::uint8_t { any, horizontal, vertical };
-enum class listorder : std::uint8_t { title, year, manufacturer, name };
+enum class listorder : std::uint8_t { title, year, manufacturer, name, mostplayed, longestplayed, recentlyplayed };
 
 struct viewsettings {
     bool availableonly = false;
     workingchoice working = workingchoice::all;
     clonechoice clones = clonechoice::all;
     bool favouritesonly = false;
+    bool neverplayed = false;      // only the games never played
     std::string genre;             // empty: any; else the genre or a genre group ("Maze" takes "Maze / Collect")
     bool mature = false;           // mature sets are shown only when asked
     int players = 0;               // 0 any; n: n players or more

@@ -9,9 +9,11 @@
 #include "launch/archiverrun.h"
 #include "launch/archivers.h"
 #include "launch/emulator.h"
+#include "launch/favoritesini.h"
 #include "launch/fieldtext.h"
 #include "launch/launch.h"
 #include "launch/leftovers.h"
+#include "launch/plays.h"
 #include "launch/storeentries.h"
 #include "launch/unpacking.h"
 #include "launch/stores.h"
@@ -61,6 +63,7 @@ struct gamerun {
     bool madefolder = false;   // the working folder is there
     bool storesout = false;    // the stores' files are unpacked
     bool romsmissing = false;  // the game was found unavailable: the database changed
+    favoritesshare favorites;  // today's emulator's favourites as they stood before it ran
 };
 
 [[noreturn]] void failedchangeback() {
@@ -261,7 +264,9 @@ void cannotstart(const std::string& exe) {
 }
 
 // The emulator in the main folder, on the terminal; an error status keeps
-// its messages on the screen until a key is pressed.
+// its messages on the screen until a key is pressed. A run that started is
+// kept in kiralo.own at once, with the favourites marked in the emulator's
+// own menu.
 void runemulator(const gamerun& run) {
     if (run.emulatorpath.empty()) return cannotstart(run.exe);
     emulatorwords line = todays(run) ? buildtodayscmdline(run.index, *run.emulator, todaysfoldersof(run))
@@ -279,7 +284,9 @@ void runemulator(const gamerun& run) {
     // What stood on the terminal before (an earlier run's messages) is not
     // this run's.
     platform::term().clearconsole();
+    std::int64_t start = platform::millisecondsnow();
     platform::runresult result = platform::runprogram(words, options);
+    std::int64_t ran = platform::millisecondsnow() - start;
     int low = result.status & 0xff;
     bool error = result.started && (result.signal != 0 || (low != 0 && low != 255));
     if (error && !platform::heldending()) {
@@ -287,7 +294,10 @@ void runemulator(const gamerun& run) {
         platform::waitkey();
     }
     platform::term().resume();
-    if (!result.started) cannotstart(run.exe);
+    if (!result.started) return cannotstart(run.exe);
+    recordplay(run.name, ran);
+    if (todays(run)) takefavorites(run.favorites);
+    saveowngames();
 }
 
 void cleanworkfolder(const gamerun& run) {
@@ -388,6 +398,11 @@ bool runone(int i) {
     unpackstore(run, "hi", ".hi");
     unpackstore(run, "cfg", ".cfg");
     if (todays(run)) placetodaysscores(run.name);
+    if (todays(run) && !platform::heldending()) {
+        run.favorites = putfavorites(run.emulatorpath, *run.emulator, run.mainfolder);
+        if (run.favorites.adopted) saveowngames();
+        tellfavorites(run.favorites);
+    }
     runemulator(run);
     hidecursor();
     platform::delay(800);

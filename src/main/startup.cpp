@@ -116,6 +116,11 @@ void kiralomain() {
     // again when it is next needed.
     readfactsfile(factsfilename, setfactsdb, setfactsorigin);
     updatesetfactsatstart();
-    browse();
+    openowngames();
+    // Where the user left off: the next start selects the same game.
+    leftoff left = browse({lastgamesetting(), lastrowsetting()});
+    setlastgame(left.game);
+    if (!left.game.empty()) setlastrow(left.row);
+    if (!onlylooking()) writesidefile(sidefilename, sidesettings);
     shutdown();
 }

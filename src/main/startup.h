@@ -71,3 +71,7 @@ extern const char* const closinglines;
 // case is one of the choices arrives and returns that upper-case letter;
 // extended keys and every other key are ignored.
 char consolechoice(const char* choices);
+
+// Reads kiralo.own: damaged lines set aside in kirown.bad and told once, a
+// file that cannot be read told and left as it is.
+void openowngames();

@@ -20,6 +20,7 @@
 #include "view/emulatorsetting.h"
 #include "view/gamefacts.h"
 #include "view/history.h"
+#include "view/played.h"
 #include "view/textfile.h"
 #include "view/view.h"
 
@@ -83,8 +84,10 @@ struct fileclose {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
-void showproblem(const char* problem) {
-    messagescreen({{8, problem, 6}, {10, "Game instructions not available.", 5}});
+// The game's plays stand above the problem.
+void showproblem(const char* problem, const std::string& name = "") {
+    std::string played = name.empty() ? "" : playedline(name);
+    messagescreen({{6, played, 5}, {8, problem, 6}, {10, "Game instructions not available.", 5}});
 }
 
 }  // namespace
@@ -201,11 +204,16 @@ documentation finddocumentation(int index, const std::string& name) {
     return problem("GAMELIST.TXT/README.TXT does not exist!");
 }
 
-void show(const documentation& doc) {
+// The game's plays stand above its history pages and its problem.
+void show(const documentation& doc, const std::string& name) {
     switch (doc.shown) {
         case documentation::form::infolines: return showinfolines();
-        case documentation::form::pages: return showdocpages(doc.pages);
-        case documentation::form::problem: return showproblem(doc.problem);
+        case documentation::form::pages: {
+            std::vector<std::string> lines = {playedline(name), ""};
+            lines.insert(lines.end(), doc.pages.begin(), doc.pages.end());
+            return showdocpages(lines);
+        }
+        case documentation::form::problem: return showproblem(doc.problem, name);
     }
 }
 
@@ -224,11 +232,14 @@ std::vector<std::string> documentationlines(const documentation& doc) {
     return {doc.problem, "Game instructions not available."};
 }
 
-// The set's facts, an empty line, then its documentation, in pages.
-// A set of which nothing is known shows only its documentation.
-void showwithfacts(const setfacts& facts, const documentation& doc) {
-    std::vector<std::string> lines = factlines(facts);
-    if (lines.empty()) return show(doc);
+// The game's plays, the set's facts, an empty line, then its
+// documentation, in pages. A set of which nothing is known shows only its
+// documentation.
+void showwithfacts(const setfacts& facts, const documentation& doc, const std::string& name) {
+    std::vector<std::string> facttext = factlines(facts);
+    if (facttext.empty()) return show(doc, name);
+    std::vector<std::string> lines = {playedline(name)};
+    for (std::string& line : facttext) lines.push_back(std::move(line));
     lines.emplace_back();
     for (std::string& line : documentationlines(doc)) lines.push_back(std::move(line));
     showdocpages(lines);
@@ -243,6 +254,6 @@ void showgameinfo(int index) {
     std::string name = known ? fieldtext(gamedb.records[index].name) : "";
     documentation doc = finddocumentation(index, name);
     const setfacts* facts = name.empty() ? nullptr : setfactsdb.find(platform::folded(name));
-    if (facts) showwithfacts(*facts, doc);
-    else show(doc);
+    if (facts) showwithfacts(*facts, doc, name);
+    else show(doc, name);
 }

@@ -7,7 +7,7 @@
 
 #include "view/docindex.h"
 #include "view/history.h"
-#include "view/uiini.h"
+#include "launch/uiini.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "platform/system/newfolder.h"
 #include "platform/system/removetree.h"
 #include "view/emulatorsetting.h"
-#include "view/uiini.h"
+#include "launch/uiini.h"
 
 const std::vector<picturekind> picturekinds = {
     {"Snapshot", "snapshot_directory", "snap"},

@@ -156,7 +156,8 @@ TEST_F(browserscreen, TheViewsDialogOrdersTheListAndKeepsTheView) {
     addgame("zeta", "Alpha");
     addgame("beta", "Beta");
     addgame("alpha", "Gamma");
-    browsewith({'\\', platform::scan::down, platform::scan::down, platform::scan::right, platform::scan::right,
+    browsewith({'\\', platform::scan::down, platform::scan::down, platform::scan::down, platform::scan::down,
+                platform::scan::right, platform::scan::right,
                 platform::scan::right, platform::key::escape});
     EXPECT_EQ(listline(2), "Gamma");
     EXPECT_EQ(listline(3), "Beta");

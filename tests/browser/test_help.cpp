@@ -30,7 +30,7 @@ TEST_F(helpscreen, ThreePagesEachWaitingForAKey) {
          "      INSERT - Add a game", "      DELETE - Delete a game", "      END    - Edit a game",
          "      HOME   - Set default values", "      TAB    - Edit game options", "",
          "      RETURN - Run current game", "      CTL/RET- Run a random game", "",
-         "      ESCAPE - Exit KIRALO"},
+         "      ESCAPE - Exit KIRALO", "      *      - Mark/unmark a favourite"},
         {"", "", "", "", "", "",
          "      F1     - Help Screen", "      F2     - Auto-add games", "      F3     - Global Set",
          "      F4     - Clear Hi/Config", "      F5     - Display README", "      F6     - Display PCX",

@@ -82,7 +82,7 @@ TEST(findgames, TheViewComesBackAtTheNextStart) {
     EXPECT_TRUE(showsline(s, "0001/0003 of 4"));
     s.press("Escape");
     EXPECT_EQ(s.waitforexit(), 0);
-    EXPECT_EQ(readbytes(s.folder() / "kiralo.cfg"), "view_clones=parents\n");
+    EXPECT_EQ(readbytes(s.folder() / "kiralo.cfg"), "view_clones=parents\nlastgame=galaga\nlastrow=2\n");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <thread>
 
@@ -92,6 +93,9 @@ TEST_P(hangupduringrun, EndsTheEmulatorStoresTheScoreAndCleansUp) {
     EXPECT_FALSE(fs::exists(main / "hi/pacman.hi"));
     EXPECT_EQ(storedscore(main), "new scores\n");
     EXPECT_EQ(s.modesafter(), s.modesbefore());
+    // The run is counted with what it ran before the program ended.
+    std::string own = fs::exists(main / "kiralo.own") ? readbytes(main / "kiralo.own") : "";
+    EXPECT_TRUE(std::regex_search(own, std::regex("\npacman +- 1 \\d+ \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\n"))) << own;
 }
 
 INSTANTIATE_TEST_SUITE_P(signals, hangupduringrun, ::testing::Values(SIGTERM, SIGHUP),
@@ -137,6 +141,7 @@ TEST(endduringerrorwait, TermBeforeTheEmulatorEndsTheWaitAndTheFolderGoes) {
     ASSERT_TRUE(fs::exists(main / "pacman"));
     ASSERT_NO_FATAL_FAILURE(endbyterm(s));
     EXPECT_FALSE(fs::exists(main / "emu.ran"));
+    EXPECT_FALSE(fs::exists(main / "kiralo.own"));  // no run, no play
     EXPECT_FALSE(fs::exists(main / "pacman"));
     EXPECT_TRUE(fs::exists(main / "roms/pacman.zip"));
 }

@@ -13,12 +13,13 @@ protected:
         systempath();
         makeemulator();
     }
-    // Every entry below the main folder except the emulator's records and
-    // the files it writes itself.
+    // Every entry below the main folder except the emulator's records, the
+    // files it writes itself and the record of the plays.
     std::vector<std::string> untouched() {
         std::vector<std::string> result;
         for (const std::string& e : tree())
-            if (e.rfind("emu.", 0) != 0 && e.rfind("hi", 0) != 0 && e.rfind("cfg", 0) != 0) result.push_back(e);
+            if (e.rfind("emu.", 0) != 0 && e.rfind("hi", 0) != 0 && e.rfind("cfg", 0) != 0 && e != "kiralo.own")
+                result.push_back(e);
         return result;
     }
 };
@@ -41,6 +42,7 @@ TEST_F(safetytest, ShellCharactersInANameChangeNothing) {
         EXPECT_FALSE(fs::exists("pwn"));
         EXPECT_FALSE(fs::exists("pwned"));
         EXPECT_TRUE(fs::exists(std::string("hi/") + name + ".hi"));
+        EXPECT_NE(readbytes("kiralo.own").find(std::string("\n") + name + " "), std::string::npos) << name;
     }
 }
 

@@ -19,6 +19,7 @@
 #include "browser/browser.h"
 #include "browser/optionpages.h"
 #include "db/gamedb.h"
+#include "db/owngames.h"
 #include "db/inifile.h"
 #include "screen/screen.h"
 #include "support/fakes.h"
@@ -237,6 +238,11 @@ TEST(memory, ALongSessionThroughEveryDialogLeavesNoMoreMemoryInUse) {
     ASSERT_TRUE(writeini());
     writebytes("mame", "#!/bin/sh\nexit 1\n");
     fs::permissions("mame", fs::perms::owner_all);
+
+    // Every game has its line of plays already: a run adds to its figures,
+    // which is no growth of the program's.
+    owngames = owngamestable();
+    for (const gamedata::gameentry& g : games) owngames.recordplay(g.name, 1, "2027-01-01 00:00:00");
 
     session s;
     s.wanted = 120;

@@ -121,12 +121,13 @@ TEST_F(history, XmlEntryDecodedAndInTheCodePage) {
     int pacman = game("pacman");
     const auto& screens = show(pacman);
     ASSERT_EQ(screens.size(), 1u);
-    EXPECT_EQ(screens[0][0], padded("Pac-Man (c) 1980 Namco & Midway."));
-    EXPECT_EQ(screens[0][1], padded(""));
-    EXPECT_EQ(screens[0][2], padded("- TRIVIA -"));
+    EXPECT_EQ(screens[0][0], padded("Never played"));  // the plays stand above the entry
+    EXPECT_EQ(screens[0][2], padded("Pac-Man (c) 1980 Namco & Midway."));
+    EXPECT_EQ(screens[0][3], padded(""));
+    EXPECT_EQ(screens[0][4], padded("- TRIVIA -"));
     // ’ … ã have no letter of their own in the code page; the light shade has (0xB0).
-    EXPECT_EQ(screens[0][4], padded("Toru Iwatani's \"Puck Man\" <eats> everything... Sao Paulo \xB0"));
-    EXPECT_EQ(screens[0][5], padded(""));
+    EXPECT_EQ(screens[0][6], padded("Toru Iwatani's \"Puck Man\" <eats> everything... Sao Paulo \xB0"));
+    EXPECT_EQ(screens[0][7], padded(""));
     EXPECT_EQ(screens[0][24], padded("Press any key to return to KIRALO"));
     EXPECT_EQ(screen.attr(0, 0), schemeattr(3));
     EXPECT_EQ(screen.attr(0, 24), schemeattr(4));
@@ -134,10 +135,10 @@ TEST_F(history, XmlEntryDecodedAndInTheCodePage) {
 
 TEST_F(history, XmlSecondNameAndSoftwareListsIgnored) {
     writebytes("history.xml", historyxml);
-    EXPECT_EQ(show(game("puckman"))[0][0], padded("Pac-Man (c) 1980 Namco & Midway."));
+    EXPECT_EQ(show(game("puckman"))[0][2], padded("Pac-Man (c) 1980 Namco & Midway."));
     pagerecorder::screens.clear();
     // The home version's entry names no arcade system.
-    EXPECT_EQ(show(game("galaxian"))[0][0], padded("Galaxian * arcade."));
+    EXPECT_EQ(show(game("galaxian"))[0][2], padded("Galaxian * arcade."));
 }
 
 TEST_F(history, CloneWithoutAnEntryShowsItsBaseGames) {
@@ -146,17 +147,17 @@ TEST_F(history, CloneWithoutAnEntryShowsItsBaseGames) {
     fs::create_directory("history");
     writebytes("history/history.xml", historyxml);
     int clone = game("pacmanf", "pacman");
-    EXPECT_EQ(show(clone)[0][0], padded("Pac-Man (c) 1980 Namco & Midway."));
+    EXPECT_EQ(show(clone)[0][2], padded("Pac-Man (c) 1980 Namco & Midway."));
 }
 
 TEST_F(history, DatEntryByAnyOfItsNames) {
     fs::create_directory("dats");
     writebytes("dats/history.dat", historydat);
-    EXPECT_EQ(show(game("dkongjp"))[0][0], padded("Donkey Kong (c) 1981 Nintendo."));
+    EXPECT_EQ(show(game("dkongjp"))[0][2], padded("Donkey Kong (c) 1981 Nintendo."));
     pagerecorder::screens.clear();
-    EXPECT_EQ(show(game("zaxxon"))[0][0], padded("Zaxxon from the dat."));
+    EXPECT_EQ(show(game("zaxxon"))[0][2], padded("Zaxxon from the dat."));
     pagerecorder::screens.clear();
-    EXPECT_EQ(show(game("dkongx", "dkong"))[0][0], padded("Donkey Kong (c) 1981 Nintendo."));
+    EXPECT_EQ(show(game("dkongx", "dkong"))[0][2], padded("Donkey Kong (c) 1981 Nintendo."));
 }
 
 TEST_F(history, XmlBeforeDatAndMameinfoAfter) {
@@ -165,9 +166,9 @@ TEST_F(history, XmlBeforeDatAndMameinfoAfter) {
     writebytes("mameinfo.dat", mameinfodat);
     const auto& screens = show(game("pacman"));
     ASSERT_EQ(screens.size(), 1u);
-    EXPECT_EQ(screens[0][0], padded("Pac-Man (c) 1980 Namco & Midway."));
-    EXPECT_EQ(screens[0][5], padded(""));
-    EXPECT_EQ(screens[0][6], padded("Sound: Namco WSG."));
+    EXPECT_EQ(screens[0][2], padded("Pac-Man (c) 1980 Namco & Midway."));
+    EXPECT_EQ(screens[0][7], padded(""));
+    EXPECT_EQ(screens[0][8], padded("Sound: Namco WSG."));
 }
 
 TEST_F(history, AKnownSetsFactsStandAboveItsEntryOnTheFirstPage) {
@@ -211,7 +212,7 @@ TEST_F(history, GamelistFirstWhenItKnowsTheGameOrItsBase) {
     EXPECT_EQ(show(game("pacmanf", "pacman"))[0][6], padded("From the gamelist."));
     pagerecorder::screens.clear();
     // The gamelist knows nothing of puckman: the history files do.
-    EXPECT_EQ(show(game("puckman"))[0][0], padded("Pac-Man (c) 1980 Namco & Midway."));
+    EXPECT_EQ(show(game("puckman"))[0][2], padded("Pac-Man (c) 1980 Namco & Midway."));
     pagerecorder::screens.clear();
     // Nobody knows xevious: the gamelist's screen as it always was.
     const auto& screens = show(game("xevious"));
@@ -227,13 +228,13 @@ TEST_F(history, LongEntryInPagesAndEscapeReturns) {
     int pacman = game("pacman");
     const auto& screens = show(pacman, "  ");
     ASSERT_EQ(screens.size(), 3u);
-    EXPECT_EQ(screens[0][0], padded("line 1"));
-    EXPECT_EQ(screens[0][23], padded("line 24"));
+    EXPECT_EQ(screens[0][2], padded("line 1"));
+    EXPECT_EQ(screens[0][23], padded("line 22"));
     EXPECT_EQ(screens[0][24], padded("Press any key for more, Escape to return to KIRALO"));
-    EXPECT_EQ(screens[1][0], padded("line 25"));
-    EXPECT_EQ(screens[2][0], padded("line 49"));
-    EXPECT_EQ(screens[2][2], std::string(80, 'w'));
-    EXPECT_EQ(screens[2][3], padded(std::string(20, 'w')));
+    EXPECT_EQ(screens[1][0], padded("line 23"));
+    EXPECT_EQ(screens[2][0], padded("line 47"));
+    EXPECT_EQ(screens[2][4], std::string(80, 'w'));
+    EXPECT_EQ(screens[2][5], padded(std::string(20, 'w')));
     EXPECT_EQ(screens[2][24], padded("Press any key to return to KIRALO"));
 
     pagerecorder::screens.clear();
@@ -248,9 +249,9 @@ TEST_F(history, OnTwentyFourRowsAPageHoldsALineLessAndNoneGoesUnseen) {
     const auto& screens = show(game("pacman"), " ");
     ASSERT_EQ(screens.size(), 2u);
     EXPECT_EQ(screen.sparerow, 23);
-    EXPECT_EQ(screens[0][22], padded("line 23"));
+    EXPECT_EQ(screens[0][22], padded("line 21"));
     EXPECT_EQ(screens[0][23], padded(""));  // the row the terminal leaves out
-    EXPECT_EQ(screens[1][0], padded("line 24"));
+    EXPECT_EQ(screens[1][0], padded("line 22"));
 }
 
 TEST_F(history, HistorypathOfTheEmulatorsUiIni) {
@@ -281,7 +282,7 @@ TEST_F(history, UiIniInTheGamesEmulatorsInipath) {
     });
     writebytes("mame", "#!/bin/sh\n");
     std::filesystem::permissions("mame", std::filesystem::perms::owner_all);
-    EXPECT_EQ(show(game("dkong"))[0][0], padded("Donkey Kong (c) 1981 Nintendo."));
+    EXPECT_EQ(show(game("dkong"))[0][2], padded("Donkey Kong (c) 1981 Nintendo."));
     EXPECT_EQ(asked, (std::filesystem::current_path() / "mame").string());
 }
 

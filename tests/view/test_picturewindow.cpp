@@ -330,7 +330,8 @@ TEST_F(pictureendtoend, TerminalChosenDrawsInTheTerminalBesideADisplay) {
     EXPECT_TRUE(session.waitfor("Pac-Man"));
     session.press("Escape");
     EXPECT_EQ(session.waitforexit(), 0);
-    EXPECT_EQ(readbytes(session.folder() / "kiralo.cfg"), "pictures=terminal\n");
+    // Beside the choice, the game selected at Escape.
+    EXPECT_EQ(readbytes(session.folder() / "kiralo.cfg"), "pictures=terminal\nlastgame=pacman\n");
 }
 
 // The title's red, as near as the window's palette holds it.

@@ -367,7 +367,8 @@ TEST(todaysfiles, SnapshotAndHistoryInTheRealProgram) {
     session.press("Down");
     session.press("F5");
     ASSERT_TRUE(session.waitfor("Pong (c) 1972 Atari.")) << session.screentext();
-    EXPECT_EQ(session.screen()[0], "Pong (c) 1972 Atari.");
+    EXPECT_EQ(session.screen()[0], "Never played");
+    EXPECT_EQ(session.screen()[2], "Pong (c) 1972 Atari.");
     session.press("Enter");
     ASSERT_TRUE(session.waitfor("Breakout"));
     session.press("Escape");

@@ -29,6 +29,15 @@ std::int64_t delayedtotal() { return asked; }
 
 std::int64_t calendartime() { return static_cast<std::int64_t>(::time(nullptr)); }
 
+std::string localdatetime(std::int64_t seconds) {
+    time_t when = static_cast<time_t>(seconds);
+    tm local{};
+    if (!localtime_r(&when, &local)) return "";
+    char text[32];
+    std::size_t length = strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return std::string(text, length);
+}
+
 void seedrandom(unsigned seed) { std::srand(seed); }
 int drawrandom() { return std::rand(); }
 

@@ -1,4 +1,4 @@
-#include "view/uiini.h"
+#include "launch/uiini.h"
 
 #include <cstdlib>
 

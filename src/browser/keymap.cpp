@@ -13,6 +13,7 @@
 #include "db/views.h"
 #include "edit/edit.h"
 #include "launch/launch.h"
+#include "launch/romcheck.h"
 #include "platform/terminal/keyboard.h"
 #include "screen/screen.h"
 #include "view/view.h"
@@ -135,6 +136,12 @@ void secondpage(browserstate& state) {
 
 void leave(browserstate& state) { state.finished = true; }
 
+// The emulator's ROM check of every set; the list shows what it found.
+void checkroms(browserstate& state) {
+    if (checkallroms(state.selection()).availability) saveini();
+    relist(state, state.selection());
+}
+
 using platform::keypress;
 using platform::scan;
 namespace key = platform::key;
@@ -169,6 +176,7 @@ const keyaction keyactions[] = {
     {keypress::character('/'), findgames, prefix::cleared},
     {keypress::character('+'), unfoldclones, prefix::cleared},
     {keypress::character('-'), foldclones, prefix::cleared},
+    {keypress::character(key::ctrlr), checkroms, prefix::cleared},
 };
 
 const keyaction* findkey(keypress pressed) {

@@ -1,7 +1,9 @@
 #include "platform/system/filetime.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/system/files.h"
@@ -13,6 +15,25 @@ std::optional<std::int64_t> modifiedtime(std::string_view dospath) {
     struct stat st{};
     if (path.empty() || ::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
     return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+std::optional<filestamp> contentsstamp(const std::string& path) {
+    std::optional<filestamp> stamp = stampof(path);
+    struct stat st{};
+    if (!stamp || ::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return stamp;
+    DIR* dir = ::opendir(path.c_str());
+    if (!dir) return stamp;
+    stamp->size = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        std::optional<filestamp> inner = stampof(path + "/" + name);
+        if (!inner) continue;
+        stamp->size += inner->size;
+        stamp->modified = std::max(stamp->modified, inner->modified);
+    }
+    ::closedir(dir);
+    return stamp;
 }
 
 }  // namespace platform

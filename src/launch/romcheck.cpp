@@ -157,8 +157,8 @@ struct wholecheck {
     bool stophere() {
         readnew();
         show();
-        for (platform::keypress k = platform::pollkey(); k != platform::keypress(); k = platform::pollkey())
-            if (k == platform::keypress::character(platform::key::escape)) escaped = true;
+        // One key a look: whatever else was pressed is dropped.
+        if (platform::pollkey() == platform::keypress::character(platform::key::escape)) escaped = true;
         return escaped;
     }
 
@@ -232,6 +232,7 @@ romcheckend checkallroms(int game) {
     check.end.done = result.started;
     check.end.stopped = result.stopped;
     if (result.started && !result.stopped && check.reader.ended()) check.keepunnamed();
+    check.show();
     return check.end;
 }
 

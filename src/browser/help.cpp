@@ -61,6 +61,7 @@ const helpline thirdpage[] = {
     {13, "-      - Fold the clones again", false},
     {15, "CTL/HOM- First game shown", false},
     {16, "CTL/END- Last game shown", false},
+    {17, "CTL/R  - ROM check, bad: magenta", false},
 };
 
 const helpline footer[] = {

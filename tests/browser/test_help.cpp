@@ -41,7 +41,8 @@ TEST_F(helpscreen, ThreePagesEachWaitingForAKey) {
          "             RETURN keeps, ESC clears", "      \\      - Views: which games show",
          "             and in what order", "",
          "      +      - Show a parent's clones", "      -      - Fold the clones again", "",
-         "      CTL/HOM- First game shown", "      CTL/END- Last game shown"},
+         "      CTL/HOM- First game shown", "      CTL/END- Last game shown",
+         "      CTL/R  - ROM check, bad: magenta"},
     };
     for (std::size_t page = 0; page < 3; ++page) {
         for (int row = 5; row <= 17; ++row) EXPECT_EQ(boxrow(page, row), pages[page][row]) << row;

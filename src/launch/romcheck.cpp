@@ -66,13 +66,18 @@ public:
         std::sort(names.begin(), names.end());
     }
     int total() const { return static_cast<int>(names.size()) + devices; }
+    // A set's result was read: the devices come in an order of their own.
+    void passed(const std::string& set) {
+        const setfacts* facts = setfactsdb.find(set);
+        if (facts && facts->device) ++devicesseen;
+    }
     // The set's place, from 1; 0 when the order is not known.
-    int place(const std::string& set) {
+    int place(const std::string& set) const {
         if (names.empty()) return 0;
         auto at = std::lower_bound(names.begin(), names.end(), set);
         if (at != names.end() && *at == set) return static_cast<int>(at - names.begin()) + 1;
         const setfacts* facts = setfactsdb.find(set);
-        if (facts && facts->device) return std::min(total(), static_cast<int>(names.size()) + ++devicesseen);
+        if (facts && facts->device) return std::min(total(), static_cast<int>(names.size()) + std::max(devicesseen, 1));
         return static_cast<int>(at - names.begin()) + 1;
     }
 
@@ -133,6 +138,7 @@ struct wholecheck {
 
     void keep(const verifiedset& set) {
         named.insert(set.name);
+        order.passed(set.name);
         count(progress, set.state);
         if (keepromcheck(set.name, set.parent, set.state, set.faults)) ++end.changed;
         if (recheckgames(games, set.name)) end.availability = true;

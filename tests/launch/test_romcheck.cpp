@@ -238,3 +238,34 @@ TEST_F(romchecks, AClassicEmulatorHasNoCheck) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace launchtest;
+
+// The box's place: within the emulator's list where its facts were read
+// (the devices after the systems), else estimated from the set's name.
+TEST_F(romchecks, TheBoxTellsTheSetsPlaceInTheEmulatorsList) {
+    usestandin(slowcheck);
+    for (const char* name : {"aaa", "bbb", "ccc"}) game(name);
+    for (int withfacts = 0; withfacts < 2; ++withfacts) {
+        setfactsdb.clear();
+        if (withfacts)
+            for (const char* name : {"zzz", "bbb", "aaa", "mmm", "dev1"}) {
+                setfacts facts;
+                facts.name = name;
+                facts.description = name;
+                facts.device = std::string(name) == "dev1";
+                setfactsdb.add(facts);
+            }
+        boxseen.clear();
+        screen.onempty = escapeafterbad;
+        checkallroms(0);
+        // Without facts: "bb" is 11/36 + 11/36/36 of the way.
+        std::string place = withfacts ? "2 of 5" : "about 31%";
+        EXPECT_NE(boxseen.find("bbb"), std::string::npos) << boxseen;
+        EXPECT_NE(boxseen.find(place), std::string::npos) << withfacts << "\n" << boxseen;
+    }
+}
+
+}  // namespace

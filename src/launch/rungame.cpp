@@ -257,14 +257,13 @@ std::string failedrunline(const platform::runresult& result) {
 }
 
 // After a failed run of today's emulator: what its own check finds wrong
-// with the game's ROM files, under its messages.
+// with the game's ROM files, under its messages (they stay on the screen
+// meanwhile); nothing more when it finds the set fit to run.
 void tellromcheck(const gamerun& run, const commandwords& words) {
-    platform::terminal& t = platform::term();
-    t.print("\nKIRALO is asking the emulator to check the ROM files of " + run.name + "...\n");
     verifiedset result = checkoneset(run.emulatorpath, rompathof(words), run.name);
-    if (result.state == romstate::unchecked) return t.print("The emulator gave no answer.\n");
-    if (result.state != romstate::bad) return t.print("The emulator finds them fit to run.\n");
-    t.print("The ROM set " + run.name + " is bad:\n");
+    if (result.state != romstate::bad) return;
+    platform::terminal& t = platform::term();
+    t.print("\nThe emulator's check of the ROM set " + run.name + " finds it bad:\n");
     constexpr int shown = 12;
     int lines = 0;
     std::string_view faults = result.faults;

@@ -165,11 +165,11 @@ TEST_F(romchecks, AFailedRunOfABadSetNamesItsFiles) {
     if (olddisplay.empty()) ::unsetenv("DISPLAY");
     else ::setenv("DISPLAY", olddisplay.c_str(), 1);
     const std::string& console = screen.runconsole;
-    std::size_t check = console.find("KIRALO is asking the emulator to check the ROM files of pacman...");
+    std::size_t check = console.find("\nThe emulator's check of the ROM set pacman finds it bad:\n"
+                                     "  pacman.6e: wrong length (100 bytes, 4096 expected)\n  pacman.6f: missing\n");
     ASSERT_NE(check, std::string::npos) << console;
-    EXPECT_NE(console.find("The ROM set pacman is bad:\n  pacman.6e: wrong length (100 bytes, 4096 expected)\n  pacman.6f: missing\n", check),
-              std::string::npos)
-        << console;
+    // The first of this program's lines under the emulator's own messages.
+    EXPECT_EQ(check, 0u) << console;
     EXPECT_NE(console.find("Press a key to return to the list of games.", check), std::string::npos);
     EXPECT_EQ(kept("pacman")->state, romstate::bad);
     EXPECT_FALSE(fs::exists(verifyfile));

@@ -122,11 +122,11 @@ void verifyreader::readline(std::string_view line) {
     if (endswith(line, " were OK.")) return readsummary(line);
     // "pacman      : pacman.6e (4096 bytes) - NOT FOUND"; the lines of
     // expected and found checksums under a file have no set before a colon.
-    std::size_t colon = line.find(" : ") != std::string_view::npos ? line.find(" : ") : line.find(": ");
+    std::size_t colon = line.find(':');
     if (colon == std::string_view::npos) return;
     std::string_view set = trimmed(line.substr(0, colon));
     if (!setname(set)) return;
-    readfileline(set, trimmed(line.substr(line.find(':', colon) + 1)));
+    readfileline(set, trimmed(line.substr(colon + 1)));
 }
 
 void verifyreader::readfileline(std::string_view set, std::string_view rest) {

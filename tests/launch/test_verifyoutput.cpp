@@ -123,13 +123,14 @@ TEST(verifyoutput, LoneAndDamagedLines) {
 TEST(verifyoutput, FileLinesOfAnotherSetAreNotItsFaults) {
     verifyreader reader;
     reader.take("galaxian    : 7f (2048 bytes) - NOT FOUND\n"
+                "pacman: a : b (1 bytes) - NOT FOUND\n"
                 "pacman      : pacman.6f (4096 bytes) - NOT FOUND\n"
                 "romset pacman [puckman] is bad\n"
                 "galaga      : gg1 (4096 bytes) - NOT FOUND\n"
                 "romset pong is best available\n");
     std::vector<verifiedset> sets = reader.takesets();
     ASSERT_EQ(sets.size(), 2u);
-    EXPECT_EQ(sets[0].faults, "pacman.6f: missing");
+    EXPECT_EQ(sets[0].faults, "a : b: missing\npacman.6f: missing");
     EXPECT_EQ(sets[1].faults, "");
 }
 

@@ -73,6 +73,9 @@ void runrandomgame(browserstate& state);
 bool saveini();
 // Writes kiralo.cfg; a failure is told on the screen and the old file stays.
 bool savesidefile();
+// Writes kiralo.sets when the facts of the sets (a ROM check's results
+// among them) differ from it; a failure is told and the old file stays.
+bool savesetfacts();
 // F10: the notice, the rescan unless it is EXTRA, the save, the redraw.
 void savewithnotice(browserstate& state);
 // While another KIRALO uses the folder this one only looks: what would

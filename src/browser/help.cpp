@@ -60,9 +60,10 @@ const helpline thirdpage[] = {
     {10, "       and in what order", false},
     {12, "+      - Show a parent's clones", false},
     {13, "-      - Fold the clones again", false},
-    {15, "CTL/HOM- First game shown", false},
-    {16, "CTL/END- Last game shown", false},
-    {17, "       (or CTL/A, CTL/E)", false},
+    {14, "CTL/HOM- First game shown", false},
+    {15, "CTL/END- Last game shown", false},
+    {16, "       (or CTL/A, CTL/E)", false},
+    {17, "CTL/R  - ROM check, bad: magenta", false},
 };
 
 const helpline footer[] = {

@@ -17,6 +17,7 @@
 #include "edit/edit.h"
 #include "launch/fieldtext.h"
 #include "launch/launch.h"
+#include "launch/romcheck.h"
 #include "platform/terminal/keyboard.h"
 #include "screen/screen.h"
 #include "view/view.h"
@@ -72,6 +73,7 @@ void runselected(browserstate& state) {
     if (game < 0 || !gameavailable(game)) return;  // the search goes on
     if (refusedwhilelooking()) return redraw(state);
     if (rungame(game)) saveini();
+    savesetfacts();  // a failed run checked its set's ROMs
     textmode();
     hidecursor();
     state.clearprefix();
@@ -146,6 +148,14 @@ void secondpage(browserstate& state) {
 
 void leave(browserstate& state) { state.finished = true; }
 
+// The emulator's ROM check of every set; the list shows what it found.
+void checkroms(browserstate& state) {
+    romcheckend end = checkallroms(state.selection());
+    if (end.availability) saveini();
+    if (end.changed > 0) savesetfacts();
+    relist(state, state.selection());
+}
+
 // Where the user left off: the game of that set name on the row it stood
 // on, where the list shows it; else the first game.
 void selectstartgame(browserstate& state, const leftoff& start) {
@@ -196,6 +206,7 @@ const keyaction keyactions[] = {
     {keypress::character('+'), unfoldclones, prefix::cleared},
     {keypress::character('-'), foldclones, prefix::cleared},
     {keypress::character('*'), togglefavourite, prefix::cleared},
+    {keypress::character(key::ctrlr), checkroms, prefix::cleared},
 };
 
 const keyaction* findkey(keypress pressed) {

@@ -7,6 +7,7 @@
 #include "browser/favourites.h"
 #include "browser/optionpages.h"
 #include "db/gamedb.h"
+#include "db/romchecks.h"
 #include "db/setfacts.h"
 #include "db/views.h"
 #include "launch/fieldtext.h"
@@ -90,8 +91,13 @@ std::string shownline() {
 
 bool gameavailable(int index) { return optionsof(index)[availslot] == 'y'; }
 
-std::uint8_t lineattribute(int index) { return schemeattr(gameavailable(index) ? 3 : 10); }
-std::uint8_t barattribute(int index) { return schemeattr(gameavailable(index) ? 4 : 11); }
+// A set the emulator found bad has colours of its own, before availability.
+std::uint8_t lineattribute(int index) {
+    return schemeattr(checkedstate(index) == romstate::bad ? 12 : gameavailable(index) ? 3 : 10);
+}
+std::uint8_t barattribute(int index) {
+    return schemeattr(checkedstate(index) == romstate::bad ? 13 : gameavailable(index) ? 4 : 11);
+}
 
 void drawmainscreen() {
     clearscreen(schemeattr(3));

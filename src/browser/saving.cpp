@@ -2,6 +2,7 @@
 
 #include "browser/browser.h"
 #include "browser/browserstate.h"
+#include "db/factsfile.h"
 #include "db/gamedb.h"
 #include "db/inifile.h"
 #include "db/owngames.h"
@@ -66,6 +67,14 @@ bool savesidefile() {
     // Another KIRALO holds the folder: saveini has just said so.
     if (result || result.problem == platform::writeproblem::inuse) return bool(result);
     messagescreen({{8, "Failed to write the settings file KIRALO.CFG!", 6}, {10, obstacle(result.problem), 6}});
+    return false;
+}
+
+bool savesetfacts() {
+    if (setfactsdb.empty()) return true;  // nothing to keep: no file is made
+    platform::writeresult result = writefactsfile(factsfilename, setfactsdb, setfactsorigin);
+    if (result || result.problem == platform::writeproblem::inuse) return bool(result);
+    messagescreen({{8, "Failed to write the facts of the sets to KIRALO.SETS!", 6}, {10, obstacle(result.problem), 6}});
     return false;
 }
 

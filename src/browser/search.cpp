@@ -95,6 +95,7 @@ void runrandomgame(browserstate& state) {
     if (refusedwhilelooking()) return redraw(state);
     int game = shownlist.game(chosen);
     if (rungame(game)) saveini();
+    savesetfacts();  // a failed run checked its set's ROMs
     textmode();
     hidecursor();
     shownlist.databasechanged();  // the run may have changed its availability

@@ -7,6 +7,7 @@
 #include "db/gamedb.h"
 #include "db/ownfolders.h"
 #include "db/romfinder.h"
+#include "db/setfacts.h"
 #include "platform/system/files.h"
 #include "platform/system/foldcase.h"
 
@@ -51,6 +52,24 @@ std::string_view foldedkey(const char* name, char (&buffer)[64], std::string& lo
 }
 
 const char* setnameof(const gamerecord& game) { return isunset(game.base) ? game.name : game.base; }
+
+// Today's emulator looks for a set's files in its own archive or folder
+// and in its parent's, and runs a set that needs none; what it found good
+// or best available it runs, wherever the files lie.
+template <typename found>
+bool todaysset(const setfacts& facts, found present) {
+    if (facts.noromfiles || facts.roms.state == romstate::good || facts.roms.state == romstate::bestavailable)
+        return true;
+    return present(facts.name.c_str()) || (!facts.cloneof.empty() && present(facts.cloneof.c_str()));
+}
+
+// The emulator's facts decide where they know the set; else the set's (or
+// its base game's) name alone, as the classic emulator reads it.
+template <typename found>
+bool setthere(const gamerecord& game, found present) {
+    if (const setfacts* facts = setfactsdb.find(game.name)) return todaysset(*facts, present);
+    return present(setnameof(game));
+}
 
 // With rescanning OFF every game counts as there.
 void setavailable(int first, int last) {
@@ -137,7 +156,8 @@ void checkgame(int index) {
         return;
     }
     if (index >= 0) {
-        optionsof(index)[availslot] = romexists(setnameof(gamedb.records[index]), settings.altromdir) ? 'y' : 'n';
+        auto present = [&](const char* name) { return romexists(name, settings.altromdir); };
+        optionsof(index)[availslot] = setthere(gamedb.records[index], present) ? 'y' : 'n';
         return;
     }
     romfinder finder(settings.altromdir);
@@ -145,6 +165,7 @@ void checkgame(int index) {
 }
 
 void checkgamewith(int index, const romfinder& finder) {
-    bool found = gamedb.feoptions.rescanmode == 0 || finder.present(setnameof(gamedb.records[index]));
+    auto present = [&](const char* name) { return finder.present(name); };
+    bool found = gamedb.feoptions.rescanmode == 0 || setthere(gamedb.records[index], present);
     optionsof(index)[availslot] = found ? 'y' : 'n';
 }

@@ -340,9 +340,10 @@ platform::writeresult writefactsfile(std::string_view dospath, const factstable&
 factssource sourcenow(std::string path) {
     factssource source;
     source.path = std::move(path);
+    if (source.path.empty() || platform::isdirectory(source.path)) return source;  // a source is a file
     if (std::optional<platform::filestamp> stamp = platform::stampof(source.path)) {
         source.size = stamp->size;
-        source.time = stamp->time;
+        source.time = stamp->modified / 1000000000;
     }
     return source;
 }

@@ -13,6 +13,7 @@
 
 #include "db/gamedb.h"
 #include "db/owngames.h"
+#include "db/romchecks.h"
 #include "db/views.h"
 
 gamelist shownlist;
@@ -235,6 +236,13 @@ bool factspass(const viewsettings& view, const setfacts* facts) {
 bool passes(const viewsettings& view, int game) {
     if (view.availableonly && optionsof(game)[availslot] != 'y') return false;
     if (view.clones == clonechoice::parents && known.parent[game] >= 0) return false;
+    if (view.roms != romchoice::any) {
+        romstate state = checkedstate(game);
+        bool fine = state == romstate::good || state == romstate::bestavailable;
+        if (view.roms == romchoice::fine && !fine) return false;
+        if (view.roms == romchoice::bad && state != romstate::bad) return false;
+        if (view.roms == romchoice::unchecked && state != romstate::unchecked) return false;
+    }
     if (view.favouritesonly || view.neverplayed) {
         const owngame* own = owned()[static_cast<std::size_t>(game)];
         if (view.favouritesonly && !(own && own->favourite)) return false;

@@ -20,7 +20,7 @@ enum class romstate : std::uint8_t { unchecked, good, bestavailable, bad };
 
 struct romcheck {
     romstate state = romstate::unchecked;
-    std::string faults;          // the files at fault, "name: NOT FOUND" lines joined by '\n'
+    std::string faults;          // the files at fault, "file: what is wrong" lines joined by '\n'
     std::int64_t size = -1;      // of the archive or folder checked
     std::int64_t time = -1;      // its modification time, seconds since 1970
     bool operator==(const romcheck&) const = default;

@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::array<std::string_view, 3> workingwords = {"all", "playable", "good"};
 constexpr std::array<std::string_view, 3> clonewords = {"all", "parents", "folded"};
+constexpr std::array<std::string_view, 4> romwords = {"any", "fine", "bad", "unchecked"};
 constexpr std::array<std::string_view, 3> orientationwords = {"any", "horizontal", "vertical"};
 constexpr std::array<std::string_view, 7> orderwords = {"title",      "year",          "manufacturer",
                                                          "name",       "mostplayed",    "longestplayed",
@@ -54,6 +55,7 @@ void putview(const viewsettings& view) {
     keep("view_clones", toword(clonewords, view.clones));
     keep("view_favourites", view.favouritesonly ? "yes" : "no");
     keep("view_played", view.neverplayed ? "never" : "any");
+    keep("view_roms", toword(romwords, view.roms));
     keep("view_genre", view.genre);
     keep("view_mature", view.mature ? "yes" : "no");
     keep("view_players", std::to_string(view.players));
@@ -72,6 +74,7 @@ viewsettings keptview() {
     view.clones = fromword<clonechoice>(clonewords, "view_clones");
     view.favouritesonly = yes("view_favourites");
     view.neverplayed = sidesettings.value("view_played") == "never";
+    view.roms = fromword<romchoice>(romwords, "view_roms");
     view.genre = sidesettings.value("view_genre");
     view.mature = yes("view_mature");
     view.players = number("view_players");

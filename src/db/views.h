@@ -14,6 +14,7 @@
 enum class workingchoice : std::uint8_t { all, playable, good };   // playable: good or imperfect
 enum class clonechoice : std::uint8_t { all, parents, folded };
 enum class orientationchoice : std::uint8_t { any, horizontal, vertical };
+enum class romchoice : std::uint8_t { any, fine, bad, unchecked };  // fine: good or best available
 enum class listorder : std::uint8_t { title, year, manufacturer, name, mostplayed, longestplayed, recentlyplayed };
 
 struct viewsettings {
@@ -22,6 +23,7 @@ struct viewsettings {
     clonechoice clones = clonechoice::all;
     bool favouritesonly = false;
     bool neverplayed = false;      // only the games never played
+    romchoice roms = romchoice::any;  // by the last ROM check (an archive changed since: unchecked)
     std::string genre;             // empty: any; else the genre or a genre group ("Maze" takes "Maze / Collect")
     bool mature = false;           // mature sets are shown only when asked
     int players = 0;               // 0 any; n: n players or more

@@ -14,6 +14,7 @@
 #include "launch/launch.h"
 #include "launch/leftovers.h"
 #include "launch/plays.h"
+#include "launch/romcheck.h"
 #include "launch/storeentries.h"
 #include "launch/unpacking.h"
 #include "launch/stores.h"
@@ -258,6 +259,25 @@ std::string failedrunline(const platform::runresult& result) {
     return "\nThe emulator " + how + ". Press a key to return to the list of games.\n";
 }
 
+// After a failed run of today's emulator: what its own check finds wrong
+// with the game's ROM files, under its messages (they stay on the screen
+// meanwhile); nothing more when it finds the set fit to run.
+void tellromcheck(const gamerun& run, const commandwords& words) {
+    verifiedset result = checkoneset(run.emulatorpath, rompathof(words), run.name);
+    if (result.state != romstate::bad) return;
+    platform::terminal& t = platform::term();
+    t.print("\nThe emulator's check of the ROM set " + run.name + " finds it bad:\n");
+    constexpr int shown = 12;
+    int lines = 0;
+    std::string_view faults = result.faults;
+    for (; !faults.empty(); ++lines) {
+        std::size_t end = faults.find('\n');
+        if (lines < shown) t.print("  " + std::string(faults.substr(0, end)) + "\n");
+        faults = end == std::string_view::npos ? std::string_view() : faults.substr(end + 1);
+    }
+    if (lines > shown) t.print("  and " + std::to_string(lines - shown) + " more\n");
+}
+
 void cannotstart(const std::string& exe) {
     messagescreen({{8, "Failed to start the emulator!", 6},
                    {10, "Program '" + shortenedpath(exe, 35) + "' was not found or cannot be run....", 6}});
@@ -290,6 +310,7 @@ void runemulator(const gamerun& run) {
     int low = result.status & 0xff;
     bool error = result.started && (result.signal != 0 || (low != 0 && low != 255));
     if (error && !platform::heldending()) {
+        if (todays(run)) tellromcheck(run, words);
         platform::term().print(failedrunline(result));
         platform::waitkey();
     }

@@ -11,7 +11,10 @@ using u8 = std::uint8_t;
 // 2000 cells in row order, character (code page 437) then attribute.
 extern unsigned char* screenbuf;
 
-extern const u8 colourschemes[3][12];
+// Attributes 0 to 11 as the classic program had them; 12 and 13 draw a set
+// whose ROM check found it bad, its line and its bar.
+constexpr int schemeattributes = 14;
+extern const u8 colourschemes[3][schemeattributes];
 // The scheme schemeattr answers from, 0 to 2 (any other counts as 0);
 // initscreen sets 0.
 void setcolourscheme(int scheme);

@@ -40,8 +40,9 @@ TEST_F(helpscreen, ThreePagesEachWaitingForAKey) {
          "      /      - Find games by words in", "             title, set name or maker;",
          "             RETURN keeps, ESC clears", "      \\      - Views: which games show",
          "             and in what order", "",
-         "      +      - Show a parent's clones", "      -      - Fold the clones again", "",
-         "      CTL/HOM- First game shown", "      CTL/END- Last game shown", "             (or CTL/A, CTL/E)"},
+         "      +      - Show a parent's clones", "      -      - Fold the clones again",
+         "      CTL/HOM- First game shown", "      CTL/END- Last game shown", "             (or CTL/A, CTL/E)",
+         "      CTL/R  - ROM check, bad: magenta"},
     };
     for (std::size_t page = 0; page < 3; ++page) {
         for (int row = 5; row <= 17; ++row) EXPECT_EQ(boxrow(page, row), pages[page][row]) << row;

@@ -1,4 +1,8 @@
+#include <filesystem>
+
 #include "browserfixture.h"
+#include "db/romchecks.h"
+#include "db/setfacts.h"
 #include "platform/terminal/cp437.h"
 #include "version.h"
 
@@ -83,6 +87,38 @@ TEST_F(browserscreen, MainScreenCellByCell) {
     }
     EXPECT_TRUE(screen.fullscreen);
     EXPECT_FALSE(screen.cursorvisible);
+}
+
+// A set the emulator found bad has its own colours in every scheme, line
+// and bar, also when unavailable; once its archive changed it is drawn as
+// any other.
+TEST_F(browserscreen, ABadSetHasColoursOfItsOwnInEveryScheme) {
+    tempfolder folder;
+    std::filesystem::create_directory("roms");
+    for (const char* file : {"roms/galaga.zip", "roms/xevious.zip"}) writebytes(file, "zip");
+    setfactsdb.clear();
+    addgame("asteroid", "Asteroids");
+    addgame("galaga", "Galaga");
+    addgame("mappy", "Mappy", false);
+    addgame("xevious", "Xevious");
+    for (const char* set : {"galaga", "mappy", "xevious"}) keepromcheck(set, "", romstate::bad, "f: missing");
+    writebytes("roms/xevious.zip", "another zip");
+    // The attribute of the title on a list row.
+    auto titleattr = [&](int row) { return screen.attr(static_cast<int>(screen.row(row).find_first_not_of(' ', 1)), row); };
+    for (int scheme = 0; scheme < 3; ++scheme) {
+        gamedb.feoptions.colourscheme = static_cast<unsigned char>(scheme);
+        browsewith({});
+        EXPECT_EQ(titleattr(2), colourschemes[scheme][4]) << scheme;
+        EXPECT_EQ(titleattr(3), colourschemes[scheme][12]) << scheme;
+        EXPECT_EQ(titleattr(4), colourschemes[scheme][12]) << scheme;
+        EXPECT_EQ(titleattr(5), colourschemes[scheme][3]) << scheme;
+        EXPECT_NE(colourschemes[scheme][12], colourschemes[scheme][10]) << scheme;
+        browsewith({down});
+        EXPECT_EQ(titleattr(2), colourschemes[scheme][3]) << scheme;
+        EXPECT_EQ(screen.attr(1, 3), colourschemes[scheme][13]) << scheme;
+        EXPECT_NE(colourschemes[scheme][13], colourschemes[scheme][11]) << scheme;
+    }
+    setfactsdb.clear();
 }
 
 TEST_F(browserscreen, EmptyTableShowsLabelsWithoutValuesOrBar) {

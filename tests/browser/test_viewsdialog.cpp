@@ -15,7 +15,7 @@ using platform::keyscript;
 using enum platform::scan;
 
 // The rows of the dialog's lines.
-constexpr int availablerow = 5, workingrow = 6, genrerow = 8, yearsrow = 13, sortrow = 16, showallrow = 18;
+constexpr int availablerow = 5, workingrow = 6, genrerow = 8, yearsrow = 13, sortrow = 18, showallrow = 20;
 
 keyscript repeat(platform::scriptkey key, int times) {
     return keyscript(static_cast<std::size_t>(times), key);
@@ -84,7 +84,11 @@ TEST_F(viewsdialogtest, BoxShowsEveryLineWithTheChosenWordsLit) {
                                 {11, "Screen           :  ANY  HORIZONTAL  VERTICAL"},
                                 {12, "Controls         :  ANY"},
                                 {14, "Manufacturer     :  ANY"},
-                                {sortrow, "Sort by          :  TITLE  YEAR  MANUFACTURER  SET NAME"}})
+                                {15, "ROMs             :  ANY  GOOD OR BEST  BAD  NOT CHECKED"},
+                                {16, "Favourites only  :  NO  YES"},
+                                {17, "Played           :  ANY  NEVER PLAYED"},
+                                {sortrow, "Sort by          :  TITLE  YEAR  MANUFACTURER  SET NAME"},
+                                {19, "Or by plays      :  MOST PLAYED  LONGEST PLAYED  LAST PLAYED"}})
         EXPECT_EQ(screen.text(2, line.row, static_cast<int>(line.text.size())), line.text)
             << "row " << line.row;
     EXPECT_EQ(screen.text(2, yearsrow, 20), "Years            :  ");
@@ -128,7 +132,7 @@ TEST_P(viewchoices, LeftAndRightChangeTheLineWithinItsWords) {
 }
 
 // From the top the years take two Downs, one a field.
-const keyscript tosort = repeat(down, 11);
+const keyscript tosort = repeat(down, 14);
 
 INSTANTIATE_TEST_SUITE_P(
     keys, viewchoices,
@@ -149,9 +153,18 @@ INSTANTIATE_TEST_SUITE_P(
         choicecase{join({tosort, {'x', 9, enter, right}}),
                    [](viewsettings& v) { v.order = listorder::year; }},
         // Down past the last line stays on it; Return there shows every game.
-        choicecase{join({{right}, tosort, {right, down, down, enter}}), nullptr},
-        choicecase{join({{right}, tosort, {right, down, down, enter, up, right}}),
-                   [](viewsettings& v) { v.order = listorder::year; }}));
+        choicecase{join({{right}, tosort, {right, down, down, down, enter}}), nullptr},
+        choicecase{join({{right}, tosort, {right, down, down, down, enter, up, up, right}}),
+                   [](viewsettings& v) { v.order = listorder::year; }},
+        // The orders of plays on the line below light none of the line above.
+        choicecase{join({tosort, {right, down, right, right}}),
+                   [](viewsettings& v) { v.order = listorder::longestplayed; }},
+        choicecase{join({repeat(down, 11), {right, right}}), [](viewsettings& v) { v.roms = romchoice::bad; }},
+        choicecase{join({repeat(down, 12), {right, down, right}}),
+                   [](viewsettings& v) {
+                       v.favouritesonly = true;
+                       v.neverplayed = true;
+                   }}));
 
 struct genrecase {
     keyscript keys;
@@ -238,8 +251,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(viewsdialogtest, WithoutTheEmulatorsFactsTheirLinesAreGreyAndPassedOver) {
     gamedata::addgame({.name = "pacman", .title = "Pac-Man"});
-    EXPECT_TRUE(run({down, right, right, down, right}));
+    // Clones, then Favourites only and Played, which need no facts, then Sort by.
+    EXPECT_TRUE(run({down, right, right, down, down, down, right}));
     EXPECT_EQ(view.clones, clonechoice::folded);
+    EXPECT_FALSE(view.favouritesonly);
     EXPECT_EQ(view.order, listorder::year);
     EXPECT_FALSE(view.availableonly);
     EXPECT_EQ(screen.text(2, workingrow, 47), "Working          :  (needs the emulator's list)");

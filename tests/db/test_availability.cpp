@@ -2,6 +2,7 @@
 #include <fstream>
 #include <string>
 
+#include "db/setfacts.h"
 #include "dbfixture.h"
 
 namespace {
@@ -150,6 +151,77 @@ TEST_F(availability, ManyArchivesAnswerAsTheSearchOfTheDisk) {
         found += optionsof(i)[availslot] == 'y';
     }
     EXPECT_EQ(found, 280 + 86);  // a third or a fifth of the sets, and a seventh of the x sets
+}
+
+}  // namespace
+
+namespace {
+
+// Sets the emulator's list describes: available by their own archive or
+// folder, their parent's, or needing no ROM files; a set the emulator found
+// good or best available runs wherever its files lie, and one it found bad
+// stays available (the list shows it as bad).
+class todaysavailability : public availability {
+protected:
+    void SetUp() override {
+        availability::SetUp();
+        setfactsdb.clear();
+        for (const char* file : {"roms/puckman.zip"}) std::ofstream(file).put('r');
+    }
+    void TearDown() override {
+        setfactsdb.clear();
+        availability::TearDown();
+    }
+    void known(const char* name, const char* cloneof = "", bool noromfiles = false, romstate checked = romstate::unchecked) {
+        setfacts facts;
+        facts.name = name;
+        facts.description = name;
+        facts.cloneof = cloneof;
+        facts.noromfiles = noromfiles;
+        facts.roms.state = checked;
+        setfactsdb.add(facts);
+    }
+};
+
+struct todaysexpectation {
+    const char* name;
+    const char* cloneof;
+    bool noromfiles;
+    romstate checked;
+    bool available;
+};
+
+const todaysexpectation todaysgames[] = {
+    {"puckman", "", false, romstate::unchecked, true},          // its own archive
+    {"pacman", "puckman", false, romstate::unchecked, true},    // its own and its parent's
+    {"pacplus", "puckman", false, romstate::unchecked, true},   // its parent's alone
+    {"mspacman", "", false, romstate::unchecked, false},        // a hidden file is none
+    {"mspacmbe", "mspacman", false, romstate::unchecked, false},// neither
+    {"pong", "", true, romstate::unchecked, true},              // needs no ROM files
+    {"breakout", "", false, romstate::bestavailable, true},     // the emulator runs it
+    {"1943", "", false, romstate::good, true},
+    {"qix", "", false, romstate::bad, true},                    // bad, shown as bad
+    {"junior", "", false, romstate::bad, false},                // bad and gone
+    {"digdug", "", false, romstate::unchecked, true},           // the alternative folder
+};
+
+TEST_F(todaysavailability, SetsTheFactsKnowFollowTodaysEmulator) {
+    for (const todaysexpectation& e : todaysgames) {
+        known(e.name, e.cloneof, e.noromfiles, e.checked);
+        addgame(e.name);
+    }
+    addgame("galaxian");       // not known: the classic rule, its own archive
+    addgame("pacmanx", "zzz"); // not known: the classic rule, its base game's archive alone
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 0) checkgame(-1);
+        else
+            for (int i = 0; i < gamedb.count; ++i) checkgame(i);
+        for (std::size_t k = 0; k < std::size(todaysgames); ++k)
+            EXPECT_EQ(optionsof(static_cast<int>(k))[availslot], todaysgames[k].available ? 'y' : 'n')
+                << todaysgames[k].name << " pass " << pass;
+        EXPECT_EQ(optionsof(gamedb.count - 2)[availslot], 'y') << pass;
+        EXPECT_EQ(optionsof(gamedb.count - 1)[availslot], 'n') << pass;
+    }
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ TEST_F(owngamesrun, StarMarksAndUnmarksAndTheNextStartSelectsTheGameLeftOff) {
     s.press("Escape");
     EXPECT_EQ(s.waitforexit(), 0);
     EXPECT_EQ(readbytes(s.folder() / "kiralo.ini"), ini);
-    EXPECT_EQ(readbytes(s.folder() / "kiralo.cfg"), "lastgame=xevious\n");
+    EXPECT_EQ(readbytes(s.folder() / "kiralo.cfg"), "lastgame=xevious\nlastrow=4\n");
 
     tmuxsession next;
     carryfiles(next);

@@ -266,6 +266,7 @@ TEST_F(gameinfo, AKnownSetShowsItsFactsAboveTheDocumentation) {
     setfactsdb.add(pacmanfacts());
     show("pacman");
     const std::vector<std::string> rows = {
+        "Never played",  // the plays stand above the facts
         "Pac-Man (Midway)",
         "Year: 1980   Manufacturer: Namco (Midway license)   Parent: puckman",
         "Genre: Maze / Collect (mature)   Players: 2 (2P alt)",
@@ -350,7 +351,8 @@ TEST_P(factscases, FactsAboveTheMissingDocumentation) {
     GetParam().change(facts);
     setfactsdb.add(facts);
     show("PACMAN");  // the list's names are the set names in lower case
-    std::vector<std::string> rows = GetParam().rows;
+    std::vector<std::string> rows = {"Never played"};
+    rows.insert(rows.end(), GetParam().rows.begin(), GetParam().rows.end());
     for (const char* line : {"", "GAMELIST.TXT/README.TXT does not exist!", "Game instructions not available."})
         rows.push_back(line);
     rows.resize(24);

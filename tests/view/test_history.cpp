@@ -183,14 +183,15 @@ TEST_F(history, AKnownSetsFactsStandAboveItsEntryOnTheFirstPage) {
     setfactsdb.add(facts);
     const auto& screens = show(game("pacman"));
     ASSERT_EQ(screens.size(), 2u);
-    EXPECT_EQ(screens[0][0], padded("Pac-Man (Midway)"));
-    EXPECT_EQ(screens[0][1], padded("Year: 1980   Manufacturer: Namco (Midway license)"));
-    EXPECT_EQ(screens[0][2], padded(""));
-    EXPECT_EQ(screens[0][3], padded("line 1"));
-    EXPECT_EQ(screens[0][23], padded("line 21"));
+    EXPECT_EQ(screens[0][0], padded("Never played"));
+    EXPECT_EQ(screens[0][1], padded("Pac-Man (Midway)"));
+    EXPECT_EQ(screens[0][2], padded("Year: 1980   Manufacturer: Namco (Midway license)"));
+    EXPECT_EQ(screens[0][3], padded(""));
+    EXPECT_EQ(screens[0][4], padded("line 1"));
+    EXPECT_EQ(screens[0][23], padded("line 20"));
     EXPECT_EQ(screens[0][24], padded("Press any key for more, Escape to return to KIRALO"));
-    EXPECT_EQ(screens[1][0], padded("line 22"));
-    EXPECT_EQ(screens[1][8], padded("line 30"));
+    EXPECT_EQ(screens[1][0], padded("line 21"));
+    EXPECT_EQ(screens[1][9], padded("line 30"));
     EXPECT_EQ(screens[1][24], padded("Press any key to return to KIRALO"));
 }
 

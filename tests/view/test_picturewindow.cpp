@@ -331,7 +331,7 @@ TEST_F(pictureendtoend, TerminalChosenDrawsInTheTerminalBesideADisplay) {
     session.press("Escape");
     EXPECT_EQ(session.waitforexit(), 0);
     // Beside the choice, the game selected at Escape.
-    EXPECT_EQ(readbytes(session.folder() / "kiralo.cfg"), "pictures=terminal\nlastgame=pacman\n");
+    EXPECT_EQ(readbytes(session.folder() / "kiralo.cfg"), "pictures=terminal\nlastgame=pacman\nlastrow=2\n");
 }
 
 // The title's red, as near as the window's palette holds it.

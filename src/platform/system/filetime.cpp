@@ -1,7 +1,9 @@
 #include "platform/system/filetime.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/system/files.h"
@@ -15,12 +17,23 @@ std::optional<std::int64_t> modifiedtime(std::string_view dospath) {
     return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
 }
 
-std::optional<filestamp> stampof(std::string_view nativepath) {
-    std::string path(nativepath);
+std::optional<filestamp> contentsstamp(const std::string& path) {
+    std::optional<filestamp> stamp = stampof(path);
     struct stat st{};
-    if (path.empty() || path.find('\0') != std::string::npos || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        return std::nullopt;
-    return filestamp{static_cast<std::int64_t>(st.st_size), static_cast<std::int64_t>(st.st_mtim.tv_sec)};
+    if (!stamp || ::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return stamp;
+    DIR* dir = ::opendir(path.c_str());
+    if (!dir) return stamp;
+    stamp->size = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        std::optional<filestamp> inner = stampof(path + "/" + name);
+        if (!inner) continue;
+        stamp->size += inner->size;
+        stamp->modified = std::max(stamp->modified, inner->modified);
+    }
+    ::closedir(dir);
+    return stamp;
 }
 
 }  // namespace platform

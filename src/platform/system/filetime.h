@@ -3,7 +3,10 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+
+#include "platform/system/programpath.h"
 
 namespace platform {
 
@@ -11,15 +14,10 @@ namespace platform {
 // nanoseconds since 1970; nothing when there is no such file.
 std::optional<std::int64_t> modifiedtime(std::string_view dospath);
 
-// The size and modification time of an ordinary file.
-struct filestamp {
-    std::int64_t size = -1;
-    std::int64_t time = -1;  // seconds since 1970
-};
-
-// The stamp of the ordinary file that the native path names, as it is
-// (no letter case sought; a link is followed, as a program's file often is
-// one); nothing when there is no such file.
-std::optional<filestamp> stampof(std::string_view nativepath);
+// What a reader of the entry at this native path (a link followed) would
+// see change: a file's own stamp; for a folder, the sizes of its entries
+// summed and the latest modification of the folder and its entries.
+// Nothing when there is no such entry.
+std::optional<filestamp> contentsstamp(const std::string& path);
 
 }  // namespace platform

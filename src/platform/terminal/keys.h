@@ -16,7 +16,8 @@ enum class scan : unsigned char {
 
 // The control characters the program acts on.
 namespace key {
-constexpr unsigned char ctrla = 1, ctrle = 5, backspace = 8, tab = 9, ctrlenter = 10, enter = 13, escape = 27;
+constexpr unsigned char ctrla = 1, ctrle = 5, backspace = 8, tab = 9, ctrlenter = 10, enter = 13, ctrlr = 18,
+                        escape = 27;
 }  // namespace key
 
 // One whole key: an ordinary key's character, or an extended key's scan

@@ -206,14 +206,14 @@ void setlistreader::fail(std::string why) {
 
 bool setlistreader::feed(std::string_view bytes) {
     if (!fault.empty() || finished) return false;
-    if (!stream->feed(bytes, false)) fail(stream->error());
+    if (!stream->feed(lines.take(bytes), false)) fail(stream->error());
     return fault.empty();
 }
 
 bool setlistreader::finish() {
     if (!fault.empty() || finished) return fault.empty() && finished;
     finished = true;
-    if (!stream->feed({}, true)) fail(stream->error());
+    if (!stream->feed(lines.rest(), true)) fail(stream->error());
     if (fault.empty() && !rootseen) fail("not the emulator's list of sets");
     if (fault.empty() && read.empty()) fail("the list names no sets");
     if (fault.empty()) reached = 1;

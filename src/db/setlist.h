@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "db/setfacts.h"
+#include "db/setlistlines.h"
 
 namespace platform {
 class xmlstream;
@@ -44,6 +45,7 @@ private:
 
     std::unique_ptr<handler> events;
     std::unique_ptr<platform::xmlstream> stream;
+    setlistlines lines;
     factstable read;
     setfacts current;
     std::string lastname;

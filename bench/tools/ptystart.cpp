@@ -4,7 +4,7 @@
 //   kiralo-ptybench [games] [runs] [idleseconds] [facts]
 //
 // With "facts", kiralo.sets holds the facts of every game's set, as the
-// emulator's list gives them.
+// emulator's list gives them; with the path of a kiralo.sets, that file.
 //
 // A temporary folder gets kiralo.ini with the games (titles as long as
 // real ones) and roms/ with one archive each. The floor is reading
@@ -231,7 +231,10 @@ int main(int argc, char** argv) {
     });
     writebytes(here / "kiralo.ini", gamedata::inifile(list));
     gamedata::makeromfolder(here / "roms", list);
-    if (argc > 4 && std::string_view(argv[4]) == "facts") {
+    if (argc > 4 && std::string_view(argv[4]) != "facts") {
+        writebytes(here / "kiralo.sets", readbytes(argv[4]));
+        std::printf("kiralo.sets: %s\n", argv[4]);
+    } else if (argc > 4) {
         factstable table;
         static const char* const makers[] = {"Namco", "Capcom", "Sega", "Konami", "Taito", "Atari (license)"};
         for (std::size_t i = 0; i < list.size(); ++i) {

@@ -26,11 +26,15 @@ std::string barcells(int inner, double fraction) {
 
 }  // namespace
 
-void drawprogress(const progressbox& box, std::string_view line, double fraction, u8 attribute) {
+void drawprogress(const progressbox& box, std::string_view line, double fraction, u8 attribute,
+                  std::string_view detail) {
     int inner = box.width - 2;
+    std::size_t room = static_cast<std::size_t>(std::max(inner - 2 * margin, 0));
     std::string bar = barcells(inner, fraction);
-    std::string shown(line.substr(0, static_cast<std::size_t>(std::max(inner - 2 * margin, 0))));
+    std::string shown(line.substr(0, room));
+    std::string found(detail.substr(0, room));
     drawbox(box.column, box.row, box.width, attribute,
             {topframe(), centred(box.title), boxseparator(), blankline(), centred(shown),
-             leftaligned(bar, margin), blankline(), centred(box.footer), bottomframe()});
+             leftaligned(bar, margin), found.empty() ? blankline() : centred(found), centred(box.footer),
+             bottomframe()});
 }

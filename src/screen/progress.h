@@ -1,6 +1,7 @@
 // A framed box that shows how far a long piece of work is: its title, a
 // line of text (what is being done), a bar filled to a fraction with the
-// percent beside it, and a last line (the key that stops it).
+// percent beside it, a line of what was found, and a last line (the key
+// that stops it).
 #pragma once
 #include <string_view>
 
@@ -16,5 +17,7 @@ struct progressbox {
 
 constexpr int progressrows = 9;
 
-// Draws the whole box; the fraction is cut to 0..1.
-void drawprogress(const progressbox& box, std::string_view line, double fraction, u8 attribute);
+// Draws the whole box; the fraction is cut to 0..1. The detail (what was
+// found so far) stands under the bar; none leaves that row blank.
+void drawprogress(const progressbox& box, std::string_view line, double fraction, u8 attribute,
+                  std::string_view detail = {});

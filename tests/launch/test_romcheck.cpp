@@ -117,8 +117,8 @@ TEST_F(romchecks, EverySetWithTheRealEmulator) {
     EXPECT_TRUE(end.availability);
     EXPECT_FALSE(fs::exists(verifyfile));
     // The box said how far it was and what it had found.
-    EXPECT_NE(screen.row(8).find("Checking the ROM sets"), std::string::npos) << screen.row(8);
-    EXPECT_NE(screen.row(11).find("Bad 2"), std::string::npos) << screen.row(11);
+    EXPECT_NE(screen.row(9).find("Checking the ROM sets"), std::string::npos) << screen.row(9);
+    EXPECT_NE(screen.row(14).find("Bad 2"), std::string::npos) << screen.row(14);
 
     // An archive changed after the check: its result no longer holds.
     fs::remove("roms/pacman.zip");
@@ -190,8 +190,8 @@ std::string boxseen;
 
 // Escape once the box counts the bad set.
 bool escapeafterbad(platform::faketerminal& t) {
-    if (t.row(11).find("Bad 1") != std::string::npos) {
-        boxseen = t.row(8) + "\n" + t.row(9) + "\n" + t.row(11);
+    if (t.row(14).find("Bad 1") != std::string::npos) {
+        boxseen = t.row(9) + "\n" + t.row(12) + "\n" + t.row(14);
         t.type(std::string(1, static_cast<char>(key::escape)));
     } else {
         t.type("x");

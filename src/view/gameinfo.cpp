@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "db/gamedb.h"
+#include "db/romchecks.h"
 #include "db/setfacts.h"
 #include "launch/fieldtext.h"
 #include "launch/launch.h"
@@ -236,7 +237,10 @@ std::vector<std::string> documentationlines(const documentation& doc) {
 // documentation, in pages. A set of which nothing is known shows only its
 // documentation.
 void showwithfacts(const setfacts& facts, const documentation& doc, const std::string& name) {
-    std::vector<std::string> facttext = factlines(facts);
+    // A result whose archive changed since the check no longer holds.
+    setfacts shown = facts;
+    if (romstampof(facts.name, facts.cloneof) != romstamp{facts.roms.size, facts.roms.time}) shown.roms = {};
+    std::vector<std::string> facttext = factlines(shown);
     if (facttext.empty()) return show(doc, name);
     std::vector<std::string> lines = {playedline(name)};
     for (std::string& line : facttext) lines.push_back(std::move(line));

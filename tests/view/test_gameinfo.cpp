@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "db/gamedb.h"
+#include "db/romchecks.h"
 #include "db/setfacts.h"
 #include "launch/emulator.h"
 #include "screen/screen.h"
@@ -254,11 +256,24 @@ setfacts pacmanfacts() {
     f.genre = "Maze / Collect";
     f.mature = true;
     f.nplayers = "2P alt";
-    f.roms = {romstate::bad, "pm1_prg1.6e: NOT FOUND\npm1_prg2.6k: NOT FOUND", 4096, 1000};
+    // Checked against the archive that is there now.
+    std::filesystem::create_directories("roms");
+    writebytes("roms/pacman.zip", std::string(4096, 'z'));
+    romstamp stamp = romstampof("pacman", "puckman");
+    f.roms = {romstate::bad, "pm1_prg1.6e: NOT FOUND\npm1_prg2.6k: NOT FOUND", stamp.size, stamp.time};
     return f;
 }
 
 std::string padded(const std::string& line) { return line + std::string(80 - line.size(), ' '); }
+
+// A check whose archive changed since says nothing of the ROMs any more.
+TEST_F(gameinfo, AChangedArchiveLeavesTheCheckOut) {
+    setfactsdb.add(pacmanfacts());
+    writebytes("roms/pacman.zip", "changed");
+    show("pacman");
+    for (int row = 0; row < 24; ++row) EXPECT_EQ(screen.row(row).find("ROMs:"), std::string::npos) << row;
+    EXPECT_EQ(screen.row(1), padded("Pac-Man (Midway)"));
+}
 
 TEST_F(gameinfo, AKnownSetShowsItsFactsAboveTheDocumentation) {
     writebytes("gamelist.txt", lines({tableheader, pacmanrow, "", "Pac-Man (\"pacman\")", "==================",
@@ -349,6 +364,9 @@ class factscases : public gameinfo, public ::testing::WithParamInterface<factcas
 TEST_P(factscases, FactsAboveTheMissingDocumentation) {
     setfacts facts = pacmanfacts();
     GetParam().change(facts);
+    romstamp stamp = romstampof(facts.name, facts.cloneof);  // checked against the archive there now
+    facts.roms.size = stamp.size;
+    facts.roms.time = stamp.time;
     setfactsdb.add(facts);
     show("PACMAN");  // the list's names are the set names in lower case
     std::vector<std::string> rows = {"Never played"};

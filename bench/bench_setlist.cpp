@@ -16,9 +16,11 @@
 #include <string>
 
 #include "autoadd/readsetlist.h"
+#include "db/factsfile.h"
 #include "platform/system/process.h"
 #include "screen/screen.h"
 #include "support/fakes.h"
+#include "support/tempfolder.h"
 
 namespace {
 
@@ -67,6 +69,7 @@ void BM_readtodayssetlist(benchmark::State& state) {
         return true;
     };
     initscreen();
+    tempfolder folder;
     double alone = 0, piped = 0, kiralo = 0, cpu = 0, beyond = 0;
     std::size_t sets = 0;
     for (auto _ : state) {
@@ -86,6 +89,13 @@ void BM_readtodayssetlist(benchmark::State& state) {
         start = steady::now();
         double cpubefore = cpuseconds();
         setlistoutcome outcome = readsetlist(debiansemulator, table, version);
+        // The facts kept in kiralo.sets, as F2 keeps them.
+        factsorigin origin;
+        origin.emulator = sourcenow(debiansemulator);
+        origin.todays = true;
+        origin.version = version;
+        if (!writefactsfile((folder.path() / "kiralo.sets").string(), table, origin))
+            state.SkipWithError("kiralo.sets was not written");
         kiralo += secondssince(start);
         cpu += cpuseconds() - cpubefore;
         if (outcome.end != setlistend::read) state.SkipWithError(("the list was not read: " + outcome.reason).c_str());

@@ -1,3 +1,4 @@
+#include <utility>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -69,7 +70,7 @@ void drawframes() {
 // What the title bar says of the selected game's set: "1980, Namco, working".
 std::string factsline(int game) {
     static constexpr std::string_view statuswords[] = {"", "working", "imperfect", "not working"};
-    const setfacts* facts = setfactsdb.find(fieldtext(gamedb.records[game].name));
+    const setfacts* facts = std::as_const(setfactsdb).find(fieldtext(gamedb.records[game].name));
     if (!facts) return "";
     std::string line;
     auto add = [&line](std::string_view part) {

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include <utility>
+
 #include "db/gamedb.h"
 #include "db/ownfolders.h"
 #include "db/romfinder.h"
@@ -57,17 +59,17 @@ const char* setnameof(const gamerecord& game) { return isunset(game.base) ? game
 // and in its parent's, and runs a set that needs none; what it found good
 // or best available it runs, wherever the files lie.
 template <typename found>
-bool todaysset(const setfacts& facts, found present) {
-    if (facts.noromfiles || facts.roms.state == romstate::good || facts.roms.state == romstate::bestavailable)
-        return true;
-    return present(facts.name.c_str()) || (!facts.cloneof.empty() && present(facts.cloneof.c_str()));
+bool todaysset(const char* name, const romfacts& facts, found present) {
+    if (facts.noromfiles || facts.roms == romstate::good || facts.roms == romstate::bestavailable) return true;
+    return present(name) || (!facts.cloneof.empty() && present(std::string(facts.cloneof).c_str()));
 }
 
 // The emulator's facts decide where they know the set; else the set's (or
 // its base game's) name alone, as the classic emulator reads it.
 template <typename found>
 bool setthere(const gamerecord& game, found present) {
-    if (const setfacts* facts = setfactsdb.find(game.name)) return todaysset(*facts, present);
+    romfacts facts;
+    if (std::as_const(setfactsdb).findromfacts(game.name, facts)) return todaysset(game.name, facts, present);
     return present(setnameof(game));
 }
 

@@ -162,6 +162,7 @@ public:
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         return true;
     }
+    std::size_t left() const { return rest.size(); }
 
 private:
     std::string_view rest;
@@ -255,6 +256,17 @@ bool takeset(std::string_view line, setfacts& set) {
            text(f[18], set.roms.faults) && !set.name.empty();
 }
 
+// What availability needs of a set line, read without making the set: a
+// line with an escape in it, or damaged, is left to the whole reading.
+bool takeromfacts(std::string_view line, romfacts& facts) {
+    std::array<std::string_view, setfields> f;
+    if (splitfields(line, f) < setfields || f[0].empty() || std::memchr(line.data(), '\\', line.size()))
+        return false;
+    facts.cloneof = f[4];
+    facts.noromfiles = f[6].find('e') != std::string_view::npos;
+    return takeword(f[15], romwords, facts.roms);
+}
+
 // A header line into the origin; a damaged or unknown one changes nothing.
 void takeheader(std::string_view line, factsorigin& origin) {
     std::array<std::string_view, 4> f;
@@ -273,8 +285,13 @@ void takeheader(std::string_view line, factsorigin& origin) {
 }  // namespace
 
 factsread readfactstext(std::string_view text, factstable& table, factsorigin& origin) {
+    return readfactstext(std::string(text), table, origin);
+}
+
+factsread readfactstext(std::string&& whole, factstable& table, factsorigin& origin) {
     table.clear();
     origin = factsorigin();
+    std::string_view text = whole;
     if (text.find('\0') != std::string_view::npos) return factsread::damaged;
     lines reader(text);
     std::string_view line;
@@ -287,14 +304,9 @@ factsread readfactstext(std::string_view text, factstable& table, factsorigin& o
     }
     if (!ended) return factsread::damaged;
     origin = std::move(header);
-    // Counted first, so that every set is read in its place and never moved.
-    std::vector<std::string_view> setlines;
-    while (reader.next(line)) setlines.push_back(line);
-    std::vector<setfacts> sets;
-    sets.reserve(setlines.size());
-    for (std::string_view setline : setlines)
-        if (!takeset(setline, sets.emplace_back())) sets.pop_back();
-    table.takeall(std::move(sets));
+    // The sets are made as they are asked for.
+    std::size_t first = text.size() - reader.left();
+    table.takelines(std::move(whole), first, takeset, takeromfacts);
     return factsread::read;
 }
 
@@ -306,7 +318,7 @@ factsread readfactsfile(std::string_view dospath, factstable& table, factsorigin
     if (length > largestfactsfile) return factsread::damaged;
     std::optional<std::string> text = platform::readfile(dospath);
     if (!text) return factsread::damaged;
-    return readfactstext(*text, table, origin);
+    return readfactstext(std::move(*text), table, origin);
 }
 
 std::string factstext(const factstable& table, const factsorigin& origin) {

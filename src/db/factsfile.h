@@ -37,8 +37,10 @@ enum class factsread { read, missing, damaged };
 // lines are skipped; a file that is not ours (no header, wrong format
 // version, not text) is damaged and leaves both empty.
 factsread readfactsfile(std::string_view dospath, factstable& table, factsorigin& origin);
-// The same for the file's text once read (never missing).
+// The same for the file's text once read (never missing); the table keeps
+// the text to make its sets from as they are asked for.
 factsread readfactstext(std::string_view text, factstable& table, factsorigin& origin);
+factsread readfactstext(std::string&& text, factstable& table, factsorigin& origin);
 
 // The file's whole text for the table and origin.
 std::string factstext(const factstable& table, const factsorigin& origin);

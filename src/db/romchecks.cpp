@@ -43,7 +43,7 @@ bool ownromsthere(std::string_view set) { return ownstamp(set).has_value(); }
 
 romstate checkedstate(int game) {
     if (game < 0 || game >= gamedb.count) return romstate::unchecked;
-    const setfacts* facts = setfactsdb.find(gamedb.records[game].name);
+    const setfacts* facts = std::as_const(setfactsdb).find(gamedb.records[game].name);
     if (!facts || facts->roms.state == romstate::unchecked) return romstate::unchecked;
     romstamp kept{facts->roms.size, facts->roms.time};
     return romstampof(facts->name, facts->cloneof) == kept ? facts->roms.state : romstate::unchecked;

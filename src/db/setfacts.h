@@ -4,6 +4,7 @@
 // kept in the side file kiralo.sets (db/factsfile.cpp).
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -56,10 +57,31 @@ struct setfacts {
     bool operator==(const setfacts&) const = default;
 };
 
-// The facts of every set known, found by name.
+// What availability needs of a set, which a look-up in the text of
+// kiralo.sets gives without making the whole set.
+struct romfacts {
+    std::string_view cloneof;
+    bool noromfiles = false;
+    romstate roms = romstate::unchecked;
+};
+
+// The facts of every set known, found by name. The sets of kiralo.sets
+// may stay in the file's text until more than a few are asked for: a start
+// needs only the selected game's (and what availability needs of each),
+// and making all 45,000 costs more than the rest of the start. A look-up
+// then finds the set's line by its name and makes only that set; anything
+// else makes them all first.
 class factstable {
 public:
-    // The set's facts, or null when it is not known.
+    // Its look-ups are views into what it holds: it moves, never copies.
+    factstable() = default;
+    factstable(const factstable&) = delete;
+    factstable& operator=(const factstable&) = delete;
+    factstable(factstable&&) = default;
+    factstable& operator=(factstable&&) = default;
+
+    // The set's facts, or null when it is not known. A set looked up in the
+    // text stays where it was made until the table is cleared.
     const setfacts* find(std::string_view name) const;
     setfacts* find(std::string_view name);
     // Puts the set in the table (replacing one of the same name) and gives it.
@@ -68,16 +90,36 @@ public:
     // file's at once, filed by name in one pass. Of several of one name,
     // the last one's facts are kept in the first one's place, as by add.
     void takeall(std::vector<setfacts> given);
-    std::size_t size() const { return sets.size(); }
-    bool empty() const { return sets.empty(); }
-    const std::vector<setfacts>& all() const { return sets; }
+    // Takes the set lines of a file's text (from first on), to be made as
+    // they are asked for; read makes a set of a line (false: a damaged
+    // line, which is passed over), readroms what availability needs. Of
+    // several lines of one name the last counts.
+    using linereader = bool (*)(std::string_view line, setfacts& set);
+    using romfactsreader = bool (*)(std::string_view line, romfacts& facts);
+    void takelines(std::string text, std::size_t first, linereader read, romfactsreader readroms);
+    // What availability needs of the set; false when it is not known.
+    bool findromfacts(std::string_view name, romfacts& facts) const;
+    std::size_t size() const;
+    bool empty() const { return sets.empty() && lines.empty(); }
+    const std::vector<setfacts>& all() const;
     // Every set, for changing what it holds (never its name).
-    std::vector<setfacts>& changeable() { return sets; }
+    std::vector<setfacts>& changeable();
     void clear();
 
 private:
-    std::vector<setfacts> sets;
-    std::unordered_map<std::string_view, std::size_t> byname;  // views into sets' names
+    // Makes every set still in the text.
+    void makeall() const;
+    const setfacts* findinlines(std::string_view name) const;
+
+    mutable std::vector<setfacts> sets;
+    mutable std::unordered_map<std::string_view, std::size_t> byname;  // views into sets' names
+    // The sets still in the text: their lines, found by name.
+    mutable std::string text;
+    mutable std::vector<std::string_view> lines;
+    mutable std::unordered_map<std::string_view, std::size_t> linebyname;
+    linereader readline = nullptr;
+    romfactsreader readromline = nullptr;
+    mutable std::deque<setfacts> lookedup;  // the sets made from the text one by one
 };
 
 // The table of this session: empty until the side file is read or the

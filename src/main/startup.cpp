@@ -104,6 +104,11 @@ void kiralomain() {
     // Nothing is written before the terminal can show the screen.
     platform::term().waitforroom();
     takefolder();
+    // What each set is comes first: it decides which of today's sets are
+    // available. A missing or damaged facts file leaves none known, and the
+    // emulator's list is read again when it is next needed.
+    readfactsfile(factsfilename, setfactsdb, setfactsorigin);
+    updatesetfactsatstart();
     // The file is read once: the backup is made of the same bytes as are
     // loaded. A file made at the prompt is empty, and no backup is made.
     std::optional<std::string> bytes = readdatabase();
@@ -112,10 +117,6 @@ void kiralomain() {
     sortgames();
     // A missing or damaged side file leaves every setting at its default.
     readsidefile(sidefilename, sidesettings);
-    // So does a missing or damaged facts file: the emulator's list is read
-    // again when it is next needed.
-    readfactsfile(factsfilename, setfactsdb, setfactsorigin);
-    updatesetfactsatstart();
     openowngames();
     // Where the user left off: the next start selects the same game.
     leftoff left = browse({lastgamesetting(), lastrowsetting()});

@@ -2,6 +2,7 @@
 // supported games and its block of instructions, from gamelist.txt or else
 // readme.txt; today's history files where those know nothing of the game;
 // above it all, the facts of the emulator's list about the set.
+#include <utility>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -257,7 +258,7 @@ void showgameinfo(int index) {
     bool known = index >= 0 && index < gamedb.count;
     std::string name = known ? fieldtext(gamedb.records[index].name) : "";
     documentation doc = finddocumentation(index, name);
-    const setfacts* facts = name.empty() ? nullptr : setfactsdb.find(platform::folded(name));
+    const setfacts* facts = name.empty() ? nullptr : std::as_const(setfactsdb).find(platform::folded(name));
     if (facts) showwithfacts(*facts, doc, name);
     else show(doc, name);
 }

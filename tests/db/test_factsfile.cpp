@@ -230,3 +230,59 @@ TEST_F(factsfiletest, ASourceAsItStandsOnTheDisk) {
 }
 
 }  // namespace
+
+namespace {
+
+// A start looks its sets up one by one in the file's text: each is the set
+// the whole reading makes, and so is what availability reads of it.
+TEST(factsfilelookups, OneByOneTheSetsAreThoseOfTheWholeReading) {
+    tempfolder folder;
+    const factstable written = knowntable();
+    ASSERT_TRUE(writefactsfile("kiralo.sets", written, knownorigin()));
+    factstable lazy;
+    factsorigin origin;
+    ASSERT_EQ(readfactsfile("kiralo.sets", lazy, origin), factsread::read);
+    const factstable& looked = lazy;
+    EXPECT_FALSE(looked.empty());
+    for (const setfacts& set : written.all()) {
+        const setfacts* found = looked.find(set.name);
+        ASSERT_NE(found, nullptr) << set.name;
+        EXPECT_TRUE(*found == set) << set.name;
+        romfacts roms;
+        ASSERT_TRUE(looked.findromfacts(set.name, roms)) << set.name;
+        EXPECT_EQ(roms.cloneof, set.cloneof) << set.name;
+        EXPECT_EQ(roms.noromfiles, set.noromfiles) << set.name;
+        EXPECT_EQ(roms.roms, set.roms.state) << set.name;
+    }
+    EXPECT_EQ(looked.find("nosuchset"), nullptr);
+    romfacts none;
+    EXPECT_FALSE(looked.findromfacts("nosuchset", none));
+    // The whole table made afterwards holds them all, once.
+    EXPECT_EQ(lazy.size(), written.size());
+}
+
+// Past a few look-ups every set is made; a set named twice is its last line either way.
+TEST(factsfilelookups, ManyLookUpsMakeTheWholeTable) {
+    factstable many;
+    for (int i = 0; i < 200; ++i) {
+        setfacts set;
+        set.name = "set" + std::to_string(1000 + i);
+        set.year = std::to_string(1900 + i);
+        many.add(set);
+    }
+    factstable lazy;
+    factsorigin origin;
+    std::string text = factstext(many, knownorigin());
+    ASSERT_EQ(readfactstext(text + "set1005\tagain\t\t\t\t\t\t\t\t0\t\t0\t-1\t\t\tunchecked\t-1\t-1\t\n", lazy, origin),
+              factsread::read);
+    const factstable& looked = lazy;
+    for (int i = 0; i < 200; ++i) {
+        const setfacts* found = looked.find("set" + std::to_string(1000 + i));
+        ASSERT_NE(found, nullptr) << i;
+        if (i == 5) EXPECT_EQ(found->description, "again");
+        else EXPECT_EQ(found->year, std::to_string(1900 + i));
+    }
+    EXPECT_EQ(lazy.size(), 200u);
+}
+
+}  // namespace

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "db/factsfile.h"
+#include "db/setfacts.h"
 #include "support/gamedata.h"
 #include "support/tempfolder.h"
 #include "support/tmuxsession.h"
@@ -83,6 +85,51 @@ TEST(findgames, TheViewComesBackAtTheNextStart) {
     s.press("Escape");
     EXPECT_EQ(s.waitforexit(), 0);
     EXPECT_EQ(readbytes(s.folder() / "kiralo.cfg"), "view_clones=parents\nlastgame=galaga\nlastrow=2\n");
+}
+
+}  // namespace
+
+namespace {
+
+// What kiralo.sets says of today's sets counts from the first screen on: a
+// clone whose own archive is missing is available by its parent's.
+TEST(findgames, TheStartKnowsTheSetsFromKiraloSets) {
+    tmuxsession s;
+    // Rescanning EXTRA: availability is looked at as the file is read.
+    writebytes(s.folder() / "kiralo.ini",
+               gamedata::inifile({{"pacman", "Pac-Man"}, {"puckman", "Puck Man"}, {"xevious", "Xevious"}}, "0y0n21"));
+    fs::create_directories(s.folder() / "roms");
+    writebytes(s.folder() / "roms" / "puckman.zip", "");
+    factstable sets;
+    for (auto [name, parent] : {std::pair{"pacman", "puckman"}, std::pair{"puckman", ""}, std::pair{"xevious", ""}}) {
+        setfacts set;
+        set.name = name;
+        set.cloneof = parent;
+        set.year = "1980";
+        set.manufacturer = "Namco";
+        set.driver = setstatus::good;
+        sets.add(set);
+    }
+    factsorigin origin;
+    origin.todays = true;
+    writebytes(s.folder() / "kiralo.sets", factstext(sets, origin));
+    s.start();
+    ASSERT_TRUE(s.waitfor("Xevious")) << s.screentext();
+    EXPECT_TRUE(s.waitfor("1980, Namco, working")) << s.screentext();  // the selected set's facts
+    std::string settled = s.settledscreen();
+    int pacman = 2, xevious = 4;
+    int column = static_cast<int>(s.screen()[pacman].find("Pac-Man"));
+    // Pac-Man (bar on it) and Puck Man are there; Xevious, without an archive, is not.
+    int unavailable = s.style(static_cast<int>(s.screen()[xevious].find("Xevious")), xevious).fg;
+    EXPECT_NE(s.style(column, 3).fg, unavailable) << settled;
+    // The bar moved off Pac-Man: its line has the colour of an available game.
+    s.press("Down");
+    ASSERT_TRUE(s.waitfor("0002/0003")) << s.screentext();
+    settled = s.settledscreen();
+    EXPECT_NE(s.style(column, pacman).fg, unavailable) << settled;
+    s.press("Escape");
+    EXPECT_EQ(s.waitforexit(), 0);
+    EXPECT_EQ(readbytes(s.folder() / "kiralo.sets"), factstext(sets, origin));  // the start rewrote nothing
 }
 
 }  // namespace

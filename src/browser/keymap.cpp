@@ -94,7 +94,10 @@ void addgames(browserstate& state) {
     std::optional<walkcounts> counts = autoadd();
     if (counts) saveini();
     if (sidesettings.text() != settings) savesidefile();
-    relist(state, gamenamed(selected));
+    // The whole list stays at its place, as it always has; a narrowed one
+    // keeps the game selected where it still shows it.
+    bool whole = shownlist.view().whole() && shownlist.findtext().empty();
+    relist(state, whole ? -1 : gamenamed(selected));
     if (!counts) return;
     // Told once the games are saved, over the list that holds them.
     showaddsummary(*counts);

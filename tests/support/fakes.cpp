@@ -63,15 +63,20 @@ void faketerminal::setcursor(bool visible) { cursorvisible = visible; }
 bool faketerminal::keywaiting() { return !arrived.empty(); }
 
 keypress faketerminal::readkey() {
-    if (arrived.empty()) waitforinput(0);
+    if (arrived.empty()) waitforinput(waitforever);
     keypress k = arrived.front();
     arrived.pop_front();
     return k;
 }
 
-void faketerminal::waitforinput(int) {
+void faketerminal::waitforinput(int milliseconds) {
     if (!arrived.empty()) return;
-    if (pending.empty() && !(onempty && onempty(*this) && !pending.empty())) throw outofkeys();
+    if (pending.empty() && !(onempty && onempty(*this) && !pending.empty())) {
+        // A wait with a time limit (a key polled for while a program
+        // works) ends without a key; only a wait for ever runs out.
+        if (milliseconds != waitforever) return;
+        throw outofkeys();
+    }
     arrived.push_back(pending.front());
     pending.pop_front();
 }

@@ -101,8 +101,10 @@ public:
     int graphicsasked = 0;
     std::vector<std::string> images;  // every drawimage()'s bytes
     int imagesremoved = 0;
-    // Called when the scripted keys run out, before outofkeys is thrown;
-    // lets a test add keys at that point instead (return true to go on).
+    // Called when the scripted keys run out, before outofkeys is thrown
+    // (for a wait for ever; a wait with a time limit then ends without a
+    // key, as a poll does while a program works); lets a test add keys at
+    // that point instead (return true to go on).
     bool (*onempty)(faketerminal&) = nullptr;
 
 private:

@@ -42,29 +42,32 @@ int number(std::string_view key) {
 bool yes(std::string_view key) { return sidesettings.value(key) == "yes"; }
 
 // A setting's line is set when it differs from what the file holds, so a
-// file is not changed by a view that is the same.
-void keep(std::string_view key, std::string_view value) {
-    if (sidesettings.value(key) != value) sidesettings.set(key, value);
+// file is not changed by a view that is the same; a setting at its default
+// adds no line.
+void keep(std::string_view key, std::string_view value, std::string_view fallback) {
+    std::string held = sidesettings.value(key);
+    if (held == value || (held.empty() && value == fallback)) return;
+    sidesettings.set(key, value);
 }
 
 }  // namespace
 
 void putview(const viewsettings& view) {
-    keep("view_available", view.availableonly ? "yes" : "no");
-    keep("view_working", toword(workingwords, view.working));
-    keep("view_clones", toword(clonewords, view.clones));
-    keep("view_favourites", view.favouritesonly ? "yes" : "no");
-    keep("view_played", view.neverplayed ? "never" : "any");
-    keep("view_roms", toword(romwords, view.roms));
-    keep("view_genre", view.genre);
-    keep("view_mature", view.mature ? "yes" : "no");
-    keep("view_players", std::to_string(view.players));
-    keep("view_orientation", toword(orientationwords, view.orientation));
-    keep("view_control", view.control);
-    keep("view_yearfrom", std::to_string(view.yearfrom));
-    keep("view_yearto", std::to_string(view.yearto));
-    keep("view_manufacturer", view.manufacturer);
-    keep("view_order", toword(orderwords, view.order));
+    keep("view_available", view.availableonly ? "yes" : "no", "no");
+    keep("view_working", toword(workingwords, view.working), workingwords[0]);
+    keep("view_clones", toword(clonewords, view.clones), clonewords[0]);
+    keep("view_favourites", view.favouritesonly ? "yes" : "no", "no");
+    keep("view_played", view.neverplayed ? "never" : "any", "any");
+    keep("view_roms", toword(romwords, view.roms), romwords[0]);
+    keep("view_genre", view.genre, "");
+    keep("view_mature", view.mature ? "yes" : "no", "no");
+    keep("view_players", std::to_string(view.players), "0");
+    keep("view_orientation", toword(orientationwords, view.orientation), orientationwords[0]);
+    keep("view_control", view.control, "");
+    keep("view_yearfrom", std::to_string(view.yearfrom), "0");
+    keep("view_yearto", std::to_string(view.yearto), "0");
+    keep("view_manufacturer", view.manufacturer, "");
+    keep("view_order", toword(orderwords, view.order), orderwords[0]);
 }
 
 viewsettings keptview() {

@@ -164,7 +164,7 @@ TEST_F(browserscreen, TheViewsDialogOrdersTheListAndKeepsTheView) {
     EXPECT_EQ(listline(4), "Alpha");
     std::optional<std::string> kept = platform::readfile("kiralo.cfg");
     ASSERT_TRUE(kept);
-    EXPECT_NE(kept->find("view_order=name\n"), std::string::npos);
+    EXPECT_EQ(*kept, "view_order=name\n");  // the settings left at their defaults add no line
 }
 
 }  // namespace

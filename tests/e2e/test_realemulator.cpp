@@ -209,6 +209,23 @@ TEST_F(realrun, BreakoutRunsWithTheEmulatorInTheGamesFolder) {
     EXPECT_EQ(s.waitforexit(), 0);
 }
 
+// Return runs the game the find line's narrowing shows, not the one at the
+// same place in the whole list; the narrowing stays after the run.
+TEST_F(realrun, ARunFromANarrowedListRunsTheGameShown) {
+    recordingemulator();
+    writegames({game("breakout", "Breakout [TTL]"), game("pong", "Pong (Rev E) [TTL]")});
+    start();
+    ASSERT_TRUE(s.waitfor("Pong (Rev E) [TTL]")) << s.screentext();
+    s.type("/pong");
+    s.press("Enter");
+    ASSERT_TRUE(s.waitfor("0001/0001 of 2")) << s.screentext();
+    EXPECT_EQ(runfirst("pong"), "0") << outputof("pong");
+    EXPECT_EQ(statusof("breakout"), "");
+    ASSERT_TRUE(s.waitfor("0001/0001 of 2")) << s.screentext();
+    s.press("Escape");
+    EXPECT_EQ(s.waitforexit(), 0);
+}
+
 TEST_F(realrun, TheConfigurationOfARunReachesItsStore) {
     fs::create_directories(s.folder() / "cfg");
     shell("cd '" + (s.folder() / "cfg").string() + "' && echo other > other.cfg && zip -q -m cfg.zip other.cfg");

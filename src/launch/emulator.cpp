@@ -108,9 +108,7 @@ void readsettings(std::string_view text, std::string_view home, emulatorinfo& in
 emulatorinfo askprogram(const std::string& programpath) {
     platform::holdendings hold;
     emulatorinfo info;
-    const char* tmp = std::getenv("TMPDIR");
-    std::string parent = tmp && *tmp == '/' ? tmp : "/tmp";
-    std::string folder = platform::maketempfolder(parent, "kiralo-ask-");
+    std::string folder = platform::maketempfolder(platform::systemtempfolder(), "kiralo-ask-");
     if (folder.empty()) return info;
     platform::capturedrun help = platform::captureprogram({programpath, "-help"}, folder, emulatorquestionms);
     if (help.finished && !versionof(firstline(help.output)).empty()) {

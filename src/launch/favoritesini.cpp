@@ -83,8 +83,7 @@ std::map<std::string, std::string> knownsets(const std::string& programpath, con
     }
     if (names.empty() || programpath.empty()) return found;
     platform::holdendings hold;
-    const char* tmp = std::getenv("TMPDIR");
-    std::string folder = platform::maketempfolder(tmp && *tmp == '/' ? tmp : "/tmp", "kiralo-ask-");
+    std::string folder = platform::maketempfolder(platform::systemtempfolder(), "kiralo-ask-");
     if (folder.empty()) return found;
     for (std::size_t at = 0; at < names.size(); at += namesperquestion) {
         std::vector<std::string> words = {programpath, "-listfull"};

@@ -19,4 +19,9 @@ std::string maketempfolder(const std::string& parent, const std::string& prefix)
     return name.data();
 }
 
+std::string systemtempfolder() {
+    const char* tmp = std::getenv("TMPDIR");
+    return tmp && *tmp == '/' ? tmp : "/tmp";
+}
+
 }  // namespace platform

@@ -9,4 +9,8 @@ namespace platform {
 // or empty when it cannot be made. removetree takes it away again.
 std::string maketempfolder(const std::string& parent, const std::string& prefix);
 
+// The folder for such folders outside the main folder: $TMPDIR when it is
+// an absolute path, else /tmp.
+std::string systemtempfolder();
+
 }  // namespace platform

@@ -1,7 +1,6 @@
 #include "launch/favoritesini.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 #include <set>
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "db/gamedb.h"
+#include "db/owngames.h"
 #include "db/romchecks.h"
 #include "db/setfacts.h"
 #include "launch/fieldtext.h"
@@ -154,12 +155,16 @@ bool fillinfolines(std::FILE* file, const char* name) {
     return infolines[2] != notable || infolines[firstinstruction] != noinstructions;
 }
 
-void showinfolines() {
+// Once the game was played, its plays stand on the empty line under the
+// table line, which a terminal of 24 rows leaves out; a game never played
+// shows the screen as it always was.
+void showinfolines(const std::string& played) {
     setsparerow(3);  // the empty line under the table line
     clearscreen(schemeattr(3));
     // The documentation may be written in UTF-8; the screen shows the code page.
     for (int row = 0; row <= lastrow; ++row)
         puttext(0, static_cast<u8>(row), platform::utf8tocp437(infolines[row]), schemeattr(3));
+    if (infolines[3].empty()) puttext(0, 3, played, schemeattr(3));
     puttext(0, 24, "Press any key to return to KIRALO", 33, schemeattr(4));
     platform::waitkey();
 }
@@ -209,7 +214,8 @@ documentation finddocumentation(int index, const std::string& name) {
 // The game's plays stand above its history pages and its problem.
 void show(const documentation& doc, const std::string& name) {
     switch (doc.shown) {
-        case documentation::form::infolines: return showinfolines();
+        case documentation::form::infolines:
+            return showinfolines(owngames.plays(name) > 0 ? playedline(name) : std::string());
         case documentation::form::pages: {
             std::vector<std::string> lines = {playedline(name), ""};
             lines.insert(lines.end(), doc.pages.begin(), doc.pages.end());

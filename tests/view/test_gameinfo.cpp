@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "db/gamedb.h"
+#include "db/owngames.h"
 #include "db/romchecks.h"
 #include "db/setfacts.h"
 #include "launch/emulator.h"
@@ -109,6 +110,23 @@ protected:
 
     tempfolder folder;
 };
+
+// Once played, the plays stand on the empty row under the table line; the
+// rest of the screen is as before.
+TEST_F(gameinfo, APlayedGameShowsItsPlaysUnderTheTableLine) {
+    writebytes("gamelist.txt", lines(documentation(), "\n"));
+    owngames = owngamestable();
+    ASSERT_TRUE(owngames.recordplay("pacman", 125, "2027-01-01 14:02:05"));
+    show("pacman");
+    owngames = owngamestable();
+    std::vector<std::string> rows =
+        expected(pacmanrow, {"Pac-Man (\"pacman\")", "==================", "Eat the dots, avoid the ghosts.",
+                             longline.substr(0, 80), longline.substr(80), "Arrow keys move.", ""});
+    expectlines(rows);
+    const std::string played = "Played once, 2 min in all, last on 2027-01-01 14:02";
+    EXPECT_EQ(screen.row(3), played + std::string(80 - played.size(), ' '));
+    EXPECT_EQ(screen.row(2), pacmanrow.substr(0, 80) + std::string(80 - std::min<std::size_t>(80, pacmanrow.size()), ' '));
+}
 
 TEST_F(gameinfo, ScreenCellByCellWithDosLineEnds) {
     writebytes("gamelist.txt", lines(documentation(), "\r\n"));

@@ -12,6 +12,7 @@
 #include "browser/optioneditor.h"
 #include "browser/optionpages.h"
 #include "db/gamedb.h"
+#include "db/romchecks.h"
 #include "db/settings.h"
 #include "db/views.h"
 #include "edit/edit.h"
@@ -72,8 +73,9 @@ void runselected(browserstate& state) {
     int game = state.selection();
     if (game < 0 || !gameavailable(game)) return;  // the search goes on
     if (refusedwhilelooking()) return redraw(state);
+    int checks = romcheckchanges();
     if (rungame(game)) saveini();
-    savesetfacts();  // a failed run checked its set's ROMs
+    if (romcheckchanges() != checks) savesetfacts();  // a failed run checked its set's ROMs
     textmode();
     hidecursor();
     state.clearprefix();

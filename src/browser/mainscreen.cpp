@@ -13,6 +13,7 @@
 #include "db/views.h"
 #include "launch/fieldtext.h"
 #include "screen/screen.h"
+#include "view/gamefacts.h"
 #include "version.h"
 
 namespace {
@@ -69,7 +70,6 @@ void drawframes() {
 
 // What the title bar says of the selected game's set: "1980, Namco, working".
 std::string factsline(int game) {
-    static constexpr std::string_view statuswords[] = {"", "working", "imperfect", "not working"};
     const setfacts* facts = std::as_const(setfactsdb).find(fieldtext(gamedb.records[game].name));
     if (!facts) return "";
     std::string line;
@@ -80,7 +80,8 @@ std::string factsline(int game) {
     };
     add(facts->year);
     add(facts->manufacturer);
-    add(statuswords[static_cast<int>(facts->driver)]);
+    const char* status = statusword(facts->driver);
+    add(status ? status : "");
     return line;
 }
 

@@ -3,6 +3,7 @@
 
 #include "browser/browserstate.h"
 #include "db/gamedb.h"
+#include "db/romchecks.h"
 #include "db/views.h"
 #include "launch/launch.h"
 #include "screen/screen.h"
@@ -94,8 +95,9 @@ void runrandomgame(browserstate& state) {
     if (chosen < 0) return;
     if (refusedwhilelooking()) return redraw(state);
     int game = shownlist.game(chosen);
+    int checks = romcheckchanges();
     if (rungame(game)) saveini();
-    savesetfacts();  // a failed run checked its set's ROMs
+    if (romcheckchanges() != checks) savesetfacts();  // a failed run checked its set's ROMs
     textmode();
     hidecursor();
     shownlist.databasechanged();  // the run may have changed its availability

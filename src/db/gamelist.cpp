@@ -15,15 +15,14 @@
 #include "db/owngames.h"
 #include "db/romchecks.h"
 #include "db/views.h"
+#include "platform/system/foldcase.h"
 
 gamelist shownlist;
 
 namespace {
 
-unsigned char folded(unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c; }
-
 void appendfolded(std::string& to, std::string_view text) {
-    for (unsigned char c : text) to.push_back(static_cast<char>(folded(c)));
+    for (char c : text) to.push_back(platform::foldletter(c));
 }
 
 std::string_view fieldview(const char* field, std::size_t width) { return {field, strnlen(field, width)}; }

@@ -49,6 +49,12 @@ romstate checkedstate(int game) {
     return romstampof(facts->name, facts->cloneof) == kept ? facts->roms.state : romstate::unchecked;
 }
 
+namespace {
+int changes = 0;
+}  // namespace
+
+int romcheckchanges() { return changes; }
+
 bool keepromcheck(const std::string& set, const std::string& parent, romstate state, const std::string& faults) {
     setfacts* facts = setfactsdb.find(set);
     if (!facts) {
@@ -63,5 +69,6 @@ bool keepromcheck(const std::string& set, const std::string& parent, romstate st
     bool changed = kept.state != result.state || kept.faults != result.faults || kept.size != result.size ||
                    kept.time != result.time;
     kept = std::move(result);
+    if (changed) ++changes;
     return changed;
 }

@@ -25,6 +25,11 @@ bool ownromsthere(std::string_view set);
 // its archive or folder changed since.
 romstate checkedstate(int game);
 
+// How many kept results have changed this session: noted before a run, it
+// tells afterwards whether the run's check changed one (and kiralo.sets is
+// to be saved).
+int romcheckchanges();
+
 // Keeps the result of the set (added to the facts when they do not know it)
 // with the stamp of what it read. True when it differs from the one kept.
 bool keepromcheck(const std::string& set, const std::string& parent, romstate state, const std::string& faults);

@@ -13,6 +13,8 @@ constexpr std::string_view factgap = "   ";
 
 using pieces = std::vector<std::string>;
 
+}  // namespace
+
 // The emulator's own menu calls a preliminary driver "not working".
 const char* statusword(setstatus status) {
     switch (status) {
@@ -23,6 +25,8 @@ const char* statusword(setstatus status) {
     }
     return nullptr;
 }
+
+namespace {
 
 const char* romword(romstate state) {
     switch (state) {

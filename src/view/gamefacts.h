@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
-struct setfacts;
+#include "db/setfacts.h"
+
+// "working", "imperfect" or "not working"; null when not known.
+const char* statusword(setstatus status);
 
 // A few screen lines (code page 437, at most 80 characters each): the
 // set's description; year, manufacturer and parent; genre, players,

@@ -68,17 +68,37 @@ int differingpixels(const windowimage& shot, const framefunction& frame, int tol
     return differing;
 }
 
-// The window's picture once it shows the frame (or the last one taken).
-std::optional<windowimage> waitforwindow(const std::string& display, const framefunction& frame, int width,
-                                         int height, int tolerance) {
+// Whether the condition came true before a generous deadline.
+bool waituntil(const std::function<bool()>& condition) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
+// The window's picture once it is as wanted (or the last one taken).
+// The deadline is generous: with every test running at once, decoding a
+// large picture has taken more than five seconds.
+std::optional<windowimage> waitforshot(const std::string& display,
+                                       const std::function<bool(const windowimage&)>& wanted) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     std::optional<windowimage> shot;
-    for (int attempt = 0; attempt < 50; ++attempt) {
+    while (std::chrono::steady_clock::now() < deadline) {
         shot = capturewindow(display, "KIRALO");
-        if (shot && shot->width == width && shot->height == height && differingpixels(*shot, frame, tolerance) == 0)
-            break;
+        if (shot && wanted(*shot)) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return shot;
+}
+
+// The window's picture once it shows the frame (or the last one taken).
+std::optional<windowimage> waitforwindow(const std::string& display, const framefunction& frame, int width,
+                                         int height, int tolerance) {
+    return waitforshot(display, [&](const windowimage& shot) {
+        return shot.width == width && shot.height == height && differingpixels(shot, frame, tolerance) == 0;
+    });
 }
 
 // The different colours in a part of the window.
@@ -295,9 +315,7 @@ TEST_F(pictureendtoend, F6OpensTheWindowAndAKeyInTheTerminalClosesIt) {
     EXPECT_EQ(shot->height, 240);
     EXPECT_EQ(differingpixels(*shot, pcxframe(image, 10, 10), palettetolerance), 0);
     session.press("Enter");
-    for (int wait = 0; wait < 50 && windowshown(x->display(), "KIRALO"); ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_FALSE(windowshown(x->display(), "KIRALO"));
+    EXPECT_TRUE(waituntil([&] { return !windowshown(x->display(), "KIRALO"); }));
     EXPECT_TRUE(session.waitfor("Pac-Man"));
     session.press("Escape");
     EXPECT_EQ(session.waitforexit(), 0);
@@ -322,8 +340,7 @@ TEST_F(pictureendtoend, TerminalChosenDrawsInTheTerminalBesideADisplay) {
             if (at + 2 < text.size() && static_cast<unsigned char>(text[at + 2]) <= 0x9F) return true;
         return false;
     };
-    for (int wait = 0; wait < 100 && !blocks(); ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ASSERT_TRUE(blocks()) << session.screentext();
+    ASSERT_TRUE(waituntil(blocks)) << session.screentext();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_FALSE(windowshown(x->display(), "KIRALO"));
     session.press("Enter");
@@ -354,12 +371,9 @@ TEST_F(pictureendtoend, RightInTheWindowStepsToTheTitle) {
     ASSERT_TRUE(waitforwindow(x->display(), pcxframe(image, 10, 10), 320, 240, palettetolerance));
     session.press("Right");
     ASSERT_TRUE(session.waitfor("Title 1/1 - Left/Right")) << session.screentext();
-    std::optional<windowimage> shot;
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        shot = capturewindow(x->display(), "KIRALO");
-        if (shot && shot->width == 256 && shot->height == 224 && isred(shot->at(128, 112))) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    std::optional<windowimage> shot = waitforshot(x->display(), [](const windowimage& shot) {
+        return shot.width == 256 && shot.height == 224 && isred(shot.at(128, 112));
+    });
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->width, 256);
     EXPECT_TRUE(isred(shot->at(128, 112))) << std::hex << shot->at(128, 112);

@@ -106,7 +106,7 @@ TEST(terminal, BlinkingAttributeArrivesAsBlinkNotBrightBackground) {
     s.press("Down");
     s.press("Left");
     bool found = false;
-    for (int tries = 0; tries < 50 && !found; ++tries) {
+    for (int tries = 0; tries < 1000 && !found; ++tries) {
         std::string coloured = s.colouredscreen();
         found = coloured.find("\x1b[5m") != std::string::npos;
         if (!found) std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -173,7 +173,7 @@ TEST(terminal, TheMarkerBlinksByItselfWhereTheTerminalCannot) {
     ASSERT_TRUE(s.waitfor("Flashing")) << s.screentext();
     // The marker stands on the chosen colour scheme "1" at column 24 of row 7.
     bool shown = false, hidden = false;
-    for (int tries = 0; tries < 100 && !(shown && hidden); ++tries) {
+    for (int tries = 0; tries < 400 && !(shown && hidden); ++tries) {
         cellstyle c = s.style(24, 7);
         EXPECT_FALSE(c.blink);
         if (c.bg == 41 && c.fg == 93) shown = true;

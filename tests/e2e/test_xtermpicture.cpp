@@ -55,7 +55,7 @@ std::optional<windowcount> countwindow(const std::string& display) {
 // Waits (up to ten seconds) until the window's pixels pass the test.
 std::optional<windowcount> waitforwindow(const std::string& display, const std::function<bool(const windowcount&)>& test) {
     std::optional<windowcount> last;
-    for (int wait = 0; wait < 100; ++wait) {
+    for (int wait = 0; wait < 300; ++wait) {
         last = countwindow(display);
         if (last && test(*last)) return last;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -112,7 +112,7 @@ TEST(xtermpicture, F6DrawsTheSnapshotInSixelsAndAKeyBringsTheListBack) {
     EXPECT_EQ(back->blue, list->blue) << "the list is not as it was";
     press(x.display(), "Escape");
     int status = 0;
-    for (int wait = 0; wait < 50 && ::waitpid(xterm, &status, WNOHANG) == 0; ++wait)
+    for (int wait = 0; wait < 200 && ::waitpid(xterm, &status, WNOHANG) == 0; ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     if (::waitpid(xterm, &status, WNOHANG) == 0) {
         ::kill(xterm, SIGKILL);

@@ -141,6 +141,7 @@ std::optional<walkcounts> autoadd() {
     popscreen();
     keepchoices(settings);
 
+    pushscreen();  // the list under the question, for the box of the list's reading
     drawquestionbox();
     if (!askyesno()) return std::nullopt;
     drawpleasewait();
@@ -154,7 +155,13 @@ std::optional<walkcounts> autoadd() {
     bool todays = knowemulator(program).current;
     // What each set is, read again only when the emulator changed; Escape
     // there adds nothing.
-    if (updatesetfacts(program, todays) == factsupdate::stopped) return std::nullopt;
+    bool readlist = false;
+    factsupdate facts = updatesetfacts(program, todays, [&readlist] {
+        popscreen();
+        readlist = true;
+    });
+    if (facts == factsupdate::stopped) return std::nullopt;
+    if (readlist) drawquestionbox();
     drawpleasewait();
     listfilters filters;
     filters.leaveoutclones = todays && !settings.addclones;

@@ -60,7 +60,8 @@ void keepfacts() {
 }
 
 // Reads the sources that changed from the origin the facts came from.
-factsupdate bringup(const factsorigin& wanted, const std::string& program) {
+factsupdate bringup(const factsorigin& wanted, const std::string& program,
+                    const std::function<void()>& beforereading) {
     bool emulatorchanged = wanted.emulator != setfactsorigin.emulator || wanted.todays != setfactsorigin.todays;
     bool categorieschanged = wanted.catver != setfactsorigin.catver || wanted.nplayers != setfactsorigin.nplayers;
     if (!emulatorchanged && !categorieschanged) return factsupdate::unchanged;
@@ -68,6 +69,7 @@ factsupdate bringup(const factsorigin& wanted, const std::string& program) {
     if (emulatorchanged) {
         factstable read;
         std::string version;
+        if (beforereading) beforereading();
         setlistoutcome outcome = readsetlist(program, read, version);
         if (outcome.end == setlistend::ended) platform::endbysignal(outcome.signal);
         if (outcome.end == setlistend::stopped) return factsupdate::stopped;
@@ -85,7 +87,7 @@ factsupdate bringup(const factsorigin& wanted, const std::string& program) {
 
 }  // namespace
 
-factsupdate updatesetfacts(const std::string& program, bool todays) {
+factsupdate updatesetfacts(const std::string& program, bool todays, const std::function<void()>& beforereading) {
     factsorigin wanted = setfactsorigin;
     // A classic emulator has no list of its sets: the facts stay as they
     // are, and only the category files are looked at.
@@ -101,7 +103,7 @@ factsupdate updatesetfacts(const std::string& program, bool todays) {
     }
     wanted.catver = findcategoryfile("catver.ini", inipath);
     wanted.nplayers = findcategoryfile("nplayers.ini", inipath);
-    return bringup(wanted, program);
+    return bringup(wanted, program, beforereading);
 }
 
 factsupdate updatesetfactsatstart() {
@@ -116,5 +118,5 @@ factsupdate updatesetfactsatstart() {
     wanted.catver = wanted.catver.path.empty() ? findcategoryfile("catver.ini", "") : sourcenow(wanted.catver.path);
     wanted.nplayers =
         wanted.nplayers.path.empty() ? findcategoryfile("nplayers.ini", "") : sourcenow(wanted.nplayers.path);
-    return bringup(wanted, program);
+    return bringup(wanted, program, {});
 }

@@ -84,6 +84,28 @@ TEST_F(todayslists, AClassicEmulatorStillGetsNoclones) {
     EXPECT_EQ(names(), (std::vector<std::string>{"pacman"}));
 }
 
+// While the emulator's list of its sets is read, its box stands on the
+// screen under the question, not on the question.
+TEST_F(todayslists, TheListsBoxStandsOnTheScreenUnderTheQuestion) {
+    std::string script = todaysscript;
+    script.insert(script.find("esac"), "-listxml) sleep 0.3 ;;\n");
+    writebytes("mame", script);
+    static bool boxseen, questionseen;
+    boxseen = questionseen = false;
+    screen.onempty = [](platform::faketerminal& t) {
+        if (t.text(22, 9, 35) == "Reading the emulator's list of sets") {
+            boxseen = true;
+            bool frame = t.text(12, 6, 56).find('\xDA') != std::string::npos;
+            if (frame || t.text(12, 7, 56).find("Auto-Add!") != std::string::npos) questionseen = true;
+        }
+        return false;
+    };
+    choose({});
+    ASSERT_TRUE(autoadd());
+    EXPECT_TRUE(boxseen);
+    EXPECT_FALSE(questionseen);
+}
+
 struct openlist {
     std::FILE* file;
     explicit openlist(const std::string& text) : file(std::tmpfile()) {

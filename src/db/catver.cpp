@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/system/foldcase.h"
+
 namespace {
 
 // Far beyond any real line ("set=Genre / Subgenre * Mature *"): a longer one is damage.
@@ -20,16 +22,6 @@ std::string_view trimmed(std::string_view text) {
     std::size_t first = text.find_first_not_of(blanks);
     if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
-bool sameletters(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
-        char y = b[i] >= 'A' && b[i] <= 'Z' ? static_cast<char>(b[i] - 'A' + 'a') : b[i];
-        if (x != y) return false;
-    }
-    return true;
 }
 
 // A set's name as the lists write one: visible ASCII, no blanks.
@@ -55,7 +47,8 @@ std::size_t eachentry(std::string_view text, std::string_view section, taker put
         line = trimmed(line);
         if (line.empty() || line.front() == ';') continue;
         if (line.front() == '[') {
-            inside = line.size() >= 2 && line.back() == ']' && sameletters(trimmed(line.substr(1, line.size() - 2)), section);
+            inside = line.size() >= 2 && line.back() == ']' &&
+                     platform::samefolded(trimmed(line.substr(1, line.size() - 2)), section);
             continue;
         }
         std::size_t equals = line.find('=');

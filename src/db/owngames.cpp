@@ -5,6 +5,7 @@
 #include <set>
 
 #include "db/inifile.h"
+#include "platform/system/foldcase.h"
 
 owngamestable owngames;
 
@@ -19,14 +20,6 @@ constexpr std::int64_t mostseconds = 999999999999;
 
 const char* const remark =
     "# KIRALO's own games: set name, * favourite or -, plays, seconds played, last end or -\n";
-
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-std::string lowered(std::string_view name) {
-    std::string out(name);
-    std::transform(out.begin(), out.end(), out.begin(), lower);
-    return out;
-}
 
 bool keepable(std::string_view name) {
     return !name.empty() && name.size() <= longestname && std::all_of(name.begin(), name.end(), [](char c) {
@@ -90,34 +83,34 @@ bool unchanged(std::string_view dospath, std::string_view text) {
 }  // namespace
 
 bool owngamestable::isfavourite(std::string_view name) const {
-    auto found = games.find(lowered(name));
+    auto found = games.find(platform::folded(name));
     return found != games.end() && found->second.favourite;
 }
 
 std::int64_t owngamestable::plays(std::string_view name) const {
-    auto found = games.find(lowered(name));
+    auto found = games.find(platform::folded(name));
     return found == games.end() ? 0 : found->second.plays;
 }
 
 std::int64_t owngamestable::seconds(std::string_view name) const {
-    auto found = games.find(lowered(name));
+    auto found = games.find(platform::folded(name));
     return found == games.end() ? 0 : found->second.seconds;
 }
 
 std::string owngamestable::lastend(std::string_view name) const {
-    auto found = games.find(lowered(name));
+    auto found = games.find(platform::folded(name));
     return found == games.end() ? "" : found->second.lastend;
 }
 
 bool owngamestable::setfavourite(std::string_view name, bool favourite) {
     if (!keepable(name)) return false;
-    games[lowered(name)].favourite = favourite;
+    games[platform::folded(name)].favourite = favourite;
     return true;
 }
 
 bool owngamestable::recordplay(std::string_view name, std::int64_t seconds, std::string_view end) {
     if (!keepable(name)) return false;
-    owngame& game = games[lowered(name)];
+    owngame& game = games[platform::folded(name)];
     game.plays = std::min(game.plays + 1, mostplays);
     game.seconds = std::min(game.seconds + std::max<std::int64_t>(seconds, 0), mostseconds);
     if (isdatetime(end)) game.lastend = end;
@@ -125,7 +118,7 @@ bool owngamestable::recordplay(std::string_view name, std::int64_t seconds, std:
 }
 
 void owngamestable::rename(std::string_view oldname, std::string_view newname) {
-    std::string from = lowered(oldname), to = lowered(newname);
+    std::string from = platform::folded(oldname), to = platform::folded(newname);
     auto found = games.find(from);
     if (from == to || found == games.end() || !keepable(newname)) return;
     owngame moved = found->second;
@@ -172,7 +165,7 @@ bool owngamestable::takeline(std::string_view line) {
     if (!nextword(rest).empty() || !keepable(name) || (mark != "*" && mark != "-") || !plays || !seconds ||
         (!lastend.empty() && !isdatetime(lastend)))
         return false;
-    std::string key = lowered(name);
+    std::string key = platform::folded(name);
     if (games.count(key)) return false;
     games[key] = {mark == "*", *plays, *seconds, lastend};
     return true;

@@ -76,10 +76,6 @@ std::vector<std::string_view> linesof(std::string_view text) {
     return lines;
 }
 
-bool unchanged(std::string_view dospath, std::string_view text) {
-    return platform::filelength(dospath) >= 0 && platform::holdsbytes(dospath, text);
-}
-
 }  // namespace
 
 bool owngamestable::isfavourite(std::string_view name) const {
@@ -225,7 +221,7 @@ platform::writeresult writeowngames(std::string_view dospath, const owngamestabl
     if (onlylooking()) return {platform::writeproblem::inuse};
     if (table.keepfile) return {platform::writeproblem::failed};
     std::string text = table.text();
-    if (unchanged(dospath, text)) return {};
+    if (platform::holdsbytes(dospath, text)) return {};
     if (text == remark && !platform::exists(dospath)) return {};   // nothing to keep yet
     return platform::replacefile(dospath, text, platform::links::replace);
 }

@@ -78,9 +78,6 @@ sideread readsidefile(std::string_view dospath, sidefile& settings) {
 
 platform::writeresult writesidefile(std::string_view dospath, const sidefile& settings) {
     std::string text = settings.text();
-    if (platform::filelength(dospath) >= 0) {
-        std::optional<std::string> old = platform::readfile(dospath);
-        if (old && *old == text) return {};
-    }
+    if (platform::holdsbytes(dospath, text)) return {};
     return platform::replacefile(dospath, text, platform::links::replace);
 }

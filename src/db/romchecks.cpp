@@ -65,10 +65,8 @@ bool keepromcheck(const std::string& set, const std::string& parent, romstate st
     }
     romstamp stamp = romstampof(set, parent.empty() ? std::string_view(facts->cloneof) : std::string_view(parent));
     romcheck result{state, faults, stamp.size, stamp.time};
-    romcheck& kept = facts->roms;
-    bool changed = kept.state != result.state || kept.faults != result.faults || kept.size != result.size ||
-                   kept.time != result.time;
-    kept = std::move(result);
+    bool changed = facts->roms != result;
+    facts->roms = std::move(result);
     if (changed) ++changes;
     return changed;
 }

@@ -4,9 +4,9 @@ std::vector<std::string> fitpieces(const std::vector<std::string>& pieces, std::
                                    std::string_view gap) {
     std::vector<std::string> rows;
     if (width == 0) return rows;
-    bool open = false;  // the last row takes more pieces
     for (const std::string& piece : pieces) {
-        if (open && rows.back().size() + gap.size() + piece.size() <= width) {
+        // The last row takes the piece when it fits after a gap.
+        if (!rows.empty() && rows.back().size() + gap.size() + piece.size() <= width) {
             rows.back().append(gap).append(piece);
             continue;
         }
@@ -15,7 +15,6 @@ std::vector<std::string> fitpieces(const std::vector<std::string>& pieces, std::
             rows.push_back(piece.substr(at, width));
             at += width;
         } while (at < piece.size());
-        open = true;
     }
     return rows;
 }

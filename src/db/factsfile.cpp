@@ -37,6 +37,8 @@
 
 #include "platform/system/filetime.h"
 
+factsorigin setfactsorigin;
+
 namespace {
 
 constexpr std::string_view formatline = "KIRALO sets 1";

@@ -1,12 +1,9 @@
 #include "db/setfacts.h"
 
-#include "db/factsfile.h"
-
 #include <algorithm>
 #include <utility>
 
 factstable setfactsdb;
-factsorigin setfactsorigin;
 
 namespace {
 

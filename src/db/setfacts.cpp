@@ -117,11 +117,7 @@ setfacts& factstable::add(setfacts facts) {
 }
 
 void factstable::takeall(std::vector<setfacts> given) {
-    byname.clear();
-    std::vector<setfacts>().swap(sets);
-    std::vector<std::string_view>().swap(lines);
-    linebyname.clear();
-    std::string().swap(text);
+    dropheld();
     sets = std::move(given);
     byname.reserve(sets.size());
     for (std::size_t i = 0; i < sets.size(); ++i)
@@ -135,11 +131,15 @@ void factstable::takeall(std::vector<setfacts> given) {
         }
 }
 
-void factstable::clear() {
+void factstable::dropheld() {
     byname.clear();
     std::vector<setfacts>().swap(sets);
     std::vector<std::string_view>().swap(lines);
     linebyname.clear();
     std::string().swap(text);
+}
+
+void factstable::clear() {
+    dropheld();
     lookedup.clear();
 }

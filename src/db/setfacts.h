@@ -109,6 +109,8 @@ public:
 private:
     // Makes every set still in the text.
     void makeall() const;
+    // Lets go of the sets and the text; those looked up one by one stay.
+    void dropheld();
     const setfacts* findinlines(std::string_view name) const;
 
     mutable std::vector<setfacts> sets;

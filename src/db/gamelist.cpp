@@ -27,6 +27,9 @@ void appendfolded(std::string& to, std::string_view text) {
 
 std::string_view fieldview(const char* field, std::size_t width) { return {field, strnlen(field, width)}; }
 
+// The games the lists are made of; a count below 0 is none.
+int gamecount() { return std::max(gamedb.count, 0); }
+
 // What is learnt of the database for its lists; made again when it changes.
 struct learnt {
     int count = -1;
@@ -70,7 +73,7 @@ std::string_view parentname(int game, const setfacts* facts) {
 }
 
 void learn() {
-    int count = gamedb.count > 0 ? gamedb.count : 0;
+    int count = gamecount();
     known = learnt();
     known.count = count;
     known.starts.reserve(static_cast<std::size_t>(count) + 1);
@@ -324,7 +327,7 @@ bool gamelist::plain() const { return settings.whole() && findwords(words).empty
 // needs nothing learnt of the database.
 void gamelist::remake() {
     if (plain()) {
-        int count = gamedb.count > 0 ? gamedb.count : 0;
+        int count = gamecount();
         inview.resize(static_cast<std::size_t>(count));
         std::iota(inview.begin(), inview.end(), 0);
         found = inview;
@@ -334,7 +337,7 @@ void gamelist::remake() {
         positions = inview;
         return;
     }
-    if (learntstale || known.count != (gamedb.count > 0 ? gamedb.count : 0)) learn();
+    if (learntstale || known.count != gamecount()) learn();
     learntstale = false;
     remakeview();
     remakefind(false);
@@ -418,6 +421,6 @@ int gamelist::parentof(int game) const {
     return known.parent[static_cast<std::size_t>(game)];
 }
 
-bool gamelist::narrowed() const { return static_cast<int>(found.size()) < (gamedb.count > 0 ? gamedb.count : 0); }
+bool gamelist::narrowed() const { return static_cast<int>(found.size()) < gamecount(); }
 
 int gamelist::foundcount() const { return static_cast<int>(found.size()); }

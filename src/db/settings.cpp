@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::string_view picturekey = "pictures";
 constexpr std::string_view lastgamekey = "lastgame";
+constexpr std::string_view lastrowkey = "lastrow";
 constexpr std::array<std::string_view, 3> picturewords = {"auto", "window", "terminal"};
 
 }  // namespace
@@ -46,11 +47,11 @@ void setlastgame(std::string_view name) {
 }
 
 int lastrowsetting() {
-    std::string text = sidesettings.value("lastrow");
+    std::string text = sidesettings.value(lastrowkey);
     if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != std::string::npos) return 0;
     return std::stoi(text);
 }
 
 void setlastrow(int row) {
-    if (row != lastrowsetting()) sidesettings.set("lastrow", std::to_string(row));
+    if (row != lastrowsetting()) sidesettings.set(lastrowkey, std::to_string(row));
 }

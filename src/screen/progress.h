@@ -9,13 +9,11 @@
 
 struct progressbox {
     u8 column = 0;
-    u8 row = 0;              // the top frame; the box is progressrows rows high
+    u8 row = 0;              // the top frame; the box is nine rows high
     int width = 0;           // frames included
     std::string_view title;
     std::string_view footer;
 };
-
-constexpr int progressrows = 9;
 
 // Draws the whole box; the fraction is cut to 0..1. The detail (what was
 // found so far) stands under the bar; none leaves that row blank.

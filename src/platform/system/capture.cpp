@@ -1,7 +1,8 @@
 // A program started only to ask it something: detached, time-limited, its
 // output kept in memory. While the ending signals are held, one that
-// arrives ends the question at once (the program and its group killed). It starts as every program does (childstart.h),
-// its output into a pipe read here.
+// arrives ends the question at once (the program and its group killed).
+// It starts as every program does (childstart.h), its output into a pipe
+// read here.
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>

@@ -67,11 +67,10 @@ bool opengraphics(int width, int height);
 // the window with its top left corner at (left, top): a PNG picture in its
 // own colours where the window has more than 256, a PCX by its palette.
 void drawpicture(const picture& image, int left, int top);
-// Discards up to two key codes already waiting at the terminal, then waits
-// for a key at the terminal or, while a window is open, in the window or
-// for its close button; a key read at the terminal is consumed whole (up
-// to two codes). The key read at the terminal; no key for one in the
-// window or its close button.
+// Discards what consumekey takes of the keys already waiting at the
+// terminal, then waits for a key at the terminal or, while a window is
+// open, in the window or for its close button. The key read at the
+// terminal, whole; no key for one in the window or its close button.
 keypress waitgraphicskey();
 // Closes the window.
 void closegraphics();

@@ -35,12 +35,15 @@ ChafaCanvasMode canvasmode(int colours) {
     return CHAFA_CANVAS_MODE_INDEXED_16_8;
 }
 
+// The symbols code page 437 holds: the space, the full block and the halves.
+constexpr ChafaSymbolTags cp437symbols =
+    static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_SPACE | CHAFA_SYMBOL_TAG_SOLID | CHAFA_SYMBOL_TAG_HALF);
+
 // Outside UTF-8 only coloured spaces go out; the Linux console's font
 // holds the blocks and halves of code page 437, other terminals all.
 ChafaSymbolTags symboltags(const terminalgraphics& g) {
     if (!g.utf8) return CHAFA_SYMBOL_TAG_SPACE;
-    if (g.colours <= 8) return static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_SPACE | CHAFA_SYMBOL_TAG_SOLID |
-                                                            CHAFA_SYMBOL_TAG_HALF);
+    if (g.colours <= 8) return cp437symbols;
     return static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_SPACE | CHAFA_SYMBOL_TAG_SOLID |
                                         CHAFA_SYMBOL_TAG_HALF | CHAFA_SYMBOL_TAG_QUAD);
 }
@@ -218,9 +221,7 @@ imagecell pccell(gunichar symbol, std::uint32_t fgrgb, std::uint32_t bgrgb) {
 std::vector<imagecell> pictureincells(const picture& image, imagebox box) {
     if (!drawable(image, box)) return {};
     terminalgraphics g;
-    ChafaCanvas* canvas =
-        drawncanvas(image, g, pictureform::symbols, box, CHAFA_CANVAS_MODE_TRUECOLOR,
-                    static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_SPACE | CHAFA_SYMBOL_TAG_SOLID | CHAFA_SYMBOL_TAG_HALF));
+    ChafaCanvas* canvas = drawncanvas(image, g, pictureform::symbols, box, CHAFA_CANVAS_MODE_TRUECOLOR, cp437symbols);
     std::vector<imagecell> cells;
     cells.reserve(static_cast<std::size_t>(box.columns) * static_cast<std::size_t>(box.rows));
     for (int y = 0; y < box.rows; ++y)

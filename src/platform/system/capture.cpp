@@ -1,7 +1,8 @@
 // A program started only to ask it something: detached, time-limited, its
 // output kept in memory. While the ending signals are held, one that
-// arrives ends the question at once (the program and its group killed). It starts as every program does (childstart.h),
-// its output into a pipe read here.
+// arrives ends the question at once (the program and its group killed).
+// It starts as every program does (childstart.h), its output into a pipe
+// read here.
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -15,17 +16,12 @@
 
 #include "platform/system/capture.h"
 #include "platform/system/childstart.h"
+#include "platform/system/clock.h"
 #include "platform/system/endings.h"
 
 namespace platform {
 
 namespace {
-
-long long nowms() {
-    struct timespec ts{};
-    ::clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<long long>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
-}
 
 // Reads what the program prints until it closes its output, the time runs
 // out, enough has come or an ending signal waits; true when it closed its
@@ -33,7 +29,7 @@ long long nowms() {
 bool collect(int fd, long long deadline, std::size_t maxbytes, std::string& output) {
     char buffer[8192];
     while (output.size() <= maxbytes) {
-        long long left = deadline - nowms();
+        long long left = deadline - millisecondsnow();
         if (left <= 0) return false;
         struct pollfd p[2] = {{fd, POLLIN, 0}, {endingwake(), POLLIN, 0}};
         int ready = ::poll(p, 2, static_cast<int>(left));
@@ -54,7 +50,7 @@ bool waituntil(pid_t pid, long long deadline, int& status) {
         pid_t done = ::waitpid(pid, &status, WNOHANG);
         if (done == pid) return true;
         if (done < 0 && errno != EINTR) return true;
-        if (nowms() >= deadline) return false;
+        if (millisecondsnow() >= deadline) return false;
         struct timespec pause = {0, 5 * 1000 * 1000};
         ::nanosleep(&pause, nullptr);
     }
@@ -86,7 +82,7 @@ capturedrun captureprogram(const std::vector<std::string>& words, const std::str
         if (fd >= 0) ::close(fd);
     if (child.pid > 0) {
         run.started = child.started;
-        long long deadline = nowms() + limitms;
+        long long deadline = millisecondsnow() + limitms;
         bool closed = collect(out[0], deadline, maxbytes, run.output);
         int status = 0;
         bool ended = closed && waituntil(child.pid, deadline, status);

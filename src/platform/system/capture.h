@@ -19,7 +19,7 @@ struct capturedrun {
 // input /dev/null, standard output and standard error captured together.
 // After limitms milliseconds, or once more than maxbytes have come, the
 // program and everything it started are killed; so too as soon as an
-// ending signal arrives while they are held (platform/endings.h).
+// ending signal arrives while they are held (platform/system/endings.h).
 capturedrun captureprogram(const std::vector<std::string>& words, const std::string& folder, int limitms,
                            std::size_t maxbytes = 1 << 20);
 

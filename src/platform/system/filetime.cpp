@@ -19,8 +19,8 @@ std::optional<std::int64_t> modifiedtime(std::string_view dospath) {
 
 std::optional<filestamp> contentsstamp(const std::string& path) {
     std::optional<filestamp> stamp = stampof(path);
-    struct stat st{};
-    if (!stamp || ::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return stamp;
+    if (!stamp) return stamp;
+    // Only a folder opens: a file's own stamp stands.
     DIR* dir = ::opendir(path.c_str());
     if (!dir) return stamp;
     stamp->size = 0;

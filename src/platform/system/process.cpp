@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/system/childstart.h"
+#include "platform/system/clock.h"
 #include "platform/system/endings.h"
 #include "platform/system/endingset.h"
 #include "platform/system/files.h"
@@ -110,12 +111,6 @@ int terminalfor(const runoptions& options) {
     return ::tcgetpgrp(STDIN_FILENO) == ::getpgrp() ? STDIN_FILENO : -1;
 }
 
-long long nowms() {
-    timespec now{};
-    ::clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
-}
-
 // Reaps the child if it has ended: true then, with its status (-1 when
 // there is none to have).
 bool reaped(pid_t pid, int& status) {
@@ -170,10 +165,10 @@ int stopchild(pid_t pid, bool group) {
     sigset_t child;
     sigemptyset(&child);
     sigaddset(&child, SIGCHLD);
-    long long end = nowms() + grace;
+    long long end = millisecondsnow() + grace;
     int status = -1;
     bool done = false;
-    while (nowms() < end) {
+    while (millisecondsnow() < end) {
         done = done || reaped(pid, status);
         if (done && (!group || !grouplives(pid))) return status;
         // The child's end wakes the wait; the others', not ours to hear,
@@ -301,10 +296,10 @@ bool passoutput(int fd, const waitplan& plan, const std::function<bool(std::stri
     constexpr std::size_t piece = 256 * 1024;
     constexpr long long every = 50;  // milliseconds between the caller's stop questions
     std::unique_ptr<char[]> buffer(new char[piece]);
-    long long asked = nowms();
+    long long asked = millisecondsnow();
     while (true) {
         if (plan.endings && heldending() != 0) return false;
-        long long now = nowms();
+        long long now = millisecondsnow();
         if (now - asked >= every) {
             asked = now;
             if (plan.stopwhen && (*plan.stopwhen)()) return false;

@@ -23,7 +23,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/system/endings.h"
 #include "platform/system/endingset.h"
 #include "platform/system/files.h"
 #include "platform/system/signals.h"

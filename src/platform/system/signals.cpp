@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include "platform/system/endingfiles.h"
-#include "platform/terminal/terminal.h"
 #include "platform/terminal/ttymodes.h"
 
 namespace platform {

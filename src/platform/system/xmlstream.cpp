@@ -37,7 +37,7 @@ std::string_view xmlattributes::get(std::string_view name) const {
     return {};
 }
 
-xmlstream::xmlstream(xmlhandler& handler) : held(std::make_unique<parser>()), handler(handler) {
+xmlstream::xmlstream(xmlhandler& handler) : held(std::make_unique<parser>()) {
     held->expat = XML_ParserCreate("UTF-8");
     if (held->expat == nullptr) {
         fault = "out of memory";
@@ -63,9 +63,8 @@ bool xmlstream::feed(std::string_view bytes, bool last) {
         bool final = last && now == bytes.size();
         if (XML_Parse(held->expat, bytes.data(), static_cast<int>(now), final ? XML_TRUE : XML_FALSE) !=
             XML_STATUS_OK) {
-            faultline = static_cast<long>(XML_GetCurrentLineNumber(held->expat));
             fault = std::string(XML_ErrorString(XML_GetErrorCode(held->expat))) + " at line " +
-                    std::to_string(faultline);
+                    std::to_string(XML_GetCurrentLineNumber(held->expat));
             return false;
         }
         bytes.remove_prefix(now);

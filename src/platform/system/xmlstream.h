@@ -15,11 +15,6 @@ public:
     explicit xmlattributes(const char* const* pairs) : pairs(pairs) {}
     // The value of the attribute of that name, or empty when it has none.
     std::string_view get(std::string_view name) const;
-    // Calls each(name, value) for every attribute in document order.
-    template <typename each>
-    void forall(each&& visit) const {
-        for (const char* const* p = pairs; p[0] != nullptr; p += 2) visit(std::string_view(p[0]), std::string_view(p[1]));
-    }
 
 private:
     const char* const* pairs;  // name, value, ..., null
@@ -52,14 +47,11 @@ public:
     // What was wrong, with its line: "not well-formed (invalid token) at
     // line 12"; empty while the document is well-formed.
     const std::string& error() const { return fault; }
-    long errorline() const { return faultline; }
 
 private:
     struct parser;
     std::unique_ptr<parser> held;
-    xmlhandler& handler;
     std::string fault;
-    long faultline = 0;
     bool textheard = false;
 };
 

@@ -7,7 +7,6 @@ namespace platform {
 namespace {
 
 constexpr char esc = '\x1b';
-constexpr std::size_t longestanswer = 4096;
 
 enum class found { answer, incomplete, other };
 

@@ -13,6 +13,10 @@ constexpr std::string_view kittyquestion = "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA
 constexpr std::string_view cellsizequestion = "\x1b[16t";
 constexpr std::string_view attributesquestion = "\x1b[c";
 
+// A terminal's answers (its attributes, a graphics reply) run longer than
+// any key, up to this many bytes; the key decoder swallows them whole.
+constexpr std::size_t longestanswer = 4096;
+
 struct terminalanswers {
     bool attributes = false;  // the device attributes came: nothing more will
     bool sixel = false;

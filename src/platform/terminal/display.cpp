@@ -1,7 +1,6 @@
 #include "platform/terminal/display.h"
 
 #include "platform/terminal/colours.h"
-#include "platform/terminal/cp437.h"
 
 namespace platform {
 

@@ -33,8 +33,8 @@ keypress getkey() {
 void waitkey() {
     terminal& t = term();
     consumekey();
-    // While a game runs, TERM and HUP are held back for the run to put
-    // everything back: they end the wait too (their arrival wakes it).
+    // While a game runs, the ending signals are held back for the run to
+    // put everything back: they end the wait too (their arrival wakes it).
     while (!t.keywaiting()) {
         if (endingsheld() && heldending()) return;
         t.waitforinput(waitforever);

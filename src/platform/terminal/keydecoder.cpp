@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/terminal/answers.h"
 #include "platform/terminal/cp437.h"
 
 namespace platform {
@@ -10,9 +11,6 @@ namespace {
 
 constexpr unsigned char esc = 0x1B;
 constexpr std::size_t longestsequence = 32;
-// A terminal's answers (its attributes, a graphics reply) run longer than
-// any key; they are swallowed whole, never read as keys.
-constexpr std::size_t longestanswer = 4096;
 
 // One escape sequence made uniform: ESC [ and ESC O forms alike.
 struct sequence {

@@ -19,9 +19,9 @@ int answercommandline(int argc, const char* const* argv);
 // the old one only once it is complete and on the disk.
 void backupini(std::string_view bytes, const char* destination);
 
-// The bytes of kiralo.ini; when it cannot be read, the console prompt that
-// offers to create an empty one (or ends the program).
-std::string openini();
+// The console prompt for a kiralo.ini that cannot be read: offers to
+// create an empty one and returns its bytes (none), or ends the program.
+std::string missingfileprompt();
 
 // Opens the database from the bytes of kiralo.ini as the start-up does: a
 // whole kiralo.ini.new beside it taken or offered, the file read, a

@@ -45,11 +45,9 @@ std::optional<std::string> readdatabase();
 // ends the program, through the read-error prompt when it is damaged.
 void loadini(std::string_view bytes);
 
-// The console prompt for an unreadable kiralo.ini, which offers the
-// conversion of a file of the previous format; never returns.
-[[noreturn]] void readerror();
-// The prompt's text and answer: 'T' (the conversion) or, when offered,
-// 'B' (the backup in the file's place); Exit ends the program there.
+// The console prompt for an unreadable kiralo.ini: 'T' (the conversion of
+// a file of the previous format) or, when offered, 'B' (the backup in the
+// file's place); Exit ends the program there.
 char readerrorchoice(bool backupoffered);
 
 // The conversion chosen at the read-error prompt: reads kiralo.ini again,

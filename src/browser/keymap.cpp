@@ -72,14 +72,7 @@ void changeandredraw(browserstate& state) {
 void runselected(browserstate& state) {
     int game = state.selection();
     if (game < 0 || !gameavailable(game)) return;  // the search goes on
-    if (refusedwhilelooking()) return redraw(state);
-    int checks = romcheckchanges();
-    if (rungame(game)) saveini();
-    if (romcheckchanges() != checks) savesetfacts();  // a failed run checked its set's ROMs
-    textmode();
-    hidecursor();
-    state.clearprefix();
-    relist(state, game);  // the run may have changed what is available
+    playgame(state, game);
 }
 
 // The game of that set name after the table was sorted again; -1 when none.
@@ -225,6 +218,17 @@ bool searchkey(unsigned char c) {
 }
 
 }  // namespace
+
+void playgame(browserstate& state, int game) {
+    if (refusedwhilelooking()) return redraw(state);
+    int checks = romcheckchanges();
+    if (rungame(game)) saveini();
+    if (romcheckchanges() != checks) savesetfacts();  // a failed run checked its set's ROMs
+    textmode();
+    hidecursor();
+    state.clearprefix();
+    relist(state, game);  // the run may have changed what is available
+}
 
 void dispatch(browserstate& state, platform::keypress pressed) {
     if (!pressed.extended) pressed.code = static_cast<unsigned char>(std::toupper(pressed.code));

@@ -11,6 +11,7 @@
 #include "db/setfacts.h"
 #include "edit/dialogbox.h"
 #include "edit/edit.h"
+#include "platform/system/foldcase.h"
 #include "platform/terminal/keyboard.h"
 #include "screen/screen.h"
 
@@ -151,8 +152,7 @@ knownfacts factsknown() {
 
 std::string uppercase(std::string_view text) {
     std::string upper(text);
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    for (char& c : upper) c = platform::upperletter(c);
     return upper;
 }
 

@@ -109,6 +109,11 @@ void drawmainscreen() {
     drawoptionpage(optionpage);
 }
 
+namespace {
+
+// The title bar for the selected game: its whole title when the list line
+// cuts it, else the program's name; with its facts and the count of a
+// narrowed list after it.
 void drawtitlebar(int index) {
     std::string title;
     if (index >= 0 && index < gamedb.count) title = fieldtext(gamedb.records[index].title);
@@ -126,8 +131,6 @@ void drawtitlebar(int index) {
         if (!part.empty()) line += " - " + part;
     puttext(0, 0, centred80(line), schemeattr(1));
 }
-
-namespace {
 
 constexpr unsigned char clonemark = 0xFA;  // the middle dot before a clone under its parent
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string>
-#include <string_view>
 
 #include "autoadd/autoadd.h"
 #include "browser/browser.h"
@@ -89,7 +89,7 @@ void addgames(browserstate& state) {
     std::optional<walkcounts> counts = autoadd();
     if (counts) saveini();
     if (sidesettings.text() != settings) savesidefile();
-    // The whole list stays at its place, as it always has; a narrowed one
+    // The whole list keeps the selection at its position; a narrowed one
     // keeps the game selected where it still shows it.
     bool whole = shownlist.view().whole() && shownlist.findtext().empty();
     relist(state, whole ? -1 : gamenamed(selected));

@@ -17,4 +17,4 @@ void drawlist(int top);
 std::uint8_t lineattribute(int index);
 std::uint8_t barattribute(int index);
 void jumptogame(int& top, std::uint8_t& row);
-void selectgame(int& top, std::uint8_t& row, int index);
+void selectgame(int& top, std::uint8_t& row, int position);

@@ -38,6 +38,8 @@ void narrowto(browserstate& state, const std::string& words);
 void keepselection(browserstate& state, int game);
 // The database changed: the list made again, the selection on the game.
 void relist(browserstate& state, int game);
+// The position on the first list line when the list's last page is shown.
+int lasttop();
 // "\": the views dialog; "+" and "-": a parent's clones shown and folded.
 void chooseview(browserstate& state);
 void unfoldclones(browserstate& state);

@@ -160,8 +160,7 @@ void selectstartgame(browserstate& state, const leftoff& start) {
     int position = start.game.empty() ? -1 : shownlist.positionof(gamenamed(start.game));
     if (position < 0) return;
     int row = std::clamp(start.row, static_cast<int>(firstlistrow), firstlistrow + listlines - 1);
-    int lasttop = shownlist.size() > listlines ? shownlist.size() - listlines : 0;
-    state.top = std::clamp(position - (row - firstlistrow), 0, lasttop);
+    state.top = std::clamp(position - (row - firstlistrow), 0, lasttop());
     state.row = static_cast<std::uint8_t>(position - state.top + firstlistrow);
 }
 

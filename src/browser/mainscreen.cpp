@@ -1,5 +1,5 @@
+#include <algorithm>
 #include <utility>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -202,10 +202,7 @@ void jumptogame(int& top, std::uint8_t& row) {
     }
     int wanted = top < 0 ? 0 : top;
     if (wanted >= n) wanted = n - 1;
-    if (wanted + listlines <= n)
-        top = wanted;
-    else
-        top = n < listlines ? 0 : n - listlines;
+    top = std::min(wanted, lasttop());
     row = static_cast<std::uint8_t>(wanted - top + firstlistrow);
     drawlist(top);
     drawbar(row, barattribute(shownlist.game(wanted)));

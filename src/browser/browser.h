@@ -2,7 +2,6 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 // The main loop, from the game of that set name (else the first); returns
 // on Escape with the set name of the game then selected (empty for none).
@@ -14,11 +13,8 @@ struct leftoff {
 leftoff browse(const leftoff& start = {});
 
 void drawmainscreen();
-// The title bar for the selected game: its whole title when the list line
-// cuts it, else the program's name.
-void drawtitlebar(int index);
 void drawlist(int top);
 std::uint8_t lineattribute(int index);
 std::uint8_t barattribute(int index);
 void jumptogame(int& top, std::uint8_t& row);
-void selectgame(int& top, std::uint8_t& row, int index);
+void selectgame(int& top, std::uint8_t& row, int position);

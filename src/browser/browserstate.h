@@ -38,6 +38,8 @@ void narrowto(browserstate& state, const std::string& words);
 void keepselection(browserstate& state, int game);
 // The database changed: the list made again, the selection on the game.
 void relist(browserstate& state, int game);
+// The position on the first list line when the list's last page is shown.
+int lasttop();
 // "\": the views dialog; "+" and "-": a parent's clones shown and folded.
 void chooseview(browserstate& state);
 void unfoldclones(browserstate& state);
@@ -66,6 +68,9 @@ void moveselection(browserstate& state, int position);
 void searchlist(browserstate& state, unsigned char character);
 // Runs a random available game and selects it; nothing when none is available.
 void runrandomgame(browserstate& state);
+// Runs the game, unless this KIRALO only looks, and saves what the run
+// changed; then the list made again with the selection on the game.
+void playgame(browserstate& state, int game);
 
 // Writes the database to kiralo.ini; when it cannot, says so on a screen of
 // its own and waits for a key. True when it was written; every caller

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/system/foldcase.h"
 #include "platform/terminal/keyboard.h"
 #include "screen/box.h"
 #include "screen/screen.h"
@@ -15,12 +16,10 @@ constexpr int shownrows = 16;
 constexpr u8 bottomrow = firstrow + shownrows;
 constexpr int textcells = boxwidth - 4;  // a blank either side within the frame
 
-unsigned char upper(unsigned char c) { return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 32) : c; }
-
 bool startswith(const std::string& item, const std::string& prefix) {
     if (item.size() < prefix.size()) return false;
     for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (upper(static_cast<unsigned char>(item[i])) != static_cast<unsigned char>(prefix[i])) return false;
+        if (platform::upperletter(item[i]) != prefix[i]) return false;
     return true;
 }
 
@@ -75,8 +74,8 @@ struct chooser {
     // A typed character adds to the characters typed so far while an item
     // starts with them; else it starts them afresh.
     void jump(unsigned char c) {
-        for (const std::string& prefix :
-             {typed + static_cast<char>(upper(c)), std::string(1, static_cast<char>(upper(c)))}) {
+        const char letter = platform::upperletter(static_cast<char>(c));
+        for (const std::string& prefix : {typed + letter, std::string(1, letter)}) {
             for (int item = 0; item <= last(); ++item)
                 if (startswith(items[static_cast<std::size_t>(item)], prefix)) {
                     typed = prefix;

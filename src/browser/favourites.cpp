@@ -20,11 +20,11 @@ constexpr u8 markercolumn = 1;
 constexpr std::size_t freetitle = 36;
 constexpr std::size_t besidemarker = 37;
 
-}  // namespace
-
 bool isfavouritegame(int index) {
     return index >= 0 && index < gamedb.count && owngames.isfavourite(fieldtext(gamedb.records[index].name));
 }
+
+}  // namespace
 
 void togglefavourite(browserstate& state) {
     int index = state.selection();

@@ -9,9 +9,6 @@ struct browserstate;
 // kiralo.own and in today's emulator's own favourites.
 void togglefavourite(browserstate& state);
 
-// Is game index a favourite?
-bool isfavouritegame(int index);
-
 // The marker of a favourite on its list line: '*' at column 1, which a
 // centred title of at most 36 characters never reaches; a longer title
 // moves one column right (its 38th character gives way). In the line's

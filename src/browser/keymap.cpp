@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string>
-#include <string_view>
 
 #include "autoadd/autoadd.h"
 #include "browser/browser.h"
@@ -72,14 +72,7 @@ void changeandredraw(browserstate& state) {
 void runselected(browserstate& state) {
     int game = state.selection();
     if (game < 0 || !gameavailable(game)) return;  // the search goes on
-    if (refusedwhilelooking()) return redraw(state);
-    int checks = romcheckchanges();
-    if (rungame(game)) saveini();
-    if (romcheckchanges() != checks) savesetfacts();  // a failed run checked its set's ROMs
-    textmode();
-    hidecursor();
-    state.clearprefix();
-    relist(state, game);  // the run may have changed what is available
+    playgame(state, game);
 }
 
 // The game of that set name after the table was sorted again; -1 when none.
@@ -96,7 +89,7 @@ void addgames(browserstate& state) {
     std::optional<walkcounts> counts = autoadd();
     if (counts) saveini();
     if (sidesettings.text() != settings) savesidefile();
-    // The whole list stays at its place, as it always has; a narrowed one
+    // The whole list keeps the selection at its position; a narrowed one
     // keeps the game selected where it still shows it.
     bool whole = shownlist.view().whole() && shownlist.findtext().empty();
     relist(state, whole ? -1 : gamenamed(selected));
@@ -167,8 +160,7 @@ void selectstartgame(browserstate& state, const leftoff& start) {
     int position = start.game.empty() ? -1 : shownlist.positionof(gamenamed(start.game));
     if (position < 0) return;
     int row = std::clamp(start.row, static_cast<int>(firstlistrow), firstlistrow + listlines - 1);
-    int lasttop = shownlist.size() > listlines ? shownlist.size() - listlines : 0;
-    state.top = std::clamp(position - (row - firstlistrow), 0, lasttop);
+    state.top = std::clamp(position - (row - firstlistrow), 0, lasttop());
     state.row = static_cast<std::uint8_t>(position - state.top + firstlistrow);
 }
 
@@ -225,6 +217,17 @@ bool searchkey(unsigned char c) {
 }
 
 }  // namespace
+
+void playgame(browserstate& state, int game) {
+    if (refusedwhilelooking()) return redraw(state);
+    int checks = romcheckchanges();
+    if (rungame(game)) saveini();
+    if (romcheckchanges() != checks) savesetfacts();  // a failed run checked its set's ROMs
+    textmode();
+    hidecursor();
+    state.clearprefix();
+    relist(state, game);  // the run may have changed what is available
+}
 
 void dispatch(browserstate& state, platform::keypress pressed) {
     if (!pressed.extended) pressed.code = static_cast<unsigned char>(std::toupper(pressed.code));

@@ -14,11 +14,12 @@ void keepselection(browserstate& state, int game) {
     }
     int position = shownlist.positionof(game);
     if (position < 0) position = std::clamp(state.position(), 0, n - 1);
-    int lasttop = n > listlines ? n - listlines : 0;
-    if (position < state.top || position >= state.top + listlines) state.top = std::min(position, lasttop);
+    if (position < state.top || position >= state.top + listlines) state.top = std::min(position, lasttop());
     state.row = static_cast<std::uint8_t>(position - state.top + firstlistrow);
     redraw(state);
 }
+
+int lasttop() { return shownlist.size() > listlines ? shownlist.size() - listlines : 0; }
 
 void relist(browserstate& state, int game) {
     shownlist.databasechanged();

@@ -1,5 +1,5 @@
+#include <algorithm>
 #include <utility>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -109,6 +109,11 @@ void drawmainscreen() {
     drawoptionpage(optionpage);
 }
 
+namespace {
+
+// The title bar for the selected game: its whole title when the list line
+// cuts it, else the program's name; with its facts and the count of a
+// narrowed list after it.
 void drawtitlebar(int index) {
     std::string title;
     if (index >= 0 && index < gamedb.count) title = fieldtext(gamedb.records[index].title);
@@ -126,8 +131,6 @@ void drawtitlebar(int index) {
         if (!part.empty()) line += " - " + part;
     puttext(0, 0, centred80(line), schemeattr(1));
 }
-
-namespace {
 
 constexpr unsigned char clonemark = 0xFA;  // the middle dot before a clone under its parent
 
@@ -199,10 +202,7 @@ void jumptogame(int& top, std::uint8_t& row) {
     }
     int wanted = top < 0 ? 0 : top;
     if (wanted >= n) wanted = n - 1;
-    if (wanted + listlines <= n)
-        top = wanted;
-    else
-        top = n < listlines ? 0 : n - listlines;
+    top = std::min(wanted, lasttop());
     row = static_cast<std::uint8_t>(wanted - top + firstlistrow);
     drawlist(top);
     drawbar(row, barattribute(shownlist.game(wanted)));

@@ -3,11 +3,7 @@
 
 #include "browser/browserstate.h"
 #include "db/gamedb.h"
-#include "db/romchecks.h"
 #include "db/views.h"
-#include "launch/launch.h"
-#include "screen/screen.h"
-#include "browser/browser.h"
 
 namespace {
 
@@ -93,17 +89,5 @@ void runrandomgame(browserstate& state) {
     if (!anyavailable()) return;
     int chosen = pickavailable();
     if (chosen < 0) return;
-    if (refusedwhilelooking()) return redraw(state);
-    int game = shownlist.game(chosen);
-    int checks = romcheckchanges();
-    if (rungame(game)) saveini();
-    if (romcheckchanges() != checks) savesetfacts();  // a failed run checked its set's ROMs
-    textmode();
-    hidecursor();
-    shownlist.databasechanged();  // the run may have changed its availability
-    chosen = shownlist.positionof(game);
-    drawmainscreen();
-    drawlist(state.top);
-    if (chosen < 0) return keepselection(state, game);
-    moveselection(state, chosen);
+    playgame(state, shownlist.game(chosen));
 }

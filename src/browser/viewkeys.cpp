@@ -17,11 +17,13 @@ void unfoldclones(browserstate& state) {
 
 void foldclones(browserstate& state) {
     if (shownlist.view().clones != clonechoice::folded || state.selection() < 0) return;
-    int parent = shownlist.game(shownlist.parentline(state.position()));
-    if (!shownlist[shownlist.parentline(state.position())].unfolded) return;
-    shownlist.fold(parent);
-    keepselection(state, parent);
+    const listline& parent = shownlist[shownlist.parentline(state.position())];
+    if (!parent.unfolded) return;
+    int game = parent.game;
+    shownlist.fold(game);
+    keepselection(state, game);
 }
+
 void chooseview(browserstate& state) {
     viewsettings view = shownlist.view();
     int game = state.selection();

@@ -11,6 +11,7 @@
 #include "db/setfacts.h"
 #include "edit/dialogbox.h"
 #include "edit/edit.h"
+#include "platform/system/foldcase.h"
 #include "platform/terminal/keyboard.h"
 #include "screen/screen.h"
 
@@ -33,7 +34,6 @@ struct viewline {
     std::string_view label;
     linekind kind;
     need needs = need::nothing;
-    bool spaced = false;                            // a blank row above it
     std::vector<std::string_view> words = {};       // words: the choices, left to right
     int (*chosen)(const viewsettings&) = nullptr;   // words: the one lit
     void (*take)(viewsettings&, int) = nullptr;     // words: sets the choice
@@ -151,8 +151,7 @@ knownfacts factsknown() {
 
 std::string uppercase(std::string_view text) {
     std::string upper(text);
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    for (char& c : upper) c = platform::upperletter(c);
     return upper;
 }
 
@@ -168,12 +167,8 @@ class viewsdialog {
 public:
     explicit viewsdialog(viewsettings& edited) : view(edited) {
         knownfacts known = factsknown();
-        u8 row = firstrow;
-        for (const viewline& line : viewlines()) {
-            if (line.spaced) ++row;
-            rows.push_back(row++);
+        for (const viewline& line : viewlines())
             usable.push_back(line.needs == need::nothing || (line.needs == need::facts ? known.sets : known.genres));
-        }
     }
 
     void run() {
@@ -187,7 +182,7 @@ public:
 
 private:
     const viewline& at(int item) const { return viewlines()[static_cast<std::size_t>(item)]; }
-    u8 rowof(int item) const { return rows[static_cast<std::size_t>(item)]; }
+    static u8 rowof(int item) { return static_cast<u8>(firstrow + item); }
     bool canuse(int item) const { return usable[static_cast<std::size_t>(item)]; }
     // The box's background under dark grey letters.
     u8 grey() const { return static_cast<u8>((box & 0xF0) | 0x08); }
@@ -360,7 +355,6 @@ private:
     }
 
     viewsettings& view;
-    std::vector<u8> rows;                           // each line's screen row
     std::vector<bool> usable;
     bool cameup = false;  // the last move was upwards
     // Taken when the dialog opens and kept while it is open.

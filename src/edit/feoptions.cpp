@@ -40,11 +40,6 @@ void drawdialog(u8 colour) {
              centred("ESCAPE TO FINISH"), bottomframe()});
 }
 
-pictureplace nextplace(pictureplace place, bool left) {
-    int at = static_cast<int>(place) + (left ? -1 : 1);
-    return static_cast<pictureplace>(at < 0 ? 0 : at > 2 ? 2 : at);
-}
-
 // Lights the chosen word of a choice line in the colour.
 void markchoice(int item, u8 on, u8 off) {
     const feoptions& fe = gamedb.feoptions;
@@ -82,7 +77,11 @@ void changechoice(int item, bool left) {
     case 1: fe.flashing = left ? 'y' : 'n'; break;
     case 2: fe.unsafevidmodes = left ? 1 : 0; break;
     case 3: fe.rescanmode = left ? lower(fe.rescanmode, 2) : higher(fe.rescanmode, 2); break;
-    case 4: setpicturesetting(nextplace(picturesetting(), left)); break;
+    case 4: {
+        auto place = static_cast<unsigned char>(picturesetting());
+        setpicturesetting(static_cast<pictureplace>(left ? lower(place, 2) : higher(place, 2)));
+        break;
+    }
     default: break;
     }
 }

@@ -7,14 +7,6 @@
 
 const char* const toomanyentries = "\n\nToo many entries in INI file - see documentation\n";
 
-void loadini(std::string_view bytes) {
-    switch (readini(bytes)) {
-    case readoutcome::read: return;
-    case readoutcome::toomany: endwithmessage(toomanyentries, 2);
-    case readoutcome::damaged: readerror();
-    }
-}
-
 char readerrorchoice(bool backupoffered) {
     platform::terminal& t = platform::term();
     t.print("\n\nError reading INI file - Aborting....\n");
@@ -28,10 +20,24 @@ char readerrorchoice(bool backupoffered) {
     return choice;
 }
 
-void readerror() {
+namespace {
+
+// The prompt for an unreadable kiralo.ini, which offers the conversion of
+// a file of the previous format; never returns.
+[[noreturn]] void readerror() {
     // Offered again for as long as the conversion cannot read the file.
     for (;;) {
         readerrorchoice(false);
         runconversion();
+    }
+}
+
+}  // namespace
+
+void loadini(std::string_view bytes) {
+    switch (readini(bytes)) {
+    case readoutcome::read: return;
+    case readoutcome::toomany: endwithmessage(toomanyentries, 2);
+    case readoutcome::damaged: readerror();
     }
 }

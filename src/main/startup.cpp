@@ -37,8 +37,16 @@ const char* notcreated(platform::writeproblem problem) {
     }
 }
 
-// kiralo.ini cannot be read: offer an empty one. Returns its bytes (none),
-// or ends the program.
+[[noreturn]] void shutdown() {
+    closescreen();
+    textmode();
+    showcursor();
+    platform::term().print(closinglines);
+    platform::exitprocess(0);
+}
+
+}  // namespace
+
 std::string missingfileprompt() {
     platform::terminal& t = platform::term();
     t.print("\n\nCan't open KIRALO.INI! File is missing or broken....\n");
@@ -54,16 +62,6 @@ std::string missingfileprompt() {
     if (!bytes) endwithmessage(notcreated(platform::whynotcreated(inifile)), 1);
     return *bytes;
 }
-
-[[noreturn]] void shutdown() {
-    closescreen();
-    textmode();
-    showcursor();
-    platform::term().print(closinglines);
-    platform::exitprocess(0);
-}
-
-}  // namespace
 
 void endwithmessage(const char* message, int status) {
     platform::term().print(message);
@@ -85,11 +83,6 @@ std::optional<std::string> readdatabase() {
         endwithmessage(toolarge.c_str(), 2);
     }
     return platform::readfile(inifile);
-}
-
-std::string openini() {
-    std::optional<std::string> bytes = platform::readfile(inifile);
-    return bytes ? *bytes : missingfileprompt();
 }
 
 void kiralomain() {

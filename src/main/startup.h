@@ -19,9 +19,9 @@ int answercommandline(int argc, const char* const* argv);
 // the old one only once it is complete and on the disk.
 void backupini(std::string_view bytes, const char* destination);
 
-// The bytes of kiralo.ini; when it cannot be read, the console prompt that
-// offers to create an empty one (or ends the program).
-std::string openini();
+// The console prompt for a kiralo.ini that cannot be read: offers to
+// create an empty one and returns its bytes (none), or ends the program.
+std::string missingfileprompt();
 
 // Opens the database from the bytes of kiralo.ini as the start-up does: a
 // whole kiralo.ini.new beside it taken or offered, the file read, a
@@ -45,11 +45,9 @@ std::optional<std::string> readdatabase();
 // ends the program, through the read-error prompt when it is damaged.
 void loadini(std::string_view bytes);
 
-// The console prompt for an unreadable kiralo.ini, which offers the
-// conversion of a file of the previous format; never returns.
-[[noreturn]] void readerror();
-// The prompt's text and answer: 'T' (the conversion) or, when offered,
-// 'B' (the backup in the file's place); Exit ends the program there.
+// The console prompt for an unreadable kiralo.ini: 'T' (the conversion of
+// a file of the previous format) or, when offered, 'B' (the backup in the
+// file's place); Exit ends the program there.
 char readerrorchoice(bool backupoffered);
 
 // The conversion chosen at the read-error prompt: reads kiralo.ini again,

@@ -26,7 +26,7 @@ class startup : public ::testing::Test {
 protected:
     int exitstatus() {
         try {
-            openini();
+            missingfileprompt();
         } catch (const platform::processexit& e) {
             return e.status;
         }
@@ -78,7 +78,7 @@ TEST_F(startup, ASaveAfterTheBackupLeavesTheBackupAsTheFileWas) {
 
 TEST_F(startup, AnExistingFileIsReadWithoutAPrompt) {
     writebytes("kiralo.ini", "the database\r\n");
-    EXPECT_EQ(openini(), "the database\r\n");
+    EXPECT_EQ(readdatabase(), "the database\r\n");
     EXPECT_EQ(terminal.printed, "");
 }
 
@@ -86,7 +86,7 @@ TEST_F(startup, CreateMakesAnEmptyFile) {
     terminal.press(platform::scan::up);
     terminal.press(platform::scan::f2);
     terminal.type("x\rc");
-    EXPECT_EQ(openini(), "");
+    EXPECT_EQ(missingfileprompt(), "");
     EXPECT_EQ(terminal.printed, missingprompt);
     EXPECT_TRUE(fs::exists("kiralo.ini"));
     EXPECT_EQ(fs::file_size("kiralo.ini"), 0u);
@@ -121,7 +121,7 @@ TEST_F(startup, CreateInAFolderThatMayNotBeWrittenToSaysSo) {
         platform::faketerminal screen;
         screen.type("c");
         try {
-            openini();
+            missingfileprompt();
         } catch (const platform::processexit& e) {
             bool said = screen.printed == std::string(missingprompt) +
                                               "\n\nFailed to create a new file. This folder may not be written "

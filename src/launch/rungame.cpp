@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "db/gamedb.h"
-#include "launch/archiverrun.h"
 #include "launch/archivers.h"
 #include "launch/emulator.h"
 #include "launch/favoritesini.h"

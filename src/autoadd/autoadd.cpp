@@ -12,7 +12,6 @@
 #include "autoadd/boxes.h"
 #include "autoadd/factsupdate.h"
 #include "db/gamedb.h"
-#include "edit/edit.h"
 #include "launch/emulator.h"
 #include "launch/launch.h"
 #include "platform/system/endingfiles.h"

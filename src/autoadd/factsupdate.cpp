@@ -10,22 +10,27 @@
 #include "db/factsfile.h"
 #include "db/setfacts.h"
 #include "launch/emulator.h"
+#include "launch/uiini.h"
 #include "platform/system/endings.h"
 #include "platform/system/files.h"
 #include "screen/screen.h"
-#include "launch/uiini.h"
 
 namespace {
 
 constexpr std::string_view categoryfolder = "folders";
 
-// The category file as the emulator's menu finds it: in the main folder,
-// folders/, or the folders of its ui.ini's categorypath; none when absent.
-factssource findcategoryfile(const std::string& name, const std::string& inipath) {
+// The folders the emulator's menu looks in for its category files: the
+// main folder, folders/, and those of its ui.ini's categorypath.
+std::vector<std::string> categoryfolders(const std::string& inipath) {
     std::vector<std::string> folders = {".", std::string(categoryfolder)};
     if (!inipath.empty())
         if (std::optional<std::string> setting = uisetting(inipath, "categorypath"))
             for (std::string& folder : splitfolders(*setting)) folders.push_back(std::move(folder));
+    return folders;
+}
+
+// The category file in the first of the folders that holds it; none when absent.
+factssource findcategoryfile(const std::string& name, const std::vector<std::string>& folders) {
     for (const std::string& folder : folders) {
         std::string path = platform::nativepath(folder + "/" + name);
         if (!platform::isdirectory(path) && platform::exists(path)) {
@@ -101,8 +106,9 @@ factsupdate updatesetfacts(const std::string& program, bool todays, const std::f
         auto setting = known.settings.find("inipath");
         if (setting != known.settings.end()) inipath = setting->second;
     }
-    wanted.catver = findcategoryfile("catver.ini", inipath);
-    wanted.nplayers = findcategoryfile("nplayers.ini", inipath);
+    std::vector<std::string> folders = categoryfolders(inipath);
+    wanted.catver = findcategoryfile("catver.ini", folders);
+    wanted.nplayers = findcategoryfile("nplayers.ini", folders);
     return bringup(wanted, program, beforereading);
 }
 
@@ -115,8 +121,9 @@ factsupdate updatesetfactsatstart() {
     if (wanted.emulator.size < 0) return factsupdate::unchanged;
     // A category file put in the main folder or folders/ since is found
     // too; the emulator's own categorypath is looked in at F2.
-    wanted.catver = wanted.catver.path.empty() ? findcategoryfile("catver.ini", "") : sourcenow(wanted.catver.path);
+    const std::vector<std::string> folders = categoryfolders("");
+    wanted.catver = wanted.catver.path.empty() ? findcategoryfile("catver.ini", folders) : sourcenow(wanted.catver.path);
     wanted.nplayers =
-        wanted.nplayers.path.empty() ? findcategoryfile("nplayers.ini", "") : sourcenow(wanted.nplayers.path);
+        wanted.nplayers.path.empty() ? findcategoryfile("nplayers.ini", folders) : sourcenow(wanted.nplayers.path);
     return bringup(wanted, program, {});
 }

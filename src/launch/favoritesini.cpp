@@ -14,6 +14,7 @@
 #include "launch/uiini.h"
 #include "platform/system/capture.h"
 #include "platform/system/endings.h"
+#include "platform/system/foldcase.h"
 #include "platform/system/newfolder.h"
 #include "platform/system/removetree.h"
 #include "screen/screen.h"
@@ -26,13 +27,6 @@ constexpr long largestfavorites = 16L << 20;
 // Names handed to one -listfull question.
 constexpr std::size_t namesperquestion = 200;
 constexpr int listfullms = 10000;
-
-std::string lowered(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
 
 std::vector<std::string_view> linesof(std::string_view text) {
     std::vector<std::string_view> lines;
@@ -49,14 +43,14 @@ std::vector<std::string_view> linesof(std::string_view text) {
 // The database's set names, in lower case.
 std::set<std::string> databasenames() {
     std::set<std::string> names;
-    for (int i = 0; i < gamedb.count; ++i) names.insert(lowered(fieldtext(gamedb.records[i].name)));
+    for (int i = 0; i < gamedb.count; ++i) names.insert(platform::folded(fieldtext(gamedb.records[i].name)));
     return names;
 }
 
 std::set<std::string> systemnames(const std::vector<favoriteentry>& entries) {
     std::set<std::string> names;
     for (const favoriteentry& entry : entries)
-        if (entry.issystem()) names.insert(lowered(entry.name()));
+        if (entry.issystem()) names.insert(platform::folded(entry.name()));
     return names;
 }
 
@@ -171,12 +165,12 @@ favoritesshare putfavorites(const std::string& programpath, const emulatorinfo& 
     if (!share.text.empty()) entries = *readfavorites(share.text);
     std::set<std::string> database = databasenames();
     for (const std::string& name : systemnames(entries)) {
-        if (!database.count(name) || name == lowered(decided) || owngames.isfavourite(name)) continue;
+        if (!database.count(name) || name == platform::folded(decided) || owngames.isfavourite(name)) continue;
         share.adopted = owngames.setfavourite(name, true) || share.adopted;
     }
     // A game of the database stays only while it is a favourite here.
     std::erase_if(entries, [&](const favoriteentry& entry) {
-        std::string name = lowered(entry.name());
+        std::string name = platform::folded(entry.name());
         return entry.issystem() && database.count(name) && !owngames.isfavourite(name);
     });
     std::set<std::string> held = systemnames(entries);

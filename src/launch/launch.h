@@ -1,11 +1,9 @@
 // The emulator command line, the archiver commands, the run of a game and
 // the upkeep of a game's stored files.
 #pragma once
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
-
 
 // An emulator command line: the game's exe text, then the arguments.
 using emulatorwords = std::vector<std::string>;

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "db/gamedb.h"
-#include "launch/archiverrun.h"
 #include "launch/archivers.h"
 #include "launch/emulator.h"
 #include "launch/favoritesini.h"
@@ -284,14 +283,14 @@ void cannotstart(const std::string& exe) {
 }
 
 // The emulator in the main folder, on the terminal; an error status keeps
-// its messages on the screen until a key is pressed. A run that started is
-// kept in kiralo.own at once, with the favourites marked in the emulator's
-// own menu.
-void runemulator(const gamerun& run) {
-    if (run.emulatorpath.empty()) return cannotstart(run.exe);
+// its messages on the screen until a key is pressed. A run that started
+// counts as a play, with the favourites marked in the emulator's own menu
+// taken; true then.
+bool runemulator(const gamerun& run) {
+    if (run.emulatorpath.empty()) return cannotstart(run.exe), false;
     emulatorwords line = todays(run) ? buildtodayscmdline(run.index, *run.emulator, todaysfoldersof(run))
                                      : buildcmdline(run.index);
-    if (platform::heldending()) return;
+    if (platform::heldending()) return false;
     // The arguments leave the program's code page for the system's UTF-8.
     commandwords words;
     for (const std::string& arg : line) words.push_back(platform::cp437toutf8(arg));
@@ -315,10 +314,10 @@ void runemulator(const gamerun& run) {
         platform::waitkey();
     }
     platform::term().resume();
-    if (!result.started) return cannotstart(run.exe);
+    if (!result.started) return cannotstart(run.exe), false;
     recordplay(run.name, ran);
     if (todays(run)) takefavorites(run.favorites);
-    saveowngames();
+    return true;
 }
 
 void cleanworkfolder(const gamerun& run) {
@@ -421,10 +420,10 @@ bool runone(int i) {
     if (todays(run)) placetodaysscores(run.name);
     if (todays(run) && !platform::heldending()) {
         run.favorites = putfavorites(run.emulatorpath, *run.emulator, run.mainfolder);
-        if (run.favorites.adopted) saveowngames();
         tellfavorites(run.favorites);
     }
-    runemulator(run);
+    // kiralo.own written once: the play and the favourites of both files.
+    if (runemulator(run) || run.favorites.adopted) saveowngames();
     hidecursor();
     platform::delay(800);
     platform::discardkeys();

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <utility>
 
+#include "platform/system/foldcase.h"
+
 namespace {
 
 // The longest set or file name kept; a damaged line cannot make one grow.
@@ -75,8 +77,7 @@ std::string whatiswrong(std::string_view status, long long expected) {
     } else if (status == "NO GOOD DUMP KNOWN") {
         return "no good dump known";
     } else {
-        std::string_view said = status.substr(0, longestname);
-        for (char c : said) words += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        words = platform::folded(status.substr(0, longestname));
     }
     if (nodump) words += ", no good dump known";
     return words;

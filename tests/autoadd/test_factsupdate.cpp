@@ -91,6 +91,29 @@ TEST_F(factsupdates, ACategoryFileIsMergedWhenItChangesWithoutAskingTheEmulator)
     EXPECT_FALSE(setfactsdb.find("puckman")->mature);
 }
 
+// The folders of the categorypath in the emulator's ui.ini hold both
+// category files when neither the main folder nor folders/ does.
+TEST_F(factsupdates, BothCategoryFilesAreFoundInTheFoldersOfTheEmulatorsCategorypath) {
+    std::string ini = (fs::current_path() / "ini").string();
+    askemulatorswith([ini](const std::string&) {
+        emulatorinfo info;
+        info.current = true;
+        info.version = "0.251";
+        info.settings["inipath"] = ini;
+        return info;
+    });
+    for (const char* folder : {"ini", "cats", "more"}) fs::create_directories(folder);
+    writebytes("ini/ui.ini", "categorypath              cats;more\n");
+    writebytes("more/catver.ini", "[Category]\npacman=Maze / Collect\n");
+    writebytes("cats/nplayers.ini", "[NPlayers]\npacman=2P alt\n");
+    addagain();
+    ASSERT_NE(setfactsdb.find("pacman"), nullptr);
+    EXPECT_EQ(setfactsdb.find("pacman")->genre, "Maze / Collect");
+    EXPECT_EQ(setfactsdb.find("pacman")->nplayers, "2P alt");
+    EXPECT_EQ(setfactsorigin.catver.path, (fs::current_path() / "more/catver.ini").string());
+    EXPECT_EQ(setfactsorigin.nplayers.path, (fs::current_path() / "cats/nplayers.ini").string());
+}
+
 TEST_F(factsupdates, ADamagedSideFileIsReadAgainFromTheEmulator) {
     addagain();
     writebytes("kiralo.sets", "KIRALO sets 1\nemulator\tnot a number\n\x00\x01garbage");

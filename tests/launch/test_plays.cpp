@@ -140,6 +140,21 @@ TEST_F(plays, FavouritesMarkedInTheEmulatorsMenuDuringARunComeBack) {
     EXPECT_EQ(readbytes("kiralo.own").find("pacman           *"), std::string::npos);
 }
 
+// The emulator's marks taken before the run stay in kiralo.own though the
+// emulator then cannot start; no play is counted.
+TEST_F(plays, MarksTakenFromTheEmulatorsFileAreKeptWhenItCannotStart) {
+    int game = putgame("pacman");
+    putgame("galaga");
+    makeprogram("mame", "#!/nonexistent/interpreter\n");
+    put("myui/favorites.ini", header + entry("galaga", "Galaga"));
+    answerwaits();
+    rungame(game);
+    EXPECT_EQ(waitrow(0, 8), "Failed to start the emulator!");
+    EXPECT_TRUE(owngames.isfavourite("galaga"));
+    EXPECT_EQ(owngames.plays("pacman"), 0);
+    EXPECT_NE(readbytes("kiralo.own").find("\ngalaga           * 0 0 -\n"), std::string::npos) << readbytes("kiralo.own");
+}
+
 TEST_F(plays, AnUnreadableFileIsLeftAsItIsAndNamed) {
     int game = putgame("pacman");
     owngames.setfavourite("pacman", true);

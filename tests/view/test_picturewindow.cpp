@@ -16,6 +16,7 @@
 #include "support/gamedata.h"
 #include "support/pngwriter.h"
 #include "support/tmuxsession.h"
+#include "support/waituntil.h"
 #include "support/xserver.h"
 #include "view/view.h"
 
@@ -66,16 +67,6 @@ int differingpixels(const windowimage& shot, const framefunction& frame, int tol
             }
         }
     return differing;
-}
-
-// Whether the condition came true before a generous deadline.
-bool waituntil(const std::function<bool()>& condition) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return true;
 }
 
 // The window's picture once it is as wanted (or the last one taken).

@@ -1,6 +1,7 @@
-// The screenshot of a game: found loose or in a picture archive in pcx or
-// in the alternative picture folder, else among today's emulator's PNG
-// snapshots; shown, and a copy unpacked for the viewing removed again.
+// The pictures of a game: its PCX picture, loose or in a picture archive in
+// pcx or in the alternative picture folder, then today's emulator's
+// pictures of every kind; shown one at a time, and the copies unpacked for
+// the viewing removed again.
 #include <string>
 #include <vector>
 
@@ -83,7 +84,7 @@ void findkind(int index, const std::vector<std::string>& names, std::size_t kind
     for (const std::string& name : names) {
         if (name.empty()) continue;
         std::size_t before = found.pictures.size();
-        if (kind == 0) {
+        if (kind == snapshotkind) {
             classic = findpicture(name, unpacked);
             if (!classic.empty()) found.pictures.push_back({kind, classic});
         }

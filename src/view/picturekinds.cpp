@@ -39,8 +39,6 @@ const std::vector<picturekind> picturekinds = {
 
 namespace {
 
-constexpr std::size_t snapshotkind = 0;
-
 // The two names a game's picture has in a folder or an archive.
 std::vector<std::string> picturenames(const std::string& game) { return {game + ".png", game + "/0000.png"}; }
 

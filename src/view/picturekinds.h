@@ -15,6 +15,7 @@ struct picturekind {
 // In the order the picture view steps through them; the first is the
 // snapshot, whose folders are the emulator's snapshot_directory.
 extern const std::vector<picturekind> picturekinds;
+constexpr std::size_t snapshotkind = 0;
 
 // One picture found for a game: its kind (an index of picturekinds) and
 // where it lies, loose or unpacked for the viewing.

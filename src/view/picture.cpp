@@ -78,9 +78,11 @@ std::string findpicture(const std::string& game, bool& unpacked) {
 
 // The kind's pictures of the first of the names that has any (an empty
 // name has none); for snapshots its PCX picture first, as always. Sets
-// classic to the PCX picture's path when one was found.
+// classic to the PCX picture's path when one was found. The kind's folders
+// are asked for once, whichever name finds its pictures.
 void findkind(int index, const std::vector<std::string>& names, std::size_t kind, gamepictures& found,
               std::string& classic, bool& unpacked) {
+    std::vector<std::string> folders = kindfolders(index, kind);
     for (const std::string& name : names) {
         if (name.empty()) continue;
         std::size_t before = found.pictures.size();
@@ -88,7 +90,7 @@ void findkind(int index, const std::vector<std::string>& names, std::size_t kind
             classic = findpicture(name, unpacked);
             if (!classic.empty()) found.pictures.push_back({kind, classic});
         }
-        findkindpictures(index, name, kind, found);
+        findkindpictures(folders, name, kind, found);
         if (found.pictures.size() > before) return;
     }
 }
@@ -131,6 +133,7 @@ void showpicture(int index) {
     // A name that is not one file's name could reach outside the folders.
     if (!plainname(game)) game.clear();
     if (base == game || !plainname(base)) base.clear();
+    if (game.empty() && base.empty()) return nopicture();
     gamepictures found;
     std::string classic;
     bool unpacked = false;

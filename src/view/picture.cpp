@@ -76,13 +76,11 @@ std::string findpicture(const std::string& game, bool& unpacked) {
     return fileexists(path) ? path : "";
 }
 
-// The kind's pictures of the first of the names that has any (an empty
-// name has none); for snapshots its PCX picture first, as always. Sets
-// classic to the PCX picture's path when one was found. The kind's folders
-// are asked for once, whichever name finds its pictures.
-void findkind(int index, const std::vector<std::string>& names, std::size_t kind, gamepictures& found,
-              std::string& classic, bool& unpacked) {
-    std::vector<std::string> folders = kindfolders(index, kind);
+// The kind's pictures in its folders of the first of the names that has
+// any (an empty name has none); for snapshots its PCX picture first, as
+// always. Sets classic to the PCX picture's path when one was found.
+void findkind(const std::vector<std::string>& folders, const std::vector<std::string>& names, std::size_t kind,
+              gamepictures& found, std::string& classic, bool& unpacked) {
     for (const std::string& name : names) {
         if (name.empty()) continue;
         std::size_t before = found.pictures.size();
@@ -137,8 +135,9 @@ void showpicture(int index) {
     gamepictures found;
     std::string classic;
     bool unpacked = false;
+    std::vector<std::vector<std::string>> folders = kindfolders(index);
     for (std::size_t kind = 0; kind < picturekinds.size(); ++kind)
-        findkind(index, {game, base}, kind, found, classic, unpacked);
+        findkind(folders[kind], {game, base}, kind, found, classic, unpacked);
     if (found.pictures.empty()) return nopicture();
     if (found.pictures.size() == 1) {
         if (showpcx(found.pictures[0].path, gamedb.feoptions.unsafevidmodes) == -1) noresolution();

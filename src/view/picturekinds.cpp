@@ -103,11 +103,19 @@ void add(gamepictures& found, std::size_t kind, const std::string& path) {
 
 }  // namespace
 
-std::vector<std::string> kindfolders(int index, std::size_t kind) {
-    const picturekind& named = picturekinds[kind];
-    if (kind == snapshotkind) return splitfolders(emulatorsetting(index, named.setting));
-    std::optional<std::string> setting = uisetting(emulatorsetting(index, "inipath"), named.setting);
-    return splitfolders(setting ? *setting : named.folders);
+std::vector<std::vector<std::string>> kindfolders(int index) {
+    std::string inipath = emulatorsetting(index, "inipath");
+    std::vector<std::vector<std::string>> folders;
+    for (std::size_t kind = 0; kind < picturekinds.size(); ++kind) {
+        const picturekind& named = picturekinds[kind];
+        if (kind == snapshotkind) {
+            folders.push_back(splitfolders(emulatorsetting(index, named.setting)));
+            continue;
+        }
+        std::optional<std::string> setting = uisetting(inipath, named.setting);
+        folders.push_back(splitfolders(setting ? *setting : named.folders));
+    }
+    return folders;
 }
 
 gamepictures::~gamepictures() {

@@ -37,10 +37,11 @@ public:
     std::string scratch;  // where archives were unpacked, or empty
 };
 
-// The folders of the kind for the emulator of the game at index: for
-// snapshots its snapshot_directory, for the other kinds what its ui.ini
-// sets, else the kind's own folders.
-std::vector<std::string> kindfolders(int index, std::size_t kind);
+// The folders of each kind, in the order of picturekinds, for the emulator
+// of the game at index: for snapshots its snapshot_directory, for the
+// other kinds what its ui.ini sets, else the kind's own folders. The
+// emulator's settings are looked up once for all of them.
+std::vector<std::vector<std::string>> kindfolders(int index);
 
 // Adds the game's pictures of the kind: one from each of its folders (from
 // kindfolders), in their order, and one from the alternative picture

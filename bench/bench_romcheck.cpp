@@ -5,13 +5,12 @@
 // KIRALO's own CPU during its check against the emulator's.
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "benchmeasures.h"
 #include "db/gamedb.h"
 #include "db/setfacts.h"
 #include "launch/cmdlinerows.h"
@@ -28,18 +27,11 @@
 namespace {
 
 namespace fs = std::filesystem;
-using steady = std::chrono::steady_clock;
+using benchmeasures::cpuseconds;
+using benchmeasures::secondssince;
+using benchmeasures::steady;
 
 constexpr const char* debiansemulator = "/usr/games/mame";
-
-double cpuseconds(int who) {
-    rusage usage{};
-    ::getrusage(who, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-double since(steady::time_point start) { return std::chrono::duration<double>(steady::now() - start).count(); }
 
 bool anykey(platform::faketerminal& t) {
     t.type("x");
@@ -88,14 +80,14 @@ void BM_wholeromcheck(benchmark::State& state) {
         options.outputfile = "alone.kir";
         steady::time_point start = steady::now();
         platform::runprogram({program, "-rompath", rompath, "-verifyroms"}, options);
-        alone += since(start);
+        alone += secondssince(start);
         platform::removefile("alone.kir");
 
         setfactsdb.clear();
         double self = cpuseconds(RUSAGE_SELF), children = cpuseconds(RUSAGE_CHILDREN);
         start = steady::now();
         romcheckend end = checkallroms(-1);
-        through += since(start);
+        through += secondssince(start);
         kiralocpu += cpuseconds(RUSAGE_SELF) - self;
         emulatorcpu += cpuseconds(RUSAGE_CHILDREN) - children;
         if (!end.done || end.stopped) state.SkipWithError("the check did not run to its end");

@@ -7,8 +7,6 @@
 // gives what the pipe alone costs.
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +14,7 @@
 #include <string>
 
 #include "autoadd/readsetlist.h"
+#include "benchmeasures.h"
 #include "db/factsfile.h"
 #include "platform/system/process.h"
 #include "screen/screen.h"
@@ -24,13 +23,11 @@
 
 namespace {
 
-using steady = std::chrono::steady_clock;
+using benchmeasures::cpuseconds;
+using benchmeasures::secondssince;
+using benchmeasures::steady;
 
 constexpr const char* debiansemulator = "/usr/games/mame";
-
-double secondssince(steady::time_point start) {
-    return std::chrono::duration<double>(steady::now() - start).count();
-}
 
 // The resident memory now and at its highest, in megabytes.
 double residentmb() {
@@ -45,18 +42,7 @@ double residentmb() {
     return 0;
 }
 
-double cpuseconds() {
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-double peakmb() {
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024;
-}
+double peakmb() { return static_cast<double>(benchmeasures::peakkilobytes()) / 1024; }
 
 void BM_readtodayssetlist(benchmark::State& state) {
     if (!std::filesystem::exists(debiansemulator)) {

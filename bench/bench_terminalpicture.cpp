@@ -3,15 +3,16 @@
 // the PC's cells, with the memory the drawing takes beyond the picture.
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
 #include <cstdint>
 #include <string>
 
+#include "benchmeasures.h"
 #include "platform/picture/terminalimage.h"
 #include "platform/terminal/colours.h"
 
 namespace {
+
+using benchmeasures::peakkilobytes;
 
 constexpr int side = 4000;
 
@@ -31,12 +32,6 @@ const platform::picture& bigpicture() {
         return q;
     }();
     return p;
-}
-
-long peakkilobytes() {
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
 }
 
 void drawn(benchmark::State& state, platform::pictureform form) {

@@ -5,8 +5,6 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "support/fakes.h"
-
 namespace fuzzsupport {
 
 // The bytes as a file open for reading; nullptr when there is none to have.

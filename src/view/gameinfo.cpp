@@ -2,11 +2,11 @@
 // supported games and its block of instructions, from gamelist.txt or else
 // readme.txt; today's history files where those know nothing of the game;
 // above it all, the facts of the emulator's list about the set.
-#include <utility>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "db/gamedb.h"
@@ -88,7 +88,7 @@ struct fileclose {
 };
 
 // The game's plays stand above the problem.
-void showproblem(const char* problem, const std::string& name = "") {
+void showproblem(const char* problem, const std::string& name) {
     std::string played = name.empty() ? "" : playedline(name);
     messagescreen({{6, played, 5}, {8, problem, 6}, {10, "Game instructions not available.", 5}});
 }

@@ -5,9 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "view/docindex.h"
-#include "view/history.h"
 #include "launch/uiini.h"
+#include "view/history.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
-// The screenshot of a game: found loose or in a picture archive in pcx or
-// in the alternative picture folder, else among today's emulator's PNG
-// snapshots; shown, and a copy unpacked for the viewing removed again.
+// The pictures of a game: its PCX picture, loose or in a picture archive in
+// pcx or in the alternative picture folder, then today's emulator's
+// pictures of every kind; shown one at a time, and the copies unpacked for
+// the viewing removed again.
 #include <string>
 #include <vector>
 
@@ -75,19 +76,19 @@ std::string findpicture(const std::string& game, bool& unpacked) {
     return fileexists(path) ? path : "";
 }
 
-// The kind's pictures of the first of the names that has any (an empty
-// name has none); for snapshots its PCX picture first, as always. Sets
-// classic to the PCX picture's path when one was found.
-void findkind(int index, const std::vector<std::string>& names, std::size_t kind, gamepictures& found,
-              std::string& classic, bool& unpacked) {
+// The kind's pictures in its folders of the first of the names that has
+// any (an empty name has none); for snapshots its PCX picture first, as
+// always. Sets classic to the PCX picture's path when one was found.
+void findkind(const std::vector<std::string>& folders, const std::vector<std::string>& names, std::size_t kind,
+              gamepictures& found, std::string& classic, bool& unpacked) {
     for (const std::string& name : names) {
         if (name.empty()) continue;
         std::size_t before = found.pictures.size();
-        if (kind == 0) {
+        if (kind == snapshotkind) {
             classic = findpicture(name, unpacked);
             if (!classic.empty()) found.pictures.push_back({kind, classic});
         }
-        findkindpictures(index, name, kind, found);
+        findkindpictures(folders, name, kind, found);
         if (found.pictures.size() > before) return;
     }
 }
@@ -130,11 +131,13 @@ void showpicture(int index) {
     // A name that is not one file's name could reach outside the folders.
     if (!plainname(game)) game.clear();
     if (base == game || !plainname(base)) base.clear();
+    if (game.empty() && base.empty()) return nopicture();
     gamepictures found;
     std::string classic;
     bool unpacked = false;
+    std::vector<std::vector<std::string>> folders = kindfolders(index);
     for (std::size_t kind = 0; kind < picturekinds.size(); ++kind)
-        findkind(index, {game, base}, kind, found, classic, unpacked);
+        findkind(folders[kind], {game, base}, kind, found, classic, unpacked);
     if (found.pictures.empty()) return nopicture();
     if (found.pictures.size() == 1) {
         if (showpcx(found.pictures[0].path, gamedb.feoptions.unsafevidmodes) == -1) noresolution();

@@ -39,8 +39,6 @@ const std::vector<picturekind> picturekinds = {
 
 namespace {
 
-constexpr std::size_t snapshotkind = 0;
-
 // The two names a game's picture has in a folder or an archive.
 std::vector<std::string> picturenames(const std::string& game) { return {game + ".png", game + "/0000.png"}; }
 
@@ -95,13 +93,6 @@ std::string folderpicture(const std::string& folder, const std::string& game, ga
     return archivedpicture({folder + "\\" + lastname(folder) + ".zip", folder + ".zip"}, game, found);
 }
 
-std::vector<std::string> kindfolders(int index, std::size_t kind) {
-    const picturekind& named = picturekinds[kind];
-    if (kind == snapshotkind) return splitfolders(emulatorsetting(index, named.setting));
-    std::optional<std::string> setting = uisetting(emulatorsetting(index, "inipath"), named.setting);
-    return splitfolders(setting ? *setting : named.folders);
-}
-
 void add(gamepictures& found, std::size_t kind, const std::string& path) {
     if (path.empty()) return;
     std::string native = platform::nativepath(path);
@@ -112,14 +103,29 @@ void add(gamepictures& found, std::size_t kind, const std::string& path) {
 
 }  // namespace
 
+std::vector<std::vector<std::string>> kindfolders(int index) {
+    std::string inipath = emulatorsetting(index, "inipath");
+    std::vector<std::vector<std::string>> folders;
+    for (std::size_t kind = 0; kind < picturekinds.size(); ++kind) {
+        const picturekind& named = picturekinds[kind];
+        if (kind == snapshotkind) {
+            folders.push_back(splitfolders(emulatorsetting(index, named.setting)));
+            continue;
+        }
+        std::optional<std::string> setting = uisetting(inipath, named.setting);
+        folders.push_back(splitfolders(setting ? *setting : named.folders));
+    }
+    return folders;
+}
+
 gamepictures::~gamepictures() {
     if (!scratch.empty()) platform::removetree(std::string_view(scratch));
 }
 
-void findkindpictures(int index, const std::string& game, std::size_t kind, gamepictures& found) {
+void findkindpictures(const std::vector<std::string>& folders, const std::string& game, std::size_t kind,
+                      gamepictures& found) {
     std::string alternative = gamedb.feoptions.altpcxdir;
     bool withalternative = alternative != "!none" && !alternative.empty();
-    std::vector<std::string> folders = kindfolders(index, kind);
     if (kind == snapshotkind) {
         add(found, kind, folderpicture(picturekinds[kind].folders, game, found));
         if (withalternative) add(found, kind, loosepicture(alternative, game));

@@ -15,6 +15,7 @@ struct picturekind {
 // In the order the picture view steps through them; the first is the
 // snapshot, whose folders are the emulator's snapshot_directory.
 extern const std::vector<picturekind> picturekinds;
+constexpr std::size_t snapshotkind = 0;
 
 // One picture found for a game: its kind (an index of picturekinds) and
 // where it lies, loose or unpacked for the viewing.
@@ -36,12 +37,19 @@ public:
     std::string scratch;  // where archives were unpacked, or empty
 };
 
-// Adds the game's pictures of the kind: one from each of its folders, in
-// their order, and one from the alternative picture folder. A folder's
-// picture is game.png, else game/0000.png (the first of its numbered
-// ones), loose, else inside <folder>/<last name>.zip, else <folder>.zip.
-// Snapshots look in snap first, then in the alternative picture folder,
-// then in each folder of the emulator's snapshot_directory (the emulator
-// of the game at index); the other kinds in the folders of its ui.ini,
-// then in that folder's last name below the alternative picture folder.
-void findkindpictures(int index, const std::string& game, std::size_t kind, gamepictures& found);
+// The folders of each kind, in the order of picturekinds, for the emulator
+// of the game at index: for snapshots its snapshot_directory, for the
+// other kinds what its ui.ini sets, else the kind's own folders. The
+// emulator's settings are looked up once for all of them.
+std::vector<std::vector<std::string>> kindfolders(int index);
+
+// Adds the game's pictures of the kind: one from each of its folders (from
+// kindfolders), in their order, and one from the alternative picture
+// folder. A folder's picture is game.png, else game/0000.png (the first of
+// its numbered ones), loose, else inside <folder>/<last name>.zip, else
+// <folder>.zip. Snapshots look in snap first, then in the alternative
+// picture folder, then in each of the folders; the other kinds in the
+// folders, then in each one's last name below the alternative picture
+// folder.
+void findkindpictures(const std::vector<std::string>& folders, const std::string& game, std::size_t kind,
+                      gamepictures& found);

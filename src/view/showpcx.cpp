@@ -46,15 +46,8 @@ void nowindow() {
                    {12, "Press any key to see the picture", 5}});
 }
 
-// The caption's row, under a window or over the bottom of the picture in the terminal.
-constexpr u8 captionrow = 24;
-
-void drawcaption(const std::string& caption) {
-    if (caption.empty()) return;
-    std::string text = (" " + caption + " ").substr(0, 80);
-    puttext(static_cast<u8>((80 - text.size()) / 2), captionrow, text, 0x70);
-}
-
+// The caption's row under a window.
+constexpr int captionrow = 24;
 
 }  // namespace
 
@@ -84,7 +77,7 @@ int showpcxcaptioned(const std::string& path, int unsafevidmodes, const std::str
             return -1;
         }
         platform::drawpicture(image, left, top);
-        drawcaption(caption);
+        drawcaption(caption, captionrow);
         key = platform::waitgraphicskey();
         platform::closegraphics();
     } else {

@@ -36,10 +36,7 @@ platform::keypress showincells(const platform::picture& image, platform::termina
             screenbuf[at] = c.character;
             screenbuf[at + 1] = c.attribute;
         }
-    if (!caption.empty()) {
-        std::string text = (" " + caption + " ").substr(0, platform::screencols);
-        puttext(static_cast<u8>((platform::screencols - text.size()) / 2), static_cast<u8>(g.rows - 1), text, 0x70);
-    }
+    drawcaption(caption, g.rows - 1);
     updatescreen();
     platform::keypress key = platform::waitgraphicskey();
     std::copy(under.begin(), under.end(), screenbuf);
@@ -48,6 +45,11 @@ platform::keypress showincells(const platform::picture& image, platform::termina
 }
 
 }  // namespace
+
+void drawcaption(const std::string& caption, int row) {
+    if (caption.empty()) return;
+    centretext(static_cast<u8>(row), (" " + caption + " ").substr(0, platform::screencols), 0x70);
+}
 
 bool terminalshowspixels() {
     return platform::pictureformfor(platform::term().graphics()) != platform::pictureform::symbols;

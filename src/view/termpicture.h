@@ -14,3 +14,7 @@ bool terminalshowspixels();
 // with the caption (when there is one) on the last row, waits for a key
 // and returns with the screen as it was; gives the key.
 platform::keypress showterminalpicture(const platform::picture& image, const std::string& caption = {});
+
+// The caption centred on the row of the text screen, black on grey, cut to
+// the screen's width; nothing when it is empty.
+void drawcaption(const std::string& caption, int row);

@@ -2,10 +2,8 @@
 // database file holds exactly the games the user now sees.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "support/gamedata.h"
@@ -21,17 +19,6 @@ using gamedata::gameentry;
 constexpr const char* settings = "0y0n01";
 
 std::string expectedfile(const std::vector<gameentry>& games) { return gamedata::inifile(games, settings); }
-
-// Waits until the file holds the bytes; returns what it last held.
-std::string waitforfile(const fs::path& file, const std::string& bytes, int milliseconds = 5000) {
-    std::string held;
-    for (int waited = 0; waited <= milliseconds; waited += 50) {
-        held = fs::exists(file) ? readbytes(file) : "";
-        if (held == bytes) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return held;
-}
 
 TEST(gameediting, InsertEndAndDeleteEachSaveTheDatabase) {
     tmuxsession s;
@@ -49,7 +36,7 @@ TEST(gameediting, InsertEndAndDeleteEachSaveTheDatabase) {
         s.press("Enter");
     }
     gameentry pacman{"pacman", "Pac-Man"};
-    EXPECT_EQ(waitforfile(ini, expectedfile({galaga, pacman, xevious})),
+    EXPECT_EQ(waitforbytes(ini, expectedfile({galaga, pacman, xevious}), 5000),
               expectedfile({galaga, pacman, xevious}));
 
     // The new game is selected: edit its title.
@@ -59,7 +46,7 @@ TEST(gameediting, InsertEndAndDeleteEachSaveTheDatabase) {
     s.type(" Plus");
     s.press("Enter");
     pacman.title = "Pac-Man Plus";
-    EXPECT_EQ(waitforfile(ini, expectedfile({galaga, pacman, xevious})),
+    EXPECT_EQ(waitforbytes(ini, expectedfile({galaga, pacman, xevious}), 5000),
               expectedfile({galaga, pacman, xevious}));
     ASSERT_TRUE(s.waitfor("Pac-Man Plus")) << s.screentext();
 
@@ -68,7 +55,7 @@ TEST(gameediting, InsertEndAndDeleteEachSaveTheDatabase) {
     s.press("DC");
     ASSERT_TRUE(s.waitfor("Delete a Game")) << s.screentext();
     s.type("y");
-    EXPECT_EQ(waitforfile(ini, expectedfile({pacman, xevious})), expectedfile({pacman, xevious}));
+    EXPECT_EQ(waitforbytes(ini, expectedfile({pacman, xevious}), 5000), expectedfile({pacman, xevious}));
 
     s.press("Escape");
     EXPECT_EQ(s.waitforexit(), 0);

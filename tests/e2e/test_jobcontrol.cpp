@@ -11,20 +11,13 @@
 #include <thread>
 
 #include "support/gamedata.h"
+#include "support/processstate.h"
 #include "support/tempfolder.h"
 #include "support/tmuxsession.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The process state letter in /proc (T when stopped).
-char processstate(int pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string all((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    std::size_t close = all.rfind(')');
-    return close == std::string::npos || close + 2 >= all.size() ? '?' : all[close + 2];
-}
 
 bool waitforstate(int pid, char state) {
     for (int wait = 0; wait < 200; ++wait) {

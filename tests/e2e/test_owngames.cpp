@@ -7,7 +7,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <functional>
 #include <regex>
 #include <string>
 #include <thread>
@@ -16,6 +15,7 @@
 #include "support/gamedata.h"
 #include "support/tempfolder.h"
 #include "support/tmuxsession.h"
+#include "support/waituntil.h"
 #include "support/xserver.h"
 
 namespace {
@@ -32,14 +32,6 @@ const std::string pongfavorite =
     "\xEF\xBB\xBF[ROOT_FOLDER]\n[Favorite]\n\npong\nPong (Rev E) [TTL]\n\n\n\n0\n\npong\n\n\n\n1\n\n\n\n1\n";
 // Its entry for breakout, of the same shape.
 const std::string breakoutentry = "breakout\nBreakout [TTL]\n\n\n\n0\n\nbreakout\n\n\n\n1\n\n\n\n1\n";
-
-bool waituntil(const std::function<bool()>& done, int milliseconds = 30000) {
-    for (int waited = 0; waited <= milliseconds; waited += 50) {
-        if (done()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-}
 
 std::string fileof(const fs::path& path) { return fs::exists(path) ? readbytes(path) : ""; }
 

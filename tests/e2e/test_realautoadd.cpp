@@ -5,10 +5,8 @@
 // folder of the test's, so nothing is written under the user's own.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "support/gamedata.h"
@@ -48,17 +46,6 @@ std::vector<gameentry> longnamedsets() {
     };
 }
 
-// Waits until the file holds the bytes; returns what it last held.
-std::string waitforfile(const fs::path& file, const std::string& bytes, int milliseconds = 60000) {
-    std::string held;
-    for (int waited = 0; waited <= milliseconds; waited += 100) {
-        held = fs::exists(file) ? readbytes(file) : "";
-        if (held == bytes) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return held;
-}
-
 TEST(realautoadd, LongNamedSetsFromTheWholeListAreAdded) {
     ASSERT_TRUE(fs::exists(realemulator)) << "this test needs Debian's mame package";
     tmuxsession s;
@@ -87,7 +74,7 @@ TEST(realautoadd, LongNamedSetsFromTheWholeListAreAdded) {
     // by default they are left out.
     std::vector<gameentry> games(sets.begin() + 2, sets.end());
     std::string expected = gamedata::inifile(games, settings);
-    EXPECT_EQ(waitforfile(ini, expected), expected) << s.screentext();
+    EXPECT_EQ(waitforbytes(ini, expected, 60000), expected) << s.screentext();
     // Saved before the box that tells what was added; a key closes it.
     ASSERT_TRUE(s.waitfor("PRESS ANY KEY TO CONTINUE")) << s.screentext();
     EXPECT_TRUE(s.waitfor("Games added                     :       8")) << s.screentext();

@@ -9,18 +9,16 @@
 
 #include <sys/stat.h>
 
-#include <chrono>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "support/gamedata.h"
 #include "support/tempfolder.h"
 #include "support/tmuxsession.h"
+#include "support/waituntil.h"
 #include "support/xserver.h"
 
 namespace {
@@ -51,14 +49,6 @@ gameentry game(const std::string& name, const std::string& title, const slotcode
     for (const auto& [slot, code] : codes) line[positionofslot(slot)] = static_cast<char>(code);
     g.codes = line;
     return g;
-}
-
-bool waituntil(const std::function<bool()>& done, int milliseconds = 30000) {
-    for (int waited = 0; waited <= milliseconds; waited += 50) {
-        if (done()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
 }
 
 void shell(const std::string& command) { ASSERT_EQ(std::system(command.c_str()), 0) << command; }

@@ -39,14 +39,6 @@ int rowof(tmuxsession& s, const std::string& text) {
     return -1;
 }
 
-bool waitgone(tmuxsession& s, const char* text, int milliseconds = 20000) {
-    for (int waited = 0; waited < milliseconds; waited += 20) {
-        if (s.screentext().find(text) == std::string::npos) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
-}
-
 TEST(romcheck, CtrlRShowsTheBoxAndEscapeKeepsWhatWasLearnt) {
     tmuxsession s;
     fs::path emulator = s.folder() / "mame";
@@ -75,7 +67,7 @@ TEST(romcheck, CtrlRShowsTheBoxAndEscapeKeepsWhatWasLearnt) {
     EXPECT_TRUE(s.waitfor("ESC - Stop")) << s.screentext();
     EXPECT_TRUE(fs::exists(s.folder() / "verify.kir"));
     s.press("Escape");
-    ASSERT_TRUE(waitgone(s, "Checking the ROM sets", 5000)) << s.screentext();
+    ASSERT_TRUE(s.waitgone("Checking the ROM sets", 5000)) << s.screentext();
     ASSERT_TRUE(s.waitfor("Charlie")) << s.screentext();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     // Bravo is bad: a colour of its own; Alpha good and Charlie not reached

@@ -19,15 +19,6 @@ namespace fs = std::filesystem;
 
 bool has(const std::string& row, const char* text) { return row.find(text) != std::string::npos; }
 
-// True once the text has gone from the screen, within the time.
-bool waitgone(tmuxsession& s, const char* text, int milliseconds = 20000) {
-    for (int waited = 0; waited < milliseconds; waited += 20) {
-        if (!has(s.screentext(), text)) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
-}
-
 TEST(smallterminal, At24RowsTheTitleBarGoesToTheWindowTitleAndTheRestMovesUp) {
     tmuxsession s;
     s.startsize(80, 24);
@@ -52,7 +43,7 @@ TEST(smallterminal, At24RowsTheTitleBarGoesToTheWindowTitleAndTheRestMovesUp) {
     ASSERT_GT(title, 0);
     EXPECT_TRUE(has(rows[title - 1], "┌───")) << s.screentext();
     s.press("Escape");
-    ASSERT_TRUE(waitgone(s, "Add New Game")) << s.screentext();
+    ASSERT_TRUE(s.waitgone("Add New Game")) << s.screentext();
 
     // The help box with both its frames, every page, and back.
     s.press("F1");
@@ -69,7 +60,7 @@ TEST(smallterminal, At24RowsTheTitleBarGoesToTheWindowTitleAndTheRestMovesUp) {
     ASSERT_TRUE(s.waitfor("CTL/END- Last game shown")) << s.screentext();
     EXPECT_TRUE(has(s.screen()[23], "└──────")) << s.screentext();
     s.press("Space");
-    ASSERT_TRUE(waitgone(s, "PRESS ANY KEY")) << s.screentext();
+    ASSERT_TRUE(s.waitgone("PRESS ANY KEY")) << s.screentext();
     rows = s.screen();
     EXPECT_EQ(rows[0].rfind("┌──", 0), 0u) << s.screentext();
     EXPECT_TRUE(has(rows[23], "RETURN - Run Game")) << s.screentext();

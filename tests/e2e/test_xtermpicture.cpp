@@ -34,33 +34,29 @@ bool installed(const char* program) {
 }
 
 // How many pixels of the window are pure red (the snapshot's colour), and
-// how many the list's blue background; nothing while there is no window.
+// how many the list's blue background.
 struct windowcount {
     long red = 0, blue = 0, all = 0;
 };
 
-std::optional<windowcount> countwindow(const std::string& display) {
-    std::optional<windowimage> shot = capturewindow(display, title);
-    if (!shot) return std::nullopt;
+windowcount counted(const windowimage& shot) {
     windowcount c;
-    for (std::uint32_t p : shot->pixels) {
+    for (std::uint32_t p : shot.pixels) {
         int r = static_cast<int>(p >> 16 & 0xFF), g = static_cast<int>(p >> 8 & 0xFF), b = static_cast<int>(p & 0xFF);
         c.red += r > 200 && g < 50 && b < 50;
         c.blue += r < 50 && g < 50 && b > 120;
     }
-    c.all = static_cast<long>(shot->pixels.size());
+    c.all = static_cast<long>(shot.pixels.size());
     return c;
 }
 
-// Waits (up to ten seconds) until the window's pixels pass the test.
+// Waits until the window's pixels pass the test; else the last count,
+// nothing while there is no window.
 std::optional<windowcount> waitforwindow(const std::string& display, const std::function<bool(const windowcount&)>& test) {
-    std::optional<windowcount> last;
-    for (int wait = 0; wait < 300; ++wait) {
-        last = countwindow(display);
-        if (last && test(*last)) return last;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return last;
+    std::optional<windowimage> shot =
+        waitforshot(display, title, [&](const windowimage& taken) { return test(counted(taken)); });
+    if (!shot) return std::nullopt;
+    return counted(*shot);
 }
 
 void press(const std::string& display, const std::string& key) {

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "launch/launchfixture.h"
+#include "support/processstate.h"
 
 namespace {
 
@@ -84,14 +85,6 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         return true;
-    }
-
-    // The process state letter in /proc (Z when it has ended but is not
-    // yet reaped).
-    static char processstate(pid_t pid) {
-        std::string all = readbytes("/proc/" + std::to_string(pid) + "/stat");
-        std::size_t close = all.rfind(')');
-        return close == std::string::npos || close + 2 >= all.size() ? '?' : all[close + 2];
     }
 
     static bool gone(pid_t pid, int seconds) {

@@ -11,7 +11,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "support/gamedata.h"
 #include "support/tempfolder.h"
 #include "support/tmuxsession.h"
+#include "support/waituntil.h"
 
 namespace {
 
@@ -30,15 +30,6 @@ constexpr const char* settings = "0y0n01";
 
 const std::vector<gameentry> games = {
     {"galaga", "Galaga"}, {"pacman", "Pac-Man"}, {"xevious", "Xevious"}, {"zaxxon", "Zaxxon"}};
-
-bool waituntil(const std::function<bool()>& done, int milliseconds) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    for (;;) {
-        if (done()) return true;
-        if (std::chrono::steady_clock::now() >= until) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-}
 
 // What a pane shows, cell by cell: each cell's character, colours and
 // attributes; the foreground and boldness of a blank are not seen and are

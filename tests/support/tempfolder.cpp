@@ -55,3 +55,13 @@ bool waitforfile(const fs::path& file, int milliseconds) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 }
+
+std::string waitforbytes(const fs::path& file, std::string_view bytes, int milliseconds) {
+    std::string held;
+    for (int waited = 0; waited <= milliseconds; waited += 50) {
+        held = fs::exists(file) ? readbytes(file) : "";
+        if (held == bytes) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return held;
+}

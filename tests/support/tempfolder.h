@@ -26,3 +26,6 @@ std::string readbytes(const std::filesystem::path& file);
 // Waits (up to the time) until the file exists and is not empty, as a
 // program in the background writes it; false when it never came.
 bool waitforfile(const std::filesystem::path& file, int milliseconds);
+// Waits (up to the time) until the file holds exactly the bytes; what it
+// holds at the end (empty when it is not there).
+std::string waitforbytes(const std::filesystem::path& file, std::string_view bytes, int milliseconds);

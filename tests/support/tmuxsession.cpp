@@ -220,6 +220,15 @@ bool tmuxsession::waitfor(std::string_view text, int milliseconds) {
     }
 }
 
+bool tmuxsession::waitgone(std::string_view text, int milliseconds) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    for (;;) {
+        if (screentext().find(text) == std::string::npos) return true;
+        if (std::chrono::steady_clock::now() >= until) return false;
+        shortpause();
+    }
+}
+
 std::optional<int> tmuxsession::waitforexit(int milliseconds) {
     auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
     for (;;) {

@@ -80,6 +80,8 @@ public:
 
     // True when the text stands on the screen within the time.
     bool waitfor(std::string_view text, int milliseconds = 20000);
+    // True when the text has gone from the screen within the time.
+    bool waitgone(std::string_view text, int milliseconds = 20000);
     // The exit status once the program ended (128 + n when signal n ended
     // it); empty if it still runs after the time.
     std::optional<int> waitforexit(int milliseconds = 20000);

@@ -118,3 +118,15 @@ std::optional<windowimage> capturewindow(const std::string& display, const std::
 bool windowshown(const std::string& display, const std::string& title) {
     return run("xwininfo -display " + display + " -name '" + title + "' 2> /dev/null | grep -q IsViewable");
 }
+
+std::optional<windowimage> waitforshot(const std::string& display, const std::string& title,
+                                       const std::function<bool(const windowimage&)>& wanted) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    std::optional<windowimage> shot;
+    while (std::chrono::steady_clock::now() < deadline) {
+        shot = capturewindow(display, title);
+        if (shot && wanted(*shot)) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return shot;
+}

@@ -7,6 +7,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,5 +43,10 @@ struct windowimage {
 // The contents of the window with that title, or nothing when there is
 // no such window (yet).
 std::optional<windowimage> capturewindow(const std::string& display, const std::string& title);
+// The window's contents once they are as wanted, taken again and again for
+// up to 30 seconds (a large picture under a full parallel run may take
+// more than five); else the last taken, nothing when there was no window.
+std::optional<windowimage> waitforshot(const std::string& display, const std::string& title,
+                                       const std::function<bool(const windowimage&)>& wanted);
 // Does a window with that title stand on the display (mapped)?
 bool windowshown(const std::string& display, const std::string& title);

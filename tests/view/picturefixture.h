@@ -103,6 +103,14 @@ inline std::uint32_t blockaverage(int bx, int by) {
            static_cast<std::uint32_t>(2 * ((bx + by) % 120) + 1);
 }
 
+// Packs the member (a path under the folder, kept as it is) into the
+// archive with the real zip.
+inline void zip(const std::string& archive, const std::string& folder, const std::string& member) {
+    std::string command = "cd '" + folder + "' && zip -q '" + std::filesystem::absolute(archive).string() + "' '" +
+                          member + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+}
+
 // PC colours the terminal picture uses for plain pictures.
 constexpr std::uint32_t pcblue = 0x0000AA, pcred = 0xAA0000, pcgreen = 0x00AA00;
 constexpr unsigned char fullblock = 0xDB, upperhalf = 0xDF, lowerhalf = 0xDC;

@@ -4,7 +4,6 @@
 // gamelist.txt and its entry in history.xml.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -25,11 +24,6 @@ const std::string longbase = "snk_bbusters_spr";
 std::string bluepcx() { return pcxfile(plainpicture(320, 200, pcblue)); }
 std::string bluepng() {
     return pngfile(320, 240, [](int, int) { return pcblue; });
-}
-
-void zip(const std::string& archive, const std::string& folder, const std::string& member) {
-    std::string command = "cd '" + folder + "' && zip -q '" + fs::absolute(archive).string() + "' '" + member + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
 }
 
 struct picturecase {

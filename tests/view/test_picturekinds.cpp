@@ -5,7 +5,6 @@
 // bottom row. Drawn in the terminal (no display).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -59,10 +58,6 @@ protected:
     void put(const fs::path& file, std::uint32_t colour) {
         fs::create_directories(file.parent_path());
         writebytes(file, plainpng(colour));
-    }
-    void zip(const std::string& archive, const std::string& folder, const std::string& member) {
-        std::string command = "cd '" + folder + "' && zip -q '" + fs::absolute(archive).string() + "' '" + member + "'";
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
     }
     // Shows the game's pictures with the keys, each typed at a wait.
     void step(int index, const platform::keyscript& keys) {

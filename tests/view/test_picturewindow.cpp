@@ -16,6 +16,7 @@
 #include "support/gamedata.h"
 #include "support/pngwriter.h"
 #include "support/tmuxsession.h"
+#include "support/waituntil.h"
 #include "support/xserver.h"
 #include "view/view.h"
 
@@ -68,35 +69,10 @@ int differingpixels(const windowimage& shot, const framefunction& frame, int tol
     return differing;
 }
 
-// Whether the condition came true before a generous deadline.
-bool waituntil(const std::function<bool()>& condition) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return true;
-}
-
-// The window's picture once it is as wanted (or the last one taken).
-// The deadline is generous: with every test running at once, decoding a
-// large picture has taken more than five seconds.
-std::optional<windowimage> waitforshot(const std::string& display,
-                                       const std::function<bool(const windowimage&)>& wanted) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    std::optional<windowimage> shot;
-    while (std::chrono::steady_clock::now() < deadline) {
-        shot = capturewindow(display, "KIRALO");
-        if (shot && wanted(*shot)) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return shot;
-}
-
 // The window's picture once it shows the frame (or the last one taken).
 std::optional<windowimage> waitforwindow(const std::string& display, const framefunction& frame, int width,
                                          int height, int tolerance) {
-    return waitforshot(display, [&](const windowimage& shot) {
+    return waitforshot(display, "KIRALO", [&](const windowimage& shot) {
         return shot.width == width && shot.height == height && differingpixels(shot, frame, tolerance) == 0;
     });
 }
@@ -371,7 +347,7 @@ TEST_F(pictureendtoend, RightInTheWindowStepsToTheTitle) {
     ASSERT_TRUE(waitforwindow(x->display(), pcxframe(image, 10, 10), 320, 240, palettetolerance));
     session.press("Right");
     ASSERT_TRUE(session.waitfor("Title 1/1 - Left/Right")) << session.screentext();
-    std::optional<windowimage> shot = waitforshot(x->display(), [](const windowimage& shot) {
+    std::optional<windowimage> shot = waitforshot(x->display(), "KIRALO", [](const windowimage& shot) {
         return shot.width == 256 && shot.height == 224 && isred(shot.at(128, 112));
     });
     ASSERT_TRUE(shot);

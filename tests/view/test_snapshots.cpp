@@ -59,10 +59,6 @@ protected:
                 if (firstwait::ch(col, row) != ' ' && firstwait::attr(col, row) != 0) return true;
         return false;
     }
-    void pack(const std::string& archive, const std::string& folder, const std::string& member) {
-        std::string command = "cd '" + folder + "' && zip -q '" + fs::absolute(archive).string() + "' '" + member + "'";
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    }
     // Nothing the viewer unpacked is left behind.
     static void expectnoleftovers() {
         for (const auto& entry : fs::directory_iterator("."))
@@ -99,7 +95,7 @@ TEST_F(snapshots, SnapshotNamedAfterTheGameFirst) {
 TEST_F(snapshots, InsideSnapZipInTheMainFolder) {
     fs::create_directories("packing/pong");
     fs::copy_file(fixtures / "pong.png", "packing/pong/0000.png");
-    pack("snap.zip", "packing", "pong/0000.png");
+    zip("snap.zip", "packing", "pong/0000.png");
     fs::remove_all("packing");
     showpicture(pong);
     expectpong();
@@ -111,9 +107,9 @@ TEST_F(snapshots, InsideSnapZipInSnapBeforeTheMainFolders) {
     fs::create_directories("snap");
     fs::create_directories("packing");
     fs::copy_file(fixtures / "pong.png", "packing/pong.png");
-    pack("snap/snap.zip", "packing", "pong.png");
+    zip("snap/snap.zip", "packing", "pong.png");
     fs::copy_file(fixtures / "breakout.png", "packing/pong.png", fs::copy_options::overwrite_existing);
-    pack("snap.zip", "packing", "pong.png");
+    zip("snap.zip", "packing", "pong.png");
     fs::remove_all("packing");
     showpicture(pong);
     expectpong();

@@ -32,8 +32,8 @@ void togglefavourite(browserstate& state) {
     if (refusedwhilelooking()) return redraw(state);
     std::string name = fieldtext(gamedb.records[index].name);
     if (owngames.setfavourite(name, !owngames.isfavourite(name))) {
-        saveowngames();
         sharefavorites(index);
+        saveowngames();
     }
     relist(state, index);  // a view of favourites shows it or leaves it out
 }

@@ -10,7 +10,6 @@
 #include "launch/emulator.h"
 #include "launch/fieldtext.h"
 #include "launch/launch.h"
-#include "launch/plays.h"
 #include "launch/uiini.h"
 #include "platform/system/capture.h"
 #include "platform/system/endings.h"
@@ -226,7 +225,5 @@ void sharefavorites(int index) {
     if (program.front() != '/') program = mainfolder + "/" + program;
     const emulatorinfo& emulator = knowemulator(program);
     if (!emulator.current) return;
-    favoritesshare share = putfavorites(program, emulator, mainfolder, fieldtext(gamedb.records[index].name));
-    if (share.adopted) saveowngames();
-    tellfavorites(share);
+    tellfavorites(putfavorites(program, emulator, mainfolder, fieldtext(gamedb.records[index].name)));
 }

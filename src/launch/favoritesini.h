@@ -61,7 +61,8 @@ favoritesshare putfavorites(const std::string& programpath, const emulatorinfo& 
 bool takefavorites(const favoritesshare& before);
 
 // After a mark in KIRALO: the file of game index's emulator, when it is
-// today's, put in step (putfavorites) and any trouble told.
+// today's, put in step (putfavorites) and any trouble told. The marks it
+// may take from the file are the caller's to save, with its own.
 void sharefavorites(int index);
 
 // Tells on a screen of its own that the file could not be read or

@@ -61,17 +61,23 @@ std::vector<std::string> splitfolders(std::string_view list) {
     return folders;
 }
 
-std::optional<std::string> uisetting(const std::string& inipath, std::string_view key) {
+std::optional<std::string> uiinitext(const std::string& inipath) {
     for (const std::string& folder : splitfolders(inipath)) {
         std::string ini = infolder(folder, "ui.ini");
         long length = platform::filelength(ini);
         if (length < 0 || length > largestuiini) continue;
-        std::optional<std::string> text = platform::readfile(ini);
-        if (!text) continue;
-        // The emulator reads the first ui.ini it finds.
-        std::string value;
-        if (inisetting(*text, key, value)) return value;
-        return std::nullopt;
+        if (std::optional<std::string> text = platform::readfile(ini)) return text;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> uisettingin(const std::string& text, std::string_view key) {
+    std::string value;
+    if (inisetting(text, key, value)) return value;
+    return std::nullopt;
+}
+
+std::optional<std::string> uisetting(const std::string& inipath, std::string_view key) {
+    std::optional<std::string> text = uiinitext(inipath);
+    return text ? uisettingin(*text, key) : std::nullopt;
 }

@@ -10,7 +10,12 @@
 // "$HOME" and a leading "~" standing for the home folder.
 std::vector<std::string> splitfolders(std::string_view list);
 
+// The text of the first ui.ini found in the folders of inipath, which is
+// the one the emulator reads; nothing when there is none.
+std::optional<std::string> uiinitext(const std::string& inipath);
+// The value of the setting in a ui.ini's text, its quotes taken off;
+// nothing when the text does not set it.
+std::optional<std::string> uisettingin(const std::string& text, std::string_view key);
 // The value of the setting in the first ui.ini found in the folders of
-// inipath, its quotes taken off; nothing when there is no ui.ini or the
-// first one does not set it.
+// inipath; nothing when there is no ui.ini or the first one does not set it.
 std::optional<std::string> uisetting(const std::string& inipath, std::string_view key);

@@ -104,7 +104,7 @@ void add(gamepictures& found, std::size_t kind, const std::string& path) {
 }  // namespace
 
 std::vector<std::vector<std::string>> kindfolders(int index) {
-    std::string inipath = emulatorsetting(index, "inipath");
+    std::optional<std::string> uiini = uiinitext(emulatorsetting(index, "inipath"));
     std::vector<std::vector<std::string>> folders;
     for (std::size_t kind = 0; kind < picturekinds.size(); ++kind) {
         const picturekind& named = picturekinds[kind];
@@ -112,7 +112,7 @@ std::vector<std::vector<std::string>> kindfolders(int index) {
             folders.push_back(splitfolders(emulatorsetting(index, named.setting)));
             continue;
         }
-        std::optional<std::string> setting = uisetting(inipath, named.setting);
+        std::optional<std::string> setting = uiini ? uisettingin(*uiini, named.setting) : std::nullopt;
         folders.push_back(splitfolders(setting ? *setting : named.folders));
     }
     return folders;

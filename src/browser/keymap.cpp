@@ -75,13 +75,6 @@ void runselected(browserstate& state) {
     playgame(state, game);
 }
 
-// The game of that set name after the table was sorted again; -1 when none.
-int gamenamed(const std::string& name) {
-    for (int i = 0; i < gamedb.count; ++i)
-        if (name == gamedb.records[i].name) return i;
-    return -1;
-}
-
 void addgames(browserstate& state) {
     if (refusedwhilelooking()) return redraw(state);
     std::string selected = state.selection() >= 0 ? gamedb.records[state.selection()].name : "";

@@ -33,3 +33,9 @@ void setfield(char* field, std::size_t width, std::string_view text) {
     std::memcpy(field, text.data(), n);
     field[n] = 0;
 }
+
+int gamenamed(std::string_view name) {
+    for (int i = 0; i < gamedb.count; ++i)
+        if (name == gamedb.records[i].name) return i;
+    return nogame;
+}

@@ -120,6 +120,9 @@ void setfield(char* field, std::size_t width, std::string_view text);
 template <std::size_t N>
 void setfield(char (&field)[N], std::string_view text) { setfield(field, N, text); }
 
+// The index of the game of that set name (as the file holds it), or nogame.
+int gamenamed(std::string_view name);
+
 // The options block of game index.
 inline gameoptions& optionsof(int index) { return gamedb.options[gamedb.records[index].optindex]; }
 

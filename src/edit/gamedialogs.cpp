@@ -104,12 +104,6 @@ void drawtexts(const gametexts& texts) {
 }
 
 // After sorting: the first game whose name is name.
-int findname(const char* name) {
-    for (int i = 0; i < gamedb.count; ++i)
-        if (std::strcmp(gamedb.records[i].name, name) == 0) return i;
-    return nogame;
-}
-
 }  // namespace
 
 int addgame() {
@@ -126,7 +120,7 @@ int addgame() {
     ++gamedb.count;
     checkgame(index);
     sortgames();
-    return findname(texts.name);
+    return gamenamed(texts.name);
 }
 
 int editgame(int index) {
@@ -140,5 +134,5 @@ int editgame(int index) {
     storetexts(record, texts);
     checkgame(index);
     sortgames();
-    return findname(texts.name);
+    return gamenamed(texts.name);
 }

@@ -10,6 +10,9 @@
 #include "db/gamedb.h"
 #include "platform/system/files.h"
 
+// The database file, in the main folder.
+constexpr std::string_view inifilename = "kiralo.ini";
+
 // What reading the database file came to.
 enum class readoutcome {
     read,     // gamedb holds the file's games and settings

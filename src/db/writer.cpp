@@ -91,5 +91,5 @@ platform::writeresult writeini() {
     for (int i = 0; i < gamedb.count; ++i) addgame(out, gamedb.records[i]);
     adddefaults(out);
     addsettings(out);
-    return platform::replacefile("kiralo.ini", out);
+    return platform::replacefile(inifilename, out);
 }

@@ -10,7 +10,7 @@
 void runconversion() {
     platform::terminal& t = platform::term();
     t.print("Opening and reading KIRALO.INI\n");
-    std::optional<std::string> bytes = platform::readfile("kiralo.ini");
+    std::optional<std::string> bytes = platform::readfile(inifilename);
     if (!bytes) endwithmessage("\n\nCan't open KIRALO.INI! File is missing or broken....\n", 1);
     conversionresult result = convertini(*bytes);
     if (result.outcome == conversionoutcome::notkept)

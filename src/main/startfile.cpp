@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr const char* inifile = "kiralo.ini";
 constexpr const char* backupfile = "kirini.bak";
 constexpr const char* newfile = "kiralo.ini.new";
 constexpr const char* exiting = "\n\nOkay, exiting. Please read documentation.\n\n";
@@ -67,7 +66,7 @@ void reload(std::string_view bytes) {
 void takeinstead(std::string_view current, const std::string& bytes, const char* from) {
     std::optional<std::string> kept = keepasitis(current);
     if (!kept) endwithmessage("\n\nFailed to keep a copy of KIRALO.INI as it is! Nothing was changed.\n\n", 1);
-    if (!platform::replacefile(inifile, bytes))
+    if (!platform::replacefile(inifilename, bytes))
         endwithmessage("\n\nFailed while writing new KIRALO.INI! Check file permissions/disk space!\n\n", 1);
     platform::term().print(std::string(from) + " takes the place of KIRALO.INI, which is kept as it was in " +
                            *kept + "\n");

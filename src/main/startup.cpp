@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr const char* inifile = "kiralo.ini";
-
 // Why "C" could not make the empty file.
 const char* notcreated(platform::writeproblem problem) {
     switch (problem) {
@@ -55,11 +53,11 @@ std::string missingfileprompt() {
     // A new file only: a kiralo.ini that exists but could not be read (a
     // folder, or a file without read permission) is never cut to nothing.
     std::optional<std::string> bytes;
-    if (std::FILE* made = platform::openfile(inifile, "wbx")) {
+    if (std::FILE* made = platform::openfile(inifilename, "wbx")) {
         std::fclose(made);
-        bytes = platform::readfile(inifile);
+        bytes = platform::readfile(inifilename);
     }
-    if (!bytes) endwithmessage(notcreated(platform::whynotcreated(inifile)), 1);
+    if (!bytes) endwithmessage(notcreated(platform::whynotcreated(inifilename)), 1);
     return *bytes;
 }
 
@@ -76,13 +74,13 @@ void endoutofmemory() {
 }
 
 std::optional<std::string> readdatabase() {
-    long size = platform::filelength(inifile);
+    long size = platform::filelength(inifilename);
     if (size > 0 && static_cast<unsigned long>(size) > maxinibytes) {
         static const std::string toolarge = "\n\nKIRALO.INI is too large to be a database of games (KIRALO holds at most " +
                                             std::to_string(maxgames) + ")! Nothing was read.\n\n";
         endwithmessage(toolarge.c_str(), 2);
     }
-    return platform::readfile(inifile);
+    return platform::readfile(inifilename);
 }
 
 void kiralomain() {

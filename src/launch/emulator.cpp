@@ -2,7 +2,6 @@
 // a classic emulator that takes -help for a game's name writes its files
 // there and a mame.ini lying around cannot change the answer.
 #include <cctype>
-#include <cstdlib>
 #include <map>
 #include <optional>
 #include <string>
@@ -10,6 +9,7 @@
 #include <utility>
 
 #include "launch/emulator.h"
+#include "launch/uiini.h"
 #include "platform/system/capture.h"
 #include "platform/system/endings.h"
 #include "platform/system/newfolder.h"
@@ -114,9 +114,8 @@ emulatorinfo askprogram(const std::string& programpath) {
     if (help.finished && !versionof(firstline(help.output)).empty()) {
         platform::capturedrun config =
             platform::captureprogram({programpath, "-showconfig"}, folder, emulatorquestionms);
-        const char* home = std::getenv("HOME");
         if (config.finished && config.status == 0)
-            info = reademulatoranswers(help.output, config.output, home ? home : "");
+            info = reademulatoranswers(help.output, config.output, homefolder());
     }
     platform::removetree(folder);
     return info;

@@ -8,11 +8,6 @@ namespace {
 
 constexpr long largestuiini = 1 << 20;
 
-std::string homefolder() {
-    const char* home = std::getenv("HOME");
-    return home ? home : "";
-}
-
 // A folder of a path list with "$HOME" (or a leading "~") put in.
 std::string expandhome(std::string folder) {
     if (folder == "~" || folder.rfind("~/", 0) == 0) folder = "$HOME" + folder.substr(1);
@@ -46,6 +41,11 @@ std::string infolder(const std::string& folder, const char* file) {
 }
 
 }  // namespace
+
+std::string homefolder() {
+    const char* home = std::getenv("HOME");
+    return home ? home : "";
+}
 
 std::vector<std::string> splitfolders(std::string_view list) {
     std::vector<std::string> folders;

@@ -6,6 +6,9 @@
 #include <string_view>
 #include <vector>
 
+// The user's home folder ($HOME); empty when it is not set.
+std::string homefolder();
+
 // The folders of a list separated by ';', blanks around each taken off,
 // "$HOME" and a leading "~" standing for the home folder.
 std::vector<std::string> splitfolders(std::string_view list);

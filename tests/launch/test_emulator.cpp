@@ -28,11 +28,6 @@ std::string ownhome() {
     return home ? home : "";
 }
 
-void script(const fs::path& file, const std::string& body) {
-    writebytes(file, "#!/bin/sh\n" + body + "\n");
-    ::chmod(file.c_str(), 0755);
-}
-
 class emulator : public ::testing::Test {
 protected:
     tempfolder scratch;
@@ -118,7 +113,7 @@ TEST_F(emulator, debiansemulatoristodays) {
 TEST_F(emulator, eachversionofaprogramisaskedonce) {
     std::string asked = here + "/asked.txt";
     auto write = [&](const std::string& version) {
-        script("mame", "echo \"$1\" >> " + asked + "\ncase \"$1\" in\n-help) echo 'MAME v" + version +
+        writescript("mame", "echo \"$1\" >> " + asked + "\ncase \"$1\" in\n-help) echo 'MAME v" + version +
                            " (test)';;\n-showconfig) echo 'rompath  roms';;\nesac");
     };
     write("0.1");

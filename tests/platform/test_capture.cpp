@@ -21,11 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void script(const fs::path& file, const std::string& body) {
-    writebytes(file, "#!/bin/sh\n" + body + "\n");
-    ::chmod(file.c_str(), 0755);
-}
-
 class environmentvalue {
 public:
     environmentvalue(const char* name, const char* value) : name(name) {
@@ -54,7 +49,7 @@ protected:
 
 TEST_F(capture, keepsbothoutputsinthefolderaskedwithnoterminal) {
     fs::create_directory("inside");
-    script("ask", "echo \"out $1\"; echo err >&2; pwd; cat; if [ -t 0 ]; then echo tty0; fi;"
+    writescript("ask", "echo \"out $1\"; echo err >&2; pwd; cat; if [ -t 0 ]; then echo tty0; fi;"
                   " if ( : </dev/tty ) 2>/dev/null; then echo hastty; fi; exit 3");
     platform::capturedrun run = platform::captureprogram({here + "/ask", "-help"}, here + "/inside", 3000);
     EXPECT_TRUE(run.started);
@@ -64,7 +59,7 @@ TEST_F(capture, keepsbothoutputsinthefolderaskedwithnoterminal) {
 }
 
 TEST_F(capture, endsaprogramthattakestoolongandwhatitstarted) {
-    script("slow", "sleep 60 & echo $! > child.pid; echo started; sleep 60");
+    writescript("slow", "sleep 60 & echo $! > child.pid; echo started; sleep 60");
     platform::capturedrun run = platform::captureprogram({here + "/slow"}, here, 300);
     EXPECT_TRUE(run.started);
     EXPECT_FALSE(run.finished);
@@ -76,7 +71,7 @@ TEST_F(capture, endsaprogramthattakestoolongandwhatitstarted) {
 }
 
 TEST_F(capture, stopsreadingatthelimitofbytes) {
-    script("loud", "yes xxxxxxxx");
+    writescript("loud", "yes xxxxxxxx");
     platform::capturedrun run = platform::captureprogram({here + "/loud"}, here, 3000, 1000);
     EXPECT_FALSE(run.finished);
     EXPECT_GT(run.output.size(), 1000u);
@@ -88,7 +83,7 @@ TEST_F(capture, aprogramthatcannotstart) {
     EXPECT_FALSE(platform::captureprogram({here + "/plain"}, here, 1000).started);
     EXPECT_FALSE(platform::captureprogram({here + "/missing"}, here, 1000).started);
     EXPECT_FALSE(platform::captureprogram({"relative"}, here, 1000).started);
-    script("ok", "echo hi");
+    writescript("ok", "echo hi");
     EXPECT_FALSE(platform::captureprogram({here + "/ok"}, here + "/nofolder", 1000).started);
 }
 
@@ -115,8 +110,8 @@ TEST_F(capture, tempfoldersareneworprivateandremovedwhole) {
 
 TEST_F(capture, programsarefoundonthepaththeninthegamesfolders) {
     fs::create_directory("bin");
-    script("bin/mame", "true");
-    script("bin/only-here", "true");
+    writescript("bin/mame", "true");
+    writescript("bin/only-here", "true");
     {
         environmentvalue path("PATH", ("relative:" + here + "/bin").c_str());
         EXPECT_EQ(platform::findprogram("mame"), here + "/bin/mame");

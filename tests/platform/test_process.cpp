@@ -18,26 +18,17 @@
 
 #include "platform/system/files.h"
 #include "platform/system/process.h"
+#include "support/processstate.h"
 #include "support/tempfolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-void script(const fs::path& file, const std::string& body, mode_t mode = 0755) {
-    writebytes(file, "#!/bin/sh\n" + body + "\n");
-    ::chmod(file.c_str(), mode);
-}
-
 std::vector<std::string> names() {
     std::vector<std::string> all;
     for (const platform::direntry& e : platform::listfolder(".", true)) all.push_back(e.name);
     return all;
-}
-
-bool nochildleft() {
-    int status = 0;
-    return ::waitpid(-1, &status, WNOHANG) == -1 && errno == ECHILD;
 }
 
 // The PATH of a test, put back afterwards.
@@ -65,7 +56,7 @@ protected:
 };
 
 TEST_F(process, everywordisoneargument) {
-    script("show", "printf '[%s]\\n' \"$@\" > args.txt");
+    writescript("show", "printf '[%s]\\n' \"$@\" > args.txt");
     const std::vector<std::string> words = {"./show", "a;>pwn", "$(id)", "`touch x`", "two  words", "*.*", "-o", "..\\roms\\pacman.zip"};
     platform::runresult r = platform::runprogram(words, {});
     EXPECT_TRUE(r.started);
@@ -78,8 +69,8 @@ TEST_F(process, everywordisoneargument) {
 
 TEST_F(process, abarenameisfoundonthepathonly) {
     fs::create_directory("bin");
-    script("bin/kiralo-probe", "echo path > where.txt");
-    script("kiralo-here", "echo here > where.txt");
+    writescript("bin/kiralo-probe", "echo path > where.txt");
+    writescript("kiralo-here", "echo here > where.txt");
     pathvalue path(":.:bin:" + (scratch.path() / "bin").string());
     EXPECT_TRUE(platform::runprogram({"kiralo-probe"}, {}).started);
     EXPECT_EQ(readbytes("where.txt"), "path\n");
@@ -90,7 +81,7 @@ TEST_F(process, abarenameisfoundonthepathonly) {
 }
 
 TEST_F(process, outputgoesintothefile) {
-    script("talk", "echo out; echo err >&2");
+    writescript("talk", "echo out; echo err >&2");
     writebytes("KIRALO.UNZ", "old output that is longer");
 
     platform::runoptions both;
@@ -123,7 +114,7 @@ TEST_F(process, outputisneverwrittenthroughanothername) {
         {"dangling link", [] { fs::create_symlink("planted.txt", "out.txt"); }},
         {"hard link", [] { fs::create_hard_link("victim.txt", "out.txt"); }},
     };
-    script("talk", "echo out");
+    writescript("talk", "echo out");
     platform::runoptions options;
     options.outputfile = "out.txt";
     for (const namecase& c : cases) {
@@ -140,7 +131,7 @@ TEST_F(process, outputisneverwrittenthroughanothername) {
 }
 
 TEST_F(process, inputisnullunlesstheterminalisasked) {
-    script("input", "readlink /proc/self/fd/0 > in.txt");
+    writescript("input", "readlink /proc/self/fd/0 > in.txt");
     EXPECT_TRUE(platform::runprogram({"./input"}, {}).started);
     EXPECT_EQ(readbytes("in.txt"), "/dev/null\n");
 
@@ -154,7 +145,7 @@ TEST_F(process, programsthatcannotstart) {
     writebytes("plain", "#!/bin/sh\necho ran > ran.txt\n");
     ::chmod("plain", 0644);  // also as root: no execute bit
     fs::create_directory("folder");
-    script("badinterpreter", "", 0755);
+    writescript("badinterpreter", "");
     writebytes("badinterpreter", "#!/nonexistent/interpreter\n");
     const std::vector<std::vector<std::string>> cases = {
         {"./nothere"}, {"kiralo-no-such-program"}, {"./plain"}, {"./folder"}, {"./badinterpreter"}, {""}, {}};
@@ -168,8 +159,8 @@ TEST_F(process, programsthatcannotstart) {
 }
 
 TEST_F(process, theendisreported) {
-    script("fail", "exit 3");
-    script("dies", "kill -TERM $$");
+    writescript("fail", "exit 3");
+    writescript("dies", "kill -TERM $$");
     platform::runresult failed = platform::runprogram({"./fail"}, {});
     EXPECT_TRUE(failed.started);
     EXPECT_EQ(failed.status, 3);
@@ -205,7 +196,7 @@ TEST_F(process, signalsonbothsides) {
 
     // The caller is sent an interrupt while the program runs: it must
     // neither end nor see it.
-    script("probe", "cat /proc/self/status > child.txt; cat /proc/$PPID/status > parent.txt; kill -INT $PPID; echo done > done.txt");
+    writescript("probe", "cat /proc/self/status > child.txt; cat /proc/$PPID/status > parent.txt; kill -INT $PPID; echo done > done.txt");
     platform::runresult r = platform::runprogram({"./probe"}, {});
     EXPECT_TRUE(r.started);
     EXPECT_EQ(r.status, 0);
@@ -236,14 +227,14 @@ TEST_F(process, signalsonbothsides) {
 TEST_F(process, nootheropenfilereachestheprogram) {
     int stray = ::open("stray.txt", O_WRONLY | O_CREAT, 0644);  // not closed on exec
     ASSERT_GE(stray, 3);
-    script("fds", "if [ -e /proc/$$/fd/$1 ]; then echo open; else echo closed; fi > fd.txt");
+    writescript("fds", "if [ -e /proc/$$/fd/$1 ]; then echo open; else echo closed; fi > fd.txt");
     EXPECT_TRUE(platform::runprogram({"./fds", std::to_string(stray)}, {}).started);
     ::close(stray);
     EXPECT_EQ(readbytes("fd.txt"), "closed\n");
 }
 
 TEST_F(process, isexecutable) {
-    script("MAME.EXE", "");
+    writescript("MAME.EXE", "");
     writebytes("plain", "");
     ::chmod("plain", 0644);
     fs::create_directory("dir");

@@ -17,22 +17,13 @@
 
 #include "platform/system/endings.h"
 #include "platform/system/process.h"
+#include "support/processstate.h"
 #include "support/tempfolder.h"
 
 namespace fs = std::filesystem;
 using std::chrono::steady_clock;
 
 namespace {
-
-void script(const fs::path& file, const std::string& body) {
-    writebytes(file, "#!/bin/sh\n" + body + "\n");
-    ::chmod(file.c_str(), 0755);
-}
-
-bool nochildleft() {
-    int status = 0;
-    return ::waitpid(-1, &status, WNOHANG) == -1 && errno == ECHILD;
-}
 
 // Has the process whose id the file holds ended?
 bool ended(const fs::path& pidfile) {
@@ -63,7 +54,7 @@ protected:
 };
 
 TEST_F(streamprogram, everybytecomesinorderwithouttheerrors) {
-    script("lister", "echo noise >&2\n"
+    writescript("lister", "echo noise >&2\n"
                      "i=0; while [ $i -lt 3 ]; do echo \"line $i\"; i=$((i+1)); sleep 0.1; done\n"
                      "head -c 3000000 /dev/zero | tr '\\000' x\n"
                      "echo 'done [$(id)]' \"$1\"\n"
@@ -79,7 +70,7 @@ TEST_F(streamprogram, everybytecomesinorderwithouttheerrors) {
 }
 
 TEST_F(streamprogram, aprogramthatcannotstart) {
-    script("notexecutable", "echo hi");
+    writescript("notexecutable", "echo hi");
     ::chmod("notexecutable", 0644);
     for (const char* program : {"./nosuchprogram", "./notexecutable"}) {
         platform::runresult r = platform::streamprogram({program}, {}, keep);
@@ -90,7 +81,7 @@ TEST_F(streamprogram, aprogramthatcannotstart) {
 }
 
 TEST_F(streamprogram, thereaderendstheprogramanditsgroup) {
-    script("endless", "sleep 60 & echo $! > helper.pid\nwhile true; do echo 0123456789; done");
+    writescript("endless", "sleep 60 & echo $! > helper.pid\nwhile true; do echo 0123456789; done");
     platform::runoptions options;
     options.owngroup = true;
     auto start = steady_clock::now();
@@ -108,7 +99,7 @@ TEST_F(streamprogram, thereaderendstheprogramanditsgroup) {
 }
 
 TEST_F(streamprogram, thecallersstopisaskedwhilenooutputcomes) {
-    script("silent", "echo started; exec sleep 60");
+    writescript("silent", "echo started; exec sleep 60");
     platform::runoptions options;
     options.owngroup = true;
     auto start = steady_clock::now();
@@ -125,7 +116,7 @@ TEST_F(streamprogram, thecallersstopisaskedwhilenooutputcomes) {
 }
 
 TEST_F(streamprogram, onethatignorestermiskilledaftertwoseconds) {
-    script("stubborn", "trap '' TERM\necho ready\nexec sleep 60");
+    writescript("stubborn", "trap '' TERM\necho ready\nexec sleep 60");
     platform::runoptions options;
     options.owngroup = true;
     auto start = steady_clock::now();
@@ -143,7 +134,7 @@ TEST_F(streamprogram, onethatignorestermiskilledaftertwoseconds) {
 }
 
 TEST_F(streamprogram, aheldendingsignalendsit) {
-    script("slow", "while true; do echo tick; sleep 0.05; done");
+    writescript("slow", "while true; do echo tick; sleep 0.05; done");
     platform::holdendings held;
     platform::runoptions options;
     options.owngroup = true;

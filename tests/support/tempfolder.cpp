@@ -47,6 +47,13 @@ std::string readbytes(const fs::path& file) {
     return all.str();
 }
 
+void writescript(const std::filesystem::path& file, const std::string& body) {
+    writebytes(file, "#!/bin/sh\n" + body + "\n");
+    namespace fs = std::filesystem;
+    fs::permissions(file, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+}
+
 bool waitforfile(const fs::path& file, int milliseconds) {
     for (int waited = 0;; waited += 20) {
         std::error_code error;

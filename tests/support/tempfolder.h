@@ -23,6 +23,8 @@ private:
 // Whole-file helpers for the bytes a test writes and reads back.
 void writebytes(const std::filesystem::path& file, std::string_view bytes);
 std::string readbytes(const std::filesystem::path& file);
+// A shell script of the body, which anyone may run (mode 0755).
+void writescript(const std::filesystem::path& file, const std::string& body);
 // Waits (up to the time) until the file exists and is not empty, as a
 // program in the background writes it; false when it never came.
 bool waitforfile(const std::filesystem::path& file, int milliseconds);

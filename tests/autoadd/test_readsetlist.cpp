@@ -34,7 +34,7 @@ const std::string setlist =
 constexpr const char* standin =
     "#!/bin/sh\n"
     "[ \"$*\" = -listxml ] || exit 9\n"
-    "while IFS= read -r line; do printf '%s\\n' \"$line\"; [ -f slow ] && sleep 0.2; done < list.xml\n"
+    "while IFS= read -r line; do printf '%s\\n' \"$line\"; [ -f slow ] && sleep 1; done < list.xml\n"
     "[ -f status ] && exit $(cat status)\n"
     "exit 0\n";
 
@@ -96,7 +96,7 @@ TEST_F(readsetlisttest, escapestopsitandkeepsnothing) {
     setlistoutcome outcome = readsetlist("./mame", table, version);
     double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(outcome.end, setlistend::stopped);
-    EXPECT_LT(took, 1.2);  // the whole list takes 1.6 s
+    EXPECT_LT(took, 6.0);  // the whole list takes 8 s
     expectuntouched();
     // The box showed a set being read, the bar not yet full.
     EXPECT_EQ(screen.text(22, 9, 35), "Reading the emulator's list of sets");

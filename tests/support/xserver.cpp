@@ -6,7 +6,9 @@
 #include <random>
 #include <thread>
 
+#include "support/processstate.h"
 #include "support/tempfolder.h"
+#include "support/waituntil.h"
 
 namespace fs = std::filesystem;
 
@@ -98,11 +100,19 @@ xserver::xserver(int depth) {
 }
 
 xserver::~xserver() {
-    if (!pidfile.empty()) {
-        run("kill $(cat '" + pidfile.string() + "') 2> /dev/null");
-        std::error_code ignored;
-        fs::remove(pidfile, ignored);
-    }
+    if (pidfile.empty()) return;
+    // The display's number is free for the next server only once this one
+    // has gone: until then a program of another test given the same number
+    // could reach this server as it shuts down, or none.
+    int pid = std::atoi(readbytes(pidfile).c_str());
+    run("kill $(cat '" + pidfile.string() + "') 2> /dev/null");
+    if (pid > 0)
+        waituntil([pid] {
+            char state = processstate(pid);
+            return state == '?' || state == 'Z';
+        }, 10000);
+    std::error_code ignored;
+    fs::remove(pidfile, ignored);
 }
 
 std::optional<windowimage> capturewindow(const std::string& display, const std::string& title) {

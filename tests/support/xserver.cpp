@@ -80,10 +80,13 @@ xserver::xserver(int depth) {
     if (!haveXvfb()) return;
     // The server takes a display that no other holds and writes its number
     // once it accepts connections, so servers started at the same moment
-    // by tests running side by side never share one.
+    // by tests running side by side never share one. It never resets: by
+    // default an X server starts itself again when its last client leaves
+    // (the check below, a window capture), and a program connecting in
+    // that moment has its connection refused.
     pidfile = scratchfile("kiralo-xvfb-");
     fs::path numberfile = scratchfile("kiralo-xvfb-display-");
-    run("Xvfb -displayfd 3 -screen 0 1280x1024x" + std::to_string(depth) + " -nolisten tcp 3> '" +
+    run("Xvfb -displayfd 3 -screen 0 1280x1024x" + std::to_string(depth) + " -nolisten tcp -noreset 3> '" +
         numberfile.string() +
         "' > /dev/null 2>&1 & echo $! > '" + pidfile.string() + "'");
     for (int wait = 0; wait < 200 && !up; ++wait) {

@@ -105,16 +105,7 @@ protected:
         if (const char* d = std::getenv("DISPLAY")) saved = d;
         setenv("DISPLAY", x->display().c_str(), 1);
         // The library starts anew on this display, whatever it saw before.
-        // Its first connection to a server that has only just started once
-        // failed under a full parallel run: it is given a few tries.
         platform::endgraphics();
-        waituntil(
-            [] {
-                if (platform::graphicsdisplay()) return true;
-                platform::endgraphics();
-                return false;
-            },
-            3000);
         resetgamedb();
         initscreen();
         started = true;

@@ -194,6 +194,17 @@ bool presskey(const std::string& display, const std::string& key) {
     return std::system(command.c_str()) == 0;
 }
 
+// The emulator's window as it stands now, as xwd writes it into that file;
+// empty when there is no such window.
+std::string emulatorwindow(const std::string& display, const fs::path& file) {
+    std::error_code ignored;
+    fs::remove(file, ignored);
+    std::string x = "DISPLAY=" + display + " ";
+    std::string command = "w=$(" + x + "xdotool search --name 'MAME' | head -1) && [ -n \"$w\" ] && " + x +
+                          "xwd -silent -id $w -out '" + file.string() + "' 2> /dev/null";
+    return std::system(command.c_str()) == 0 && fs::exists(file) ? readbytes(file) : "";
+}
+
 // "Add To Favorites" in the emulator's own menu during a run: the emulator
 // writes its file, and after the run the list shows the mark.
 TEST_F(realowngames, AFavouriteMarkedInTheEmulatorsMenuShowsAfterTheRun) {
@@ -208,7 +219,14 @@ TEST_F(realowngames, AFavouriteMarkedInTheEmulatorsMenuShowsAfterTheRun) {
     s.press("Enter");
     std::string find = "DISPLAY=" + x->display() + " xdotool search --name 'MAME' > /dev/null";
     ASSERT_TRUE(waituntil([&] { return std::system(find.c_str()) == 0; })) << "no window of the emulator";
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    // The keys go in once the emulator runs: pong's ball moves, so two
+    // pictures of its window differ (on a loaded machine that may take a
+    // while after the window appears).
+    fs::path shot = home() / "window.xwd";
+    std::string first = emulatorwindow(x->display(), shot);
+    ASSERT_TRUE(waituntil([&] { return emulatorwindow(x->display(), shot) != first; }, 30000))
+        << "the emulator draws nothing";
+    std::this_thread::sleep_for(std::chrono::seconds(1));
     // The menu: Tab; from its first line Up goes round to the last, "Close
     // Menu", then "Select New System", "About MAME" and "Add To Favorites".
     for (const char* key : {"Tab", "Up", "Up", "Up", "Up", "Return"}) ASSERT_TRUE(presskey(x->display(), key)) << key;

@@ -183,12 +183,18 @@ TEST_F(realowngames, FavouritesGoBothWaysWithTheEmulatorsOwnFile) {
     EXPECT_EQ(readbytes(next.folder() / "kiralo.ini"), ini);
 }
 
+// The shell's words that set $w to the emulator's window, and fail when
+// there is none.
+std::string emulatorwindowid(const std::string& display) {
+    return "w=$(DISPLAY=" + display + " xdotool search --name 'MAME' | head -1) && [ -n \"$w\" ]";
+}
+
 // A key the user presses in the emulator's window, held a moment as a hand
 // would (the emulator reads the keyboard's state, not its events); false
 // when there is no window to press it in.
 bool presskey(const std::string& display, const std::string& key) {
     std::string x = "DISPLAY=" + display + " xdotool ";
-    std::string command = "w=$(" + x + "search --name 'MAME' | head -1) && [ -n \"$w\" ] && " + x + "windowfocus $w && " +
+    std::string command = emulatorwindowid(display) + " && " + x + "windowfocus $w && " +
                           x + "keydown --window $w " + key + " && sleep 0.15 && " + x + "keyup --window $w " + key +
                           " && sleep 0.4";
     return std::system(command.c_str()) == 0;
@@ -199,9 +205,8 @@ bool presskey(const std::string& display, const std::string& key) {
 std::string emulatorwindow(const std::string& display, const fs::path& file) {
     std::error_code ignored;
     fs::remove(file, ignored);
-    std::string x = "DISPLAY=" + display + " ";
-    std::string command = "w=$(" + x + "xdotool search --name 'MAME' | head -1) && [ -n \"$w\" ] && " + x +
-                          "xwd -silent -id $w -out '" + file.string() + "' 2> /dev/null";
+    std::string command = emulatorwindowid(display) + " && DISPLAY=" + display + " xwd -silent -id $w -out '" +
+                          file.string() + "' 2> /dev/null";
     return std::system(command.c_str()) == 0 && fs::exists(file) ? readbytes(file) : "";
 }
 
@@ -217,15 +222,20 @@ TEST_F(realowngames, AFavouriteMarkedInTheEmulatorsMenuShowsAfterTheRun) {
     ASSERT_TRUE(s.waitfor("Pong (Rev E)")) << s.screentext();
     EXPECT_FALSE(marked(s, 0));
     s.press("Enter");
-    std::string find = "DISPLAY=" + x->display() + " xdotool search --name 'MAME' > /dev/null";
+    std::string find = emulatorwindowid(x->display());
     ASSERT_TRUE(waituntil([&] { return std::system(find.c_str()) == 0; })) << "no window of the emulator";
     // The keys go in once the emulator runs: pong's ball moves, so two
     // pictures of its window differ (on a loaded machine that may take a
     // while after the window appears).
     fs::path shot = home() / "window.xwd";
-    std::string first = emulatorwindow(x->display(), shot);
-    ASSERT_TRUE(waituntil([&] { return emulatorwindow(x->display(), shot) != first; }, 30000))
-        << "the emulator draws nothing";
+    std::string last;
+    auto running = [&] {
+        std::string now = emulatorwindow(x->display(), shot);
+        bool moved = !last.empty() && !now.empty() && now != last;
+        last = now;
+        return moved;
+    };
+    ASSERT_TRUE(waituntil(running, 30000)) << "the emulator draws nothing";
     std::this_thread::sleep_for(std::chrono::seconds(1));
     // The menu: Tab; from its first line Up goes round to the last, "Close
     // Menu", then "Select New System", "About MAME" and "Add To Favorites".
